@@ -1,0 +1,2 @@
+// quadlex-cli: the core from the command line.
+int main() { return 0; }

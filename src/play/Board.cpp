@@ -1,0 +1,69 @@
+#include "play/Board.h"
+
+#include <algorithm>
+
+namespace quadlex {
+
+void Board::SetSize(int cols, int rows)
+{
+    cols = std::max(cols, 0);
+    rows = std::max(rows, 0);
+    std::vector<std::string> cells(static_cast<std::size_t>(cols * rows));
+    for (int r = 0; r < std::min(rows, m_rows); ++r)
+        for (int c = 0; c < std::min(cols, m_cols); ++c)
+            cells[static_cast<std::size_t>(r * cols + c)] = std::move(m_cells[static_cast<std::size_t>(r * m_cols + c)]);
+    m_cells = std::move(cells);
+    m_cols = cols;
+    m_rows = rows;
+    auto clampCol = [&](int c) { return std::clamp(c, 0, std::max(m_cols - 1, 0)); };
+    auto clampRow = [&](int r) { return std::clamp(r, 0, std::max(m_rows - 1, 0)); };
+    m_col = clampCol(m_col);
+    m_row = clampRow(m_row);
+    m_anchorCol = clampCol(m_anchorCol);
+    m_anchorRow = clampRow(m_anchorRow);
+}
+
+const std::string& Board::Cell(int col, int row) const
+{
+    static const std::string empty;
+    if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)
+        return empty;
+    return m_cells[static_cast<std::size_t>(row * m_cols + col)];
+}
+
+void Board::SetCell(int col, int row, std::string text)
+{
+    if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)
+        return;
+    m_cells[static_cast<std::size_t>(row * m_cols + col)] = std::move(text);
+}
+
+char Board::LetterAt(int col, int row) const
+{
+    const std::string& text = Cell(col, row);
+    return !text.empty() && text[0] >= 'A' && text[0] <= 'Z' ? text[0] : '\0';
+}
+
+void Board::SetCurrent(int col, int row, bool extend)
+{
+    m_col = std::clamp(col, 0, std::max(m_cols - 1, 0));
+    m_row = std::clamp(row, 0, std::max(m_rows - 1, 0));
+    if (!extend) {
+        m_anchorCol = m_col;
+        m_anchorRow = m_row;
+    }
+}
+
+Board::Range Board::Selection() const
+{
+    return {std::min(m_col, m_anchorCol), std::min(m_row, m_anchorRow),
+            std::max(m_col, m_anchorCol), std::max(m_row, m_anchorRow)};
+}
+
+bool Board::IsSelected(int col, int row) const
+{
+    const Range s = Selection();
+    return col >= s.Left && col <= s.Right && row >= s.Top && row <= s.Bottom;
+}
+
+}  // namespace quadlex

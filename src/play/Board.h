@@ -1,0 +1,49 @@
+#pragma once
+// Board: the play grid's own state, without pixels: column and row counts, the text of every
+// cell, the current cell and the selected range (from an anchor to the current cell). The grid
+// widget paints it and forwards keys; the rules read and write it as the grid control.
+#include <string>
+#include <vector>
+
+namespace quadlex {
+
+class Board {
+public:
+    struct Range {
+        int Left = 0, Top = 0, Right = 0, Bottom = 0;   // inclusive
+    };
+
+    Board() { SetSize(3, 3); }
+
+    // New cells get an empty text; the current cell and the anchor are kept inside the grid.
+    void SetSize(int cols, int rows);
+    int ColCount() const { return m_cols; }
+    int RowCount() const { return m_rows; }
+
+    // Out-of-range cells read as empty and ignore writes.
+    const std::string& Cell(int col, int row) const;
+    void SetCell(int col, int row, std::string text);
+    // The first character of the cell's text when it is 'A'..'Z', else 0.
+    char LetterAt(int col, int row) const;
+
+    int Col() const { return m_col; }
+    int Row() const { return m_row; }
+    // Moves the current cell (clamped into the grid). Without `extend` the selection collapses
+    // onto the new cell; with it the anchor stays, as Shift+arrows and a mouse drag do.
+    void SetCurrent(int col, int row, bool extend = false);
+    // The grid's own Up and Down navigation: one row, no wrap.
+    void MoveUp(bool extend = false) { SetCurrent(m_col, m_row - 1, extend); }
+    void MoveDown(bool extend = false) { SetCurrent(m_col, m_row + 1, extend); }
+
+    Range Selection() const;
+    bool IsSelected(int col, int row) const;
+
+private:
+    int m_cols = 0;
+    int m_rows = 0;
+    std::vector<std::string> m_cells;   // row-major
+    int m_col = 0, m_row = 0;
+    int m_anchorCol = 0, m_anchorRow = 0;
+};
+
+}  // namespace quadlex

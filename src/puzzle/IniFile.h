@@ -1,0 +1,49 @@
+#pragma once
+// IniFile: one INI file opened for one operation. Section names are listed in file order;
+// sections and keys compare without regard to case. A write replaces a key in place, appends a
+// new key at the end of its section and a new section at the end of the file, leaves everything
+// else untouched, and reaches the disk at once and atomically (temporary file in the same
+// folder, flushed, then renamed over the old one), so a failed write never leaves a half-written
+// file. A failed write returns false with the system's error text; the file is then unchanged.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quadlex {
+
+class IniFile {
+public:
+    // Opens `path`; a missing or unreadable file reads as a file without sections.
+    explicit IniFile(std::string path);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::vector<std::string> SectionNames() const;   // in file order
+    bool HasKey(const std::string& section, const std::string& key) const;
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& def) const;
+    // A value that is not a valid decimal integer reads as `def`.
+    int ReadInteger(const std::string& section, const std::string& key, int def) const;
+    // Any non-zero integer is true.
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value,
+                     std::string& error);
+    bool WriteInteger(const std::string& section, const std::string& key, int value,
+                      std::string& error);
+    bool WriteBool(const std::string& section, const std::string& key, bool value,
+                   std::string& error);   // "1" or "0"
+
+private:
+    struct Impl;
+    std::string m_path;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Writes `contents` to `path` atomically: a temporary file in the same folder, flushed and
+// renamed over `path`. False with the system's error text on any failure; `path` is then as it was.
+bool AtomicWriteFile(const std::string& path, const std::string& contents, std::string& error);
+
+}  // namespace quadlex

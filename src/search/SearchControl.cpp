@@ -1,0 +1,57 @@
+// The busy state, the STOP panel and the one-second progress display shared by both searches.
+#include "app/MainModel.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace quadlex {
+
+void MainModel::ShowStopPanel()
+{
+    StopPanelVisible = true;
+    m_host.RefreshWindow();
+    m_host.PumpMessages();   // the panel is drawn before the search starts
+    m_prompter.setBusyCursor(true);
+}
+
+void MainModel::HideStopPanel()
+{
+    StopPanelVisible = false;
+    m_prompter.setBusyCursor(false);
+}
+
+void MainModel::Timer1Timer()
+{
+    const double seconds = (Now() - State.StartTime) * 86400.0;
+    SolvetimeLbl = FormatSolveTime(seconds, DecimalSeparator);
+    LoopLbl = FormatTestCount(State.TestCount, ThousandsSeparator);
+    m_host.RefreshWindow();
+}
+
+std::string FormatSolveTime(double seconds, char decimalSeparator)
+{
+    const auto minutes = static_cast<long long>(std::trunc(seconds / 60.0));
+    seconds -= 60.0 * static_cast<double>(minutes);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%lld min: %.1f secs", minutes, seconds);
+    std::string text = buf;
+    for (char& ch : text)
+        if (ch == '.')
+            ch = decimalSeparator;
+    return text;
+}
+
+std::string FormatTestCount(std::int64_t count, char thousandsSeparator)
+{
+    std::string digits = std::to_string(count < 0 ? -count : count);
+    std::string grouped;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            grouped += thousandsSeparator;
+        grouped += digits[i];
+    }
+    return std::string("Tests= ") + (count < 0 ? "-" : "") + grouped;
+}
+
+}  // namespace quadlex

@@ -1,0 +1,133 @@
+#pragma once
+// A Prompter for tests: answers come from queues prepared by the test, and every text shown is
+// recorded in order. A question with no prepared answer fails the test (so an unexpected box
+// never passes silently) and counts as Cancel.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Prompter.h"
+
+namespace quadlex::testing {
+
+class ScriptedPrompter : public Prompter {
+public:
+    // Everything shown, in order: "inform: ...", "ask: ...", "input: caption|prompt|proposed",
+    // "open: title|initialDir|fileName", "beep", "options", "puzzles: a,b,c|selected".
+    std::vector<std::string> Log;
+    std::vector<std::string> Informs;
+    std::vector<std::string> Questions;
+
+    std::deque<Answer> Answers;
+    std::deque<std::optional<std::string>> InputAnswers;   // nullopt: Cancel (proposed back)
+    std::deque<std::optional<std::string>> FileAnswers;    // nullopt: Cancel
+    // The options dialog: each entry runs while "shown" (it may call the model's handlers) and
+    // returns OK (true) or Cancel.
+    std::deque<std::function<bool()>> OptionsAnswers;
+    // The puzzle list: each entry gets the names and the preselected row; it returns OK and
+    // may change the selection.
+    std::deque<std::function<bool(const std::vector<std::string>&, int&)>> PuzzleAnswers;
+    // Called from inform and ask, e.g. to click STOP from "inside" a message box.
+    std::function<void(const std::string&)> OnShow;
+
+    int Beeps = 0;
+    bool Busy = false;
+    std::vector<FileDialogSpec> FileDialogs;
+    std::string Unexpected;   // first prompt that had no scripted answer
+
+    void inform(const std::string& text) override
+    {
+        Log.push_back("inform: " + text);
+        Informs.push_back(text);
+        if (OnShow)
+            OnShow(text);
+    }
+
+    Answer ask(const std::string& text, Buttons) override
+    {
+        Log.push_back("ask: " + text);
+        Questions.push_back(text);
+        if (OnShow)
+            OnShow(text);
+        if (Answers.empty()) {
+            noteUnexpected("ask: " + text);
+            return Answer::Cancel;
+        }
+        Answer a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+
+    std::string input(const std::string& caption, const std::string& prompt,
+                      const std::string& proposed) override
+    {
+        Log.push_back("input: " + caption + "|" + prompt + "|" + proposed);
+        if (InputAnswers.empty()) {
+            noteUnexpected("input: " + caption);
+            return proposed;
+        }
+        auto a = InputAnswers.front();
+        InputAnswers.pop_front();
+        return a ? *a : proposed;
+    }
+
+    std::optional<std::string> openFile(const FileDialogSpec& spec) override
+    {
+        Log.push_back("open: " + spec.title + "|" + spec.initialDir + "|" + spec.fileName);
+        FileDialogs.push_back(spec);
+        if (FileAnswers.empty()) {
+            noteUnexpected("open: " + spec.title);
+            return std::nullopt;
+        }
+        auto a = FileAnswers.front();
+        FileAnswers.pop_front();
+        return a;
+    }
+
+    void beep() override
+    {
+        Log.push_back("beep");
+        ++Beeps;
+    }
+
+    void setBusyCursor(bool busy) override { Busy = busy; }
+    bool busyCursor() const override { return Busy; }
+
+    bool showOptionsDialog() override
+    {
+        Log.push_back("options");
+        if (OptionsAnswers.empty()) {
+            noteUnexpected("options");
+            return false;
+        }
+        auto a = std::move(OptionsAnswers.front());
+        OptionsAnswers.pop_front();
+        return a();
+    }
+
+    bool showPuzzleDialog(const std::vector<std::string>& names, int& selected) override
+    {
+        std::string list;
+        for (const auto& n : names)
+            list += (list.empty() ? "" : ",") + n;
+        Log.push_back("puzzles: " + list + "|" + std::to_string(selected));
+        if (PuzzleAnswers.empty()) {
+            noteUnexpected("puzzles");
+            return false;
+        }
+        auto a = std::move(PuzzleAnswers.front());
+        PuzzleAnswers.pop_front();
+        return a(names, selected);
+    }
+
+private:
+    void noteUnexpected(const std::string& what)
+    {
+        if (Unexpected.empty())
+            Unexpected = what;
+    }
+};
+
+}  // namespace quadlex::testing
