@@ -66,6 +66,9 @@ void MainModel::RefreshBoard()
 
 void MainModel::ResetBtnClick()
 {
+    // Refused while a search runs: the search would write its result over the restarted puzzle.
+    if (IsBusy())
+        return;
     RestartPuzzle(State);
     RefreshBoard();
 }

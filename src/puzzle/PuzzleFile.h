@@ -1,0 +1,28 @@
+#pragma once
+// The puzzle file's record format: one section per puzzle, named by the puzzle, with the keys
+// Size, FillLetters, GridLetters, Solution, Dictionary, Unique and Highscore. Reading checks a
+// stored puzzle the way loading does; writing stores one in key order through the INI layer.
+// The main window's load and save workflows (MainModel::LoadPuzzle, SavePuzzle, ...) use these.
+#include <string>
+
+#include "puzzle/Caserec.h"
+#include "puzzle/IniFile.h"
+
+namespace quadlex {
+
+// Reads section `section` into `out` (Name := section; HintCount and InitialGrid from the stored
+// grid). Returns the empty string when the puzzle may be loaded, otherwise the check's text,
+// e.g. "Must be 9 Fill letters (...)+grid letters (...)", without the "Error in puzzle" prefix.
+std::string ReadPuzzleSection(const IniFile& file, const std::string& section, TCaserec& out);
+
+// The full message shown when `section` is refused: "Error in puzzle " + section + ". Not loaded"
+// + "\r" + reason.
+std::string PuzzleLoadError(const std::string& section, const std::string& reason);
+
+// Writes `puzzle` in `section` in key order (Size, FillLetters, GridLetters, Solution,
+// Dictionary, Unique, Highscore), Size being `size`. False with the system's error text on a
+// failed write (keys written before it stay written).
+bool WritePuzzleSection(IniFile& file, const std::string& section, const TCaserec& puzzle,
+                        int size, std::string& error);
+
+}  // namespace quadlex
