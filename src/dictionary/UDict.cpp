@@ -1,1 +1,580 @@
-// To be written.
+#include "dictionary/UDict.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "puzzle/IniFile.h"
+
+namespace quadlex {
+
+namespace {
+
+constexpr unsigned char kFormatBit = 0x80;
+constexpr unsigned char kMarkABit = 0x40;
+constexpr unsigned char kMarkBBit = 0x20;
+constexpr unsigned char kMarkCBit = 0x10;
+constexpr unsigned char kSharedMask = 0x0F;
+constexpr std::size_t kMaxShared = 15;
+constexpr unsigned char kEndOfFile = 26;
+// Entry offsets are 32-bit; larger files are refused before anything is read into the store.
+constexpr std::size_t kMaxFileSize = static_cast<std::size_t>(INT32_MAX);
+
+bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
+bool IsLetter(unsigned char c) { return IsLower(c) || (c >= 'A' && c <= 'Z'); }
+unsigned char ToLower(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+std::size_t SharedPrefix(std::string_view a, std::string_view b)
+{
+    const std::size_t limit = std::min({a.size(), b.size(), kMaxShared});
+    std::size_t n = 0;
+    while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// The whole file, or false with the system's error text.
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::system_category().message(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        contents.reserve(std::min(static_cast<std::size_t>(st.st_size), kMaxFileSize));
+    // Files under /proc report no size, so read to the end rather than trusting st_size.
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            error = std::system_category().message(errno);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (contents.size() + static_cast<std::size_t>(got) > kMaxFileSize) {
+            error = std::system_category().message(EFBIG);
+            ::close(fd);
+            return false;
+        }
+        contents.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+std::string WithSeparator(std::string dir)
+{
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+}  // namespace
+
+std::string ExecutableDir()
+{
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || !exe.has_parent_path())
+        return "./";
+    return WithSeparator(exe.parent_path().string());
+}
+
+TDic::TDic(Prompter& prompter, std::string exeDir)
+    : m_prompter(prompter), m_exeDir(WithSeparator(exeDir.empty() ? ExecutableDir() : exeDir))
+{
+    m_dialog.title = "Select a dictionary";
+    m_dialog.defaultExt = "*.dic";
+    m_dialog.filters = {{"Dictionaries (*.dic)", "*.dic"},
+                        {"Text files (*.txt)", "*.txt"},
+                        {"Any file (*.*)", "*.*"}};
+}
+
+// ---- Entries ---------------------------------------------------------------------------------
+
+std::string TDic::EncodeEntry(std::string_view PrevWord, std::string_view Word, bool MarkA,
+                              bool MarkB, bool MarkC)
+{
+    const std::size_t n = SharedPrefix(PrevWord, Word);
+    std::string entry;
+    entry.reserve(1 + Word.size() - n);
+    entry += static_cast<char>(kFormatBit | (MarkA ? kMarkABit : 0) | (MarkB ? kMarkBBit : 0) |
+                               (MarkC ? kMarkCBit : 0) | n);
+    entry.append(Word.substr(n));
+    return entry;
+}
+
+DecodedEntry TDic::DecodeEntry(std::string_view PrevWord, std::string_view Entry)
+{
+    DecodedEntry out;
+    if (Entry.empty())
+        return out;
+    const unsigned char h = Byte(Entry[0]);
+    const std::size_t n = std::min<std::size_t>(h & kSharedMask, PrevWord.size());
+    out.Word.reserve(n + Entry.size() - 1);
+    out.Word.append(PrevWord.substr(0, n));
+    out.Word.append(Entry.substr(1));
+    out.MarkA = (h & kMarkABit) != 0;
+    out.MarkB = (h & kMarkBBit) != 0;
+    out.MarkC = (h & kMarkCBit) != 0;
+    return out;
+}
+
+std::string TDic::ExtractWord(std::string_view Line, int& Pos)
+{
+    if (Line.empty() || Pos <= 0)
+        return {};
+    // The comma stands for the character that ends a run reaching the end of the line.
+    const bool addComma = Line.back() != ',';
+    const std::size_t length = Line.size() + (addComma ? 1 : 0);
+    auto at = [&](std::size_t i) { return i < Line.size() ? Byte(Line[i]) : Byte(','); };
+    std::size_t i = static_cast<std::size_t>(Pos) - 1;
+    while (i < length && !IsLower(at(i)))
+        ++i;
+    if (i >= length) {
+        Pos = 0;
+        return {};
+    }
+    const std::size_t start = i;
+    while (i < length && IsLower(at(i)))
+        ++i;
+    // i is the run's end: the character after it is at i + 1 in 1-based counting.
+    Pos = static_cast<int>(std::min<std::size_t>(i + 2, INT_MAX));
+    return std::string(Line.substr(start, i - start));
+}
+
+std::size_t TDic::EntryCount() const { return m_ends.size(); }
+
+std::string_view TDic::Entry(std::size_t index) const
+{
+    if (index >= m_ends.size())
+        return {};
+    const std::size_t start = index == 0 ? 0 : m_ends[index - 1];
+    return std::string_view(m_store).substr(start, m_ends[index] - start);
+}
+
+void TDic::AppendRawEntry(std::string_view entry)
+{
+    m_store.append(entry);
+    m_ends.push_back(static_cast<std::uint32_t>(m_store.size()));
+}
+
+void TDic::AppendEntry(std::string_view prevWord, std::string_view word, bool markA, bool markB,
+                       bool markC)
+{
+    const std::size_t n = SharedPrefix(prevWord, word);
+    m_store += static_cast<char>(kFormatBit | (markA ? kMarkABit : 0) | (markB ? kMarkBBit : 0) |
+                                 (markC ? kMarkCBit : 0) | n);
+    m_store.append(word.substr(n));
+    m_ends.push_back(static_cast<std::uint32_t>(m_store.size()));
+}
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+std::optional<std::string> TDic::ShowDicDialog()
+{
+    std::optional<std::string> chosen = m_prompter.openFile(m_dialog);
+    if (chosen)
+        m_dialog.fileName = *chosen;
+    return chosen;
+}
+
+void TDic::LoadDicFile(std::string FileName)
+{
+    m_store.clear();
+    m_ends.clear();
+    m_skipped = 0;
+    if (FileName.empty()) {
+        ShowDicDialog();
+        FileName = m_dialog.fileName;   // after a cancel: the name the dialog held before
+    }
+    if (!IsRegularFile(FileName)) {
+        m_prompter.inform("Dictionary file " + FileName + " not found");
+        return;
+    }
+    const bool wasBusy = m_prompter.busyCursor();
+    m_prompter.setBusyCursor(true);
+    std::string contents;
+    std::string error;
+    if (!ReadWholeFile(FileName, contents, error)) {
+        m_prompter.setBusyCursor(wasBusy);
+        m_prompter.inform(error);
+        return;
+    }
+    LoadDicBuffer(std::move(contents));
+    m_prompter.setBusyCursor(wasBusy);
+}
+
+void TDic::LoadDicBuffer(std::string contents)
+{
+    m_store.clear();
+    m_ends.clear();
+    m_skipped = 0;
+    if (contents.size() > kMaxFileSize)
+        contents.clear();
+    // An empty first line (the file starts with a line break) makes a plain list too.
+    if (!contents.empty() && (Byte(contents[0]) & kFormatBit) != 0)
+        LoadCompressed(contents);
+    else
+        LoadPlain(contents);
+    BuildIndex();
+}
+
+// Lines are taken over byte for byte as long as they keep the store's rules. A line that
+// breaks them is left out; the lines after it still decode from it, as they were written, and
+// are re-encoded against the last word kept whenever that word is a different one.
+void TDic::LoadCompressed(std::string& contents)
+{
+    m_store.reserve(contents.size());
+    m_ends.reserve(contents.size() / 8);
+    std::string base;        // the word of the previous line, decoded as the line says
+    std::size_t baseClean = 0;   // leading a..z bytes of base
+    std::string lastKept;    // the word of the last entry taken into the store
+    bool baseIsLastKept = true;
+    std::string word;
+
+    const std::size_t size = contents.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::size_t end = pos;
+        while (end < size && contents[end] != '\r' && contents[end] != '\n')
+            ++end;
+        const std::string_view line(contents.data() + pos, end - pos);
+        pos = end;
+        if (pos < size) {
+            if (contents[pos] == '\r' && pos + 1 < size && contents[pos + 1] == '\n')
+                pos += 2;
+            else
+                ++pos;
+        }
+        if (line.empty()) {
+            ++m_skipped;
+            continue;
+        }
+        const unsigned char h = Byte(line[0]);
+        const std::size_t shared = h & kSharedMask;
+        const std::string_view tail = line.substr(1);
+        const std::size_t n = std::min(shared, base.size());
+        word.assign(base, 0, n);
+        word.append(tail);
+
+        std::size_t tailClean = 0;
+        while (tailClean < tail.size() && IsLower(Byte(tail[tailClean])))
+            ++tailClean;
+        const bool clean = n <= baseClean && tailClean == tail.size();
+        const bool valid = (h & kFormatBit) != 0 && !tail.empty() && shared <= base.size() &&
+                           clean && (lastKept.empty() || word > lastKept);
+        if (valid) {
+            if (baseIsLastKept)
+                AppendRawEntry(line);
+            else
+                AppendEntry(lastKept, word, (h & kMarkABit) != 0, (h & kMarkBBit) != 0,
+                            (h & kMarkCBit) != 0);
+            lastKept = word;
+            baseIsLastKept = true;
+        } else {
+            ++m_skipped;
+            baseIsLastKept = word == lastKept;
+        }
+        baseClean = n <= baseClean ? n + tailClean : baseClean;
+        base.swap(word);
+    }
+}
+
+// A line ends at LF (a CR before it, or anywhere else, is dropped); byte 26 at the start of a
+// line ends the file and inside a line ends that line. Words are the runs of letters, folded to
+// lower case; since every other byte separates words, the runs can be cut straight from the
+// folded buffer.
+void TDic::LoadPlain(std::string& contents)
+{
+    std::vector<std::string_view> words;
+    std::size_t letters = 0;
+    const std::size_t size = contents.size();
+    char* const data = contents.data();
+    std::size_t start = 0;
+    bool inWord = false;
+    bool atLineStart = true;
+    auto endWord = [&](std::size_t at) {
+        if (inWord) {
+            words.emplace_back(data + start, at - start);
+            letters += at - start;
+            inWord = false;
+        }
+    };
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char c = Byte(data[i]);
+        if (c == '\n') {
+            endWord(i);
+            atLineStart = true;
+            ++i;
+            continue;
+        }
+        if (c == '\r') {
+            endWord(i);
+            ++i;
+            continue;
+        }
+        if (c == kEndOfFile) {
+            endWord(i);
+            if (atLineStart)
+                break;
+            const void* lf = std::memchr(data + i, '\n', size - i);
+            i = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+            continue;
+        }
+        atLineStart = false;
+        if (IsLetter(c)) {
+            data[i] = static_cast<char>(ToLower(c));
+            if (!inWord) {
+                start = i;
+                inWord = true;
+            }
+        } else {
+            endWord(i);
+        }
+        ++i;
+    }
+    endWord(i);
+
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    m_store.reserve(letters / 2 + words.size() * 2);
+    m_ends.reserve(words.size());
+    std::string_view prev;
+    for (std::string_view w : words) {
+        AppendEntry(prev, w, false, false, false);
+        prev = w;
+    }
+}
+
+void TDic::BuildIndex()
+{
+    m_maxWordLen = 0;
+    int lastSeen = -1;   // the letter index slot of the last initial letter seen; -1: before a
+    int prevInitial = -1;
+    const std::size_t count = m_ends.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view e = Entry(i);
+        if (e.empty())
+            continue;
+        const std::size_t n = Byte(e[0]) & kSharedMask;
+        const std::size_t len = n + e.size() - 1;
+        if (len > static_cast<std::size_t>(m_maxWordLen))
+            m_maxWordLen = static_cast<std::int32_t>(std::min<std::size_t>(len, INT32_MAX));
+        int initial = prevInitial;
+        if (n == 0 && e.size() > 1)
+            initial = IsLower(Byte(e[1])) ? Byte(e[1]) - 'a' : -1;
+        prevInitial = initial;
+        if (initial > lastSeen) {
+            for (int slot = lastSeen + 1; slot <= initial; ++slot)
+                m_letterIndex[static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(i);
+            lastSeen = initial;
+        }
+    }
+    for (int slot = lastSeen + 1; slot <= 26; ++slot)
+        m_letterIndex[static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(count);
+    m_indexStale = false;
+}
+
+std::size_t TDic::MarkWordsA(std::vector<std::string> words)
+{
+    std::sort(words.begin(), words.end());
+    std::size_t marked = 0;
+    std::string word;
+    for (std::size_t i = 0; i < m_ends.size(); ++i) {
+        const std::size_t start = i == 0 ? 0 : m_ends[i - 1];
+        const std::string_view e = std::string_view(m_store).substr(start, m_ends[i] - start);
+        const std::size_t n = std::min<std::size_t>(Byte(e[0]) & kSharedMask, word.size());
+        word.resize(n);
+        word.append(e.substr(1));
+        if (std::binary_search(words.begin(), words.end(), word)) {
+            m_store[start] = static_cast<char>(Byte(m_store[start]) | kMarkABit);
+            ++marked;
+        }
+    }
+    return marked;
+}
+
+bool TDic::SaveCompressed(const std::string& path, std::string& error) const
+{
+    std::string out;
+    out.reserve(m_store.size() + 2 * m_ends.size());
+    for (std::size_t i = 0; i < m_ends.size(); ++i) {
+        out.append(Entry(i));
+        out += "\r\n";
+    }
+    return AtomicWriteFile(path, out, error);
+}
+
+// ---- Medium and Large ------------------------------------------------------------------------
+
+void TDic::LoadMediumDic() { LoadDic(true); }
+void TDic::LoadLargeDic() { LoadDic(false); }
+
+void TDic::LoadDic(bool medium)
+{
+    const std::string key = medium ? "Medium Dictionary" : "Large Dictionary";
+    std::string& path = medium ? m_mediumDicPath : m_largeDicPath;
+    IniFile ini(m_exeDir + "Dic.ini");
+    path = ini.ReadString("Files", key, m_exeDir + (medium ? "General.Dic" : "Full.Dic"));
+    if (!IsRegularFile(path)) {
+        m_dialog.title = medium ? "Select Medium dictionary" : "Select Large dictionary";
+        m_dialog.initialDir = m_exeDir;
+        if (std::optional<std::string> chosen = ShowDicDialog()) {
+            path = *chosen;
+            std::string error;
+            if (!ini.WriteString("Files", key, path, error)) {
+                m_prompter.inform(error);
+                return;
+            }
+        }
+    }
+    LoadDicFile(path);
+}
+
+// ---- Enumeration and lookup ------------------------------------------------------------------
+
+void TDic::SetRange(char FirstLetter, std::uint8_t MinLen, char LastLetter, std::uint8_t MaxLen)
+{
+    if (!IsLetter(Byte(FirstLetter)) || !IsLetter(Byte(LastLetter))) {
+        m_curIndex = static_cast<std::int32_t>(m_ends.size());
+        return;
+    }
+    m_rangeFirst = static_cast<char>(ToLower(Byte(FirstLetter)));
+    m_rangeLast = static_cast<char>(ToLower(Byte(LastLetter)));
+    m_rangeMinLen = MinLen;
+    m_rangeMaxLen = MaxLen;
+    if (m_indexStale)
+        BuildIndex();
+    m_curIndex = m_letterIndex[static_cast<std::size_t>(m_rangeFirst - 'a')] - 1;
+    m_curWord.clear();
+    m_prevWord.clear();
+}
+
+bool TDic::StepNext()
+{
+    if (!IsLower(Byte(m_rangeLast)))
+        return false;
+    const std::size_t count = m_ends.size();
+    const std::int64_t limit =
+        m_rangeLast == 'z'
+            ? static_cast<std::int64_t>(count)
+            : m_letterIndex[static_cast<std::size_t>(m_rangeLast - 'a' + 1)];
+    for (;;) {
+        m_prevWord.swap(m_curWord);
+        m_curWord.clear();
+        if (m_curIndex < INT32_MAX)
+            ++m_curIndex;
+        if (m_curIndex >= limit)
+            return false;
+        if (m_curIndex < 0 || static_cast<std::size_t>(m_curIndex) >= count)
+            return false;
+        const std::string_view e = Entry(static_cast<std::size_t>(m_curIndex));
+        const unsigned char h = Byte(e[0]);
+        const std::size_t n = std::min<std::size_t>(h & kSharedMask, m_prevWord.size());
+        m_curWord.append(m_prevWord, 0, n);
+        m_curWord.append(e.substr(1));
+        m_curMarkA = (h & kMarkABit) != 0;
+        m_curMarkB = (h & kMarkBBit) != 0;
+        m_curMarkC = (h & kMarkCBit) != 0;
+        if (Byte(m_curWord[0]) > Byte(m_rangeLast))
+            return false;
+        if (m_curWord.size() >= m_rangeMinLen && m_curWord.size() <= m_rangeMaxLen)
+            return true;
+    }
+}
+
+bool TDic::GetNextWord(std::string& Word, bool& MarkA, bool& MarkB, bool& MarkC)
+{
+    const bool found = StepNext();
+    MarkA = m_curMarkA;
+    MarkB = m_curMarkB;
+    MarkC = m_curMarkC;
+    if (found)
+        Word = m_curWord;
+    return found;
+}
+
+bool TDic::NextWholeWord(std::string& Word)
+{
+    while (StepNext()) {
+        if (!m_curMarkA && !m_curMarkB && !m_curMarkC) {
+            Word = m_curWord;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TDic::IsValidWord(std::string_view Word)
+{
+    std::string w(Word);
+    for (char& c : w)
+        c = static_cast<char>(ToLower(Byte(c)));
+    if (w.empty())
+        return false;
+    if (w.size() > static_cast<std::size_t>(std::max(m_maxWordLen, 0)) || w.size() > 255)
+        return false;
+    if (!std::all_of(w.begin(), w.end(), [](char c) { return IsLower(Byte(c)); }))
+        return false;
+    const char savedFirst = m_rangeFirst;
+    const char savedLast = m_rangeLast;
+    const std::uint8_t savedMin = m_rangeMinLen;
+    const std::uint8_t savedMax = m_rangeMaxLen;
+    const auto len = static_cast<std::uint8_t>(w.size());
+    SetRange(w[0], len, w[0], len);
+    bool found = false;
+    while (StepNext()) {
+        if (m_curWord >= w) {
+            found = m_curWord == w;
+            break;
+        }
+    }
+    m_rangeFirst = savedFirst;
+    m_rangeLast = savedLast;
+    m_rangeMinLen = savedMin;
+    m_rangeMaxLen = savedMax;
+    return found;
+}
+
+std::vector<std::string> TDic::WholeWordsOfLength(int length)
+{
+    std::vector<std::string> out;
+    if (length < 0 || length > 255)
+        return out;
+    const auto len = static_cast<std::uint8_t>(length);
+    SetRange('a', len, 'z', len);
+    std::string word;
+    while (NextWholeWord(word)) {
+        for (char& c : word)
+            c = static_cast<char>(c - 'a' + 'A');
+        out.push_back(word);
+    }
+    return out;
+}
+
+}  // namespace quadlex

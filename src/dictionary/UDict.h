@@ -8,7 +8,9 @@
 // Entry: a header byte (bit 7 always set; bits 6, 5, 4 the marks A, B, C; bits 3..0 SharedLen,
 // the letters shared with the previous word) followed by the rest of the word.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +32,11 @@ public:
     // (default: the running executable's folder). Reads nothing from disk.
     explicit TDic(Prompter& prompter, std::string exeDir = {});
 
-    // Loading (Part of the store's contract: the old words are gone once a load starts).
+    // Loading. The old words are gone once a load starts, whether or not it succeeds.
     void LoadDicFile(std::string FileName);
+    // Loads `contents` as if it were the whole of a file that exists and was read: the first
+    // byte decides between compressed entries and a plain word list.
+    void LoadDicBuffer(std::string contents);
     void BuildIndex();
     void LoadMediumDic();
     void LoadLargeDic();
@@ -67,6 +72,14 @@ public:
     std::uint8_t RangeMaxLen() const { return m_rangeMaxLen; }
     std::int32_t CurIndex() const { return m_curIndex; }
 
+    // Lines of the last compressed load that were not taken into the store (empty lines and
+    // entries that break the store's rules); 0 after a plain list.
+    std::size_t SkippedEntries() const { return m_skipped; }
+
+    // Sets MarkA on every entry whose word is in `words` (lower case); returns how many entries
+    // carry it from this call. Marked words stay valid but are never whole words.
+    std::size_t MarkWordsA(std::vector<std::string> words);
+
     // Writes the store as a compressed dictionary file, CR LF line ends. False with `error` set
     // when the file can't be written.
     bool SaveCompressed(const std::string& path, std::string& error) const;
@@ -86,7 +99,28 @@ private:
     std::int32_t m_curIndex = -1;
     std::string m_curWord;
     std::string m_prevWord;
-    // The store's layout and the dictionary file dialog's kept state are private to UDict.cpp.
+    bool m_curMarkA = false;
+    bool m_curMarkB = false;
+    bool m_curMarkC = false;
+
+    // The store: every entry's bytes back to back; entry i ends at m_ends[i] and starts where
+    // entry i - 1 ends. Every entry decodes, in order, to a strictly ascending a..z word.
+    std::string m_store;
+    std::vector<std::uint32_t> m_ends;
+    std::size_t m_skipped = 0;
+
+    // The one dictionary file dialog of the run: title, folder and last file name are kept
+    // from one showing to the next.
+    FileDialogSpec m_dialog;
+
+    bool StepNext();   // GetNextWord without the copy: the word is left in m_curWord
+    std::optional<std::string> ShowDicDialog();
+    void LoadDic(bool medium);
+    void LoadCompressed(std::string& contents);
+    void LoadPlain(std::string& contents);
+    void AppendEntry(std::string_view prevWord, std::string_view word, bool markA, bool markB,
+                     bool markC);
+    void AppendRawEntry(std::string_view entry);
 };
 
 // The folder of the running executable, ending with a separator.
