@@ -1,1 +1,158 @@
-// To be written.
+// Where the current puzzle comes from: the puzzle-source choice (load, generate, manual entry,
+// modify), "Set as current puzzle", and the letters box in which a puzzle's letters are typed.
+#include "app/MainModel.h"
+
+namespace quadlex {
+
+void MainModel::OpsGrp1Click(int index)
+{
+    OpsGrp1Index = index;
+    // No puzzle may be loaded, created or modified while a search works on the current one.
+    if (IsBusy() || !ConfirmSaveChanges()) {
+        OpsGrp1Index = -1;
+        return;
+    }
+    TCaserec& c = State.CurrentCase;
+    switch (index) {
+    case 0:   // Load a puzzle
+        OpsGrp1Index = -1;
+        State.PuzzleMode = pmPlay;
+        FrontMemo = GuideMemo::Play;
+        LoadPuzzle();
+        break;
+    case 1:   // Generate a new puzzle
+        FrontMemo = GuideMemo::Gen;
+        if (m_prompter.showOptionsDialog()) {
+            State.PuzzleMode = pmManualEntry;
+            OpsGrp1Index = -1;
+            genBtnClick();
+        }
+        break;
+    case 2:   // Manually enter a new puzzle
+        FrontMemo = GuideMemo::New;
+        if (m_prompter.showOptionsDialog()) {
+            SetCurrentBtnVisible = true;
+            State.PuzzleMode = pmManualEntry;
+            NewBlankPuzzle();
+            ShowCase();
+        } else {
+            State.PuzzleMode = pmPlay;
+        }
+        break;
+    case 3: {   // Modify the current puzzle
+        FrontMemo = GuideMemo::Change;
+        // The mode becomes pmModify only after the dialog; its size must stay fixed already.
+        m_optionsForModify = true;
+        const bool ok = m_prompter.showOptionsDialog();
+        m_optionsForModify = false;
+        if (!ok)
+            break;
+        State.PuzzleMode = pmModify;
+        SetCurrentBtnVisible = true;
+        // A dialog without a chosen word list (a stored puzzle with an unknown one) keeps it.
+        if (Options.DicGrp >= 0) {
+            if (!State.Modified && Options.DicGrp != c.Dictionary)
+                State.Modified = true;
+            c.Dictionary = Options.DicGrp;
+        }
+        if (!State.Modified && Options.UniqueWordsBox != c.Unique)
+            State.Modified = true;
+        c.Unique = Options.UniqueWordsBox;
+        DIcSizeLbl = DictionaryName(c.Dictionary) + " dictionary used";
+        UniqueLbl = c.Unique ? "All words must be unique" : "Duplicate words are allowed";
+        break;
+    }
+    default:
+        break;
+    }
+    OpsGrp1Index = -1;
+    m_host.RefreshWindow();
+}
+
+void MainModel::SetCurrentBtnClick()
+{
+    if (IsBusy() || !ConfirmSaveChanges())
+        return;
+    TCaserec& c = State.CurrentCase;
+    // The shown puzzle's size: the strings and the grid both have it.
+    const int n = c.Size > 0 ? c.Size : 0;
+    if (m_prompter.ask("Current grid contents will become permanent hint when puzzle is saved.  "
+                       "Continue?",
+                       Buttons::YesNo) == Answer::Yes) {
+        State.GridSize = n;
+        State.HintCells.clear();
+        std::string grid(static_cast<std::size_t>(n * n), '.');
+        for (int col = 0; col < n; ++col)
+            for (int row = 0; row < n; ++row)
+                if (const char letter = Grid.LetterAt(col, row)) {
+                    grid[static_cast<std::size_t>(row * n + col)] = letter;
+                    State.HintCells.push_back({col, row});
+                }
+        c.GridLetters = grid;
+        c.InitialGrid = c.GridLetters;
+        c.HintCount = static_cast<std::int32_t>(State.HintCells.size());
+    }
+    const auto total = static_cast<int>(Available.size() + State.HintCells.size());
+    if (total == n * n) {
+        State.Modified = true;
+        ShowCase();
+        State.PuzzleMode = pmPlay;
+        SetCurrentBtnVisible = false;
+    } else {
+        m_prompter.inform("There must be " + std::to_string(n * n) +
+                          " Available letters + prefilled grid letters\rYou have defined " +
+                          std::to_string(total) + " letters, correct and retry");
+    }
+    HideStopPanel();
+    m_host.RefreshWindow();
+}
+
+void MainModel::AvailableKeyDown()
+{
+    // Refused while a search runs, like every handler that changes the current puzzle.
+    if (IsBusy())
+        return;
+    if (State.PuzzleMode == pmManualEntry || State.PuzzleMode == pmModify)
+        return;
+    if (m_prompter.ask("Do you want to switch to modify mode? (Any existing solution will be "
+                       "removed.)",
+                       Buttons::YesNo) != Answer::Yes)
+        return;
+    if (!ConfirmSaveChanges())
+        return;
+
+    TCaserec& c = State.CurrentCase;
+    State.PuzzleMode = pmModify;
+    State.HintCells.clear();
+    c.Solution.clear();
+    c.HighScore = 0;
+    SetCurrentBtnVisible = true;
+    State.Score = 0;
+    const int rows = Grid.RowCount();
+    m_prompter.inform("Enter " + std::to_string(rows * rows) +
+                      " letters here, then enter initial hint letters from this set into the grid.");
+    for (int row = 0; row < Grid.RowCount(); ++row)
+        for (int col = 0; col < Grid.ColCount(); ++col) {
+            Grid.SetCell(col, row, " ");
+            const auto pos = static_cast<std::size_t>(row * c.Size + col);
+            if (col < c.Size && pos < c.GridLetters.size())
+                c.GridLetters[pos] = '.';
+        }
+    c.HintCount = 0;
+    c.InitialGrid = c.GridLetters;
+    m_host.RefreshWindow();
+}
+
+void MainModel::AvailableKeyUp(const std::string& text)
+{
+    if (IsBusy())
+        return;
+    std::string sorted = text;
+    SortLetters(sorted);
+    Available = sorted;
+    if (sorted.size() == static_cast<std::size_t>(State.GridSize * State.GridSize))
+        State.CurrentCase.FillLetters = sorted;
+    m_host.RefreshWindow();
+}
+
+}  // namespace quadlex

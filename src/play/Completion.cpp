@@ -1,1 +1,134 @@
-// To be written.
+// The completion check after every key release on the grid, the dictionary test of a full grid,
+// and the hint button.
+#include "app/MainModel.h"
+
+#include <algorithm>
+
+#include "common/Random.h"
+
+namespace quadlex {
+
+namespace {
+
+// An empty cell text stands for an empty cell just as the blank does, so that it can never
+// shorten a word into a valid one.
+std::string CellText(const Board& grid, int col, int row)
+{
+    const std::string& text = grid.Cell(col, row);
+    return text.empty() ? std::string(" ") : text;
+}
+
+}  // namespace
+
+void MainModel::CheckCompletion()
+{
+    TCaserec& c = State.CurrentCase;
+    if (!c.FillLetters.empty())
+        return;
+    const auto cells = static_cast<std::size_t>(State.GridSize * State.GridSize);
+    if (cells > 0 && c.Solution.size() == cells) {
+        // The high score counts for any full grid with a known solution, right or not.
+        std::string highScore;
+        if (State.Score > c.HighScore) {
+            highScore = "\rYou have the new high score of " + std::to_string(State.Score);
+            c.HighScore = State.Score;
+            State.Modified = true;
+        }
+        if (c.GridLetters == c.Solution) {
+            m_host.RefreshWindow();   // the last letter shows behind the message
+            m_prompter.inform("You solved it! \r   Congratulations!" + highScore);
+        } else if (AllWordsValid()) {
+            if (m_prompter.ask("You have a valid solution which doesn't match previous "
+                               "solution\rReplace previous?",
+                               Buttons::YesNo) == Answer::Yes)
+                c.Solution = c.GridLetters;
+        }
+        return;
+    }
+    if (AllWordsValid()) {
+        m_prompter.inform("You found a solution! \r   Congratulations!");
+        c.Solution = c.GridLetters;
+    }
+}
+
+bool MainModel::AllWordsValid()
+{
+    const int n = State.GridSize;
+    for (int col = 0; col < n; ++col) {
+        std::string word;
+        for (int row = 0; row < n; ++row)
+            word += CellText(Grid, col, row);
+        if (!m_dic.IsValidWord(word))
+            return false;
+    }
+    for (int row = 0; row < n; ++row) {
+        std::string word;
+        for (int col = 0; col < n; ++col)
+            word += CellText(Grid, col, row);
+        if (!m_dic.IsValidWord(word))
+            return false;
+    }
+    return true;
+}
+
+void MainModel::HintBrnClick()
+{
+    // Refused while a search runs: the search would write its result over the hinted puzzle.
+    if (IsBusy())
+        return;
+    const TCaserec& c = State.CurrentCase;
+    if (c.Solution.empty() || c.FillLetters.empty()) {
+        m_prompter.inform("Hints are only available for solved puzzles");
+        return;
+    }
+    State.PuzzleMode = pmPlay;
+    GiveHint();
+}
+
+void MainModel::GiveHint()
+{
+    TCaserec& c = State.CurrentCase;
+    const auto cells = static_cast<std::size_t>(State.GridSize * State.GridSize);
+    if (cells == 0 || c.Solution.size() != cells) {
+        m_prompter.inform("Cannot pre-fill, solution not yet calculated");
+        return;
+    }
+
+    // First take back the earliest wrong letter, if there is one.
+    const std::size_t scan = std::min(cells, c.GridLetters.size());
+    for (std::size_t p = 0; p < scan; ++p) {
+        const char ch = c.GridLetters[p];
+        if (ch != '.' && ch != c.Solution[p]) {
+            c.FillLetters += ch;
+            SortLetters(c.FillLetters);
+            c.GridLetters[p] = '.';
+            --State.Score;
+            RefreshBoard();
+            return;
+        }
+    }
+
+    State.GridSize = c.Size;
+    const int n = State.GridSize;
+    if (n > 0 && !c.FillLetters.empty()) {
+        const auto drawn = static_cast<std::size_t>(
+            ProgramRandom().below(static_cast<int>(c.FillLetters.size())));
+        const char letter = c.FillLetters[drawn];
+        const std::size_t end = std::min(c.Solution.size(), c.GridLetters.size());
+        for (std::size_t i = 0; i < end; ++i) {
+            if (c.GridLetters[i] != '.' || c.Solution[i] != letter)
+                continue;
+            const TCell cell{static_cast<std::int32_t>(i) % n, static_cast<std::int32_t>(i) / n};
+            // A cell is a hint at most once, also when a wrong hint letter was taken back above.
+            if (std::find(State.HintCells.begin(), State.HintCells.end(), cell) == State.HintCells.end())
+                State.HintCells.push_back(cell);
+            c.GridLetters[i] = letter;
+            c.FillLetters.erase(drawn, 1);
+            --State.Score;
+            break;
+        }
+    }
+    RefreshBoard();
+}
+
+}  // namespace quadlex
