@@ -136,6 +136,11 @@ private:
     TDic& m_dic;
     // The options dialog is being shown for "Modify the current puzzle" (its size stays fixed).
     bool m_optionsForModify = false;
+
+    // How a save ended, so that the question about unsaved changes can stop the action that
+    // asked it when nothing was saved.
+    enum class SaveOutcome { Saved, Declined, Cancelled, Failed };
+    SaveOutcome SaveCurrentPuzzle();
 };
 
 // The progress texts of the one-second tick.

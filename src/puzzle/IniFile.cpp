@@ -222,6 +222,8 @@ IniFile::IniFile(std::string path) : m_path(std::move(path)), m_impl(std::make_u
 
 IniFile::~IniFile() = default;
 
+const std::string& IniFile::ReadError() const { return m_impl->readError; }
+
 std::vector<std::string> IniFile::SectionNames() const
 {
     CSimpleIniA::TNamesDepend sections;

@@ -20,6 +20,9 @@ public:
     IniFile& operator=(const IniFile&) = delete;
 
     const std::string& Path() const { return m_path; }
+    // The system's error text when the file exists but could not be read (it then reads as
+    // empty, and every write is refused so that it is never replaced); empty otherwise.
+    const std::string& ReadError() const;
     std::vector<std::string> SectionNames() const;   // in file order
     bool HasKey(const std::string& section, const std::string& key) const;
     std::string ReadString(const std::string& section, const std::string& key,
