@@ -1,0 +1,291 @@
+// The completion check of a full grid, the dictionary test of its words, and the hints.
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "common/Random.h"
+
+namespace quadlex {
+namespace {
+
+using testing::PlayModel;
+
+// A 3×3 puzzle whose grid is full: `grid` on the board, the pool empty.
+TCaserec FullGrid(const std::string& grid, const std::string& solution)
+{
+    TCaserec c = DefaultCase();
+    c.GridLetters = grid;
+    c.FillLetters.clear();
+    c.Solution = solution;
+    return c;
+}
+
+// A key released on the grid that changes nothing but runs the check.
+void Release(PlayModel& p)
+{
+    int key = vk::Right;
+    p.Model.GridKeyDown(key);
+    p.Model.GridKeyUp(vk::Right);
+}
+
+TEST(Completion, TheLastLetterPlacedRightSolvesThePuzzle)
+{
+    PlayModel p;
+    TCaserec c = FullGrid("TUBERAAN.", "TUBERAANY");
+    c.FillLetters = "Y";
+    p.Show(c);
+    p.State().Score = 16;
+    std::string shownBehind;
+    p.Prompter.OnShow = [&](const std::string&) { shownBehind = p.Model.Grid.Cell(2, 2); };
+
+    p.TypeAt(2, 2, 'Y');
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   "
+                                                       "Congratulations!\rYou have the new high "
+                                                       "score of 18"});
+    EXPECT_EQ(shownBehind, "Y");   // the board was redrawn before the message
+    EXPECT_EQ(p.Case().HighScore, 18);
+    EXPECT_TRUE(p.State().Modified);
+
+    // Every further release says it again, without a high score this time.
+    p.Prompter.Log.clear();
+    p.State().Modified = false;
+    Release(p);
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   Congratulations!"});
+    EXPECT_FALSE(p.State().Modified);
+}
+
+TEST(Completion, ADifferentValidGridOffersToReplaceTheSolution)
+{
+    // The transposed default solution: rows TEA URN BAY, columns TUB ERA ANY.
+    for (Answer answer : {Answer::Yes, Answer::No}) {
+        PlayModel p;
+        p.Show(FullGrid("TEAURNBAY", "TUBERAANY"));
+        p.State().Score = 10;
+        p.Prompter.Answers = {answer};
+        Release(p);
+        EXPECT_EQ(p.Prompter.Log,
+                  std::vector<std::string>{"ask: You have a valid solution which doesn't match "
+                                           "previous solution\rReplace previous?"});
+        EXPECT_EQ(p.Case().Solution, answer == Answer::Yes ? "TEAURNBAY" : "TUBERAANY");
+        // The high score still rises, silently.
+        EXPECT_EQ(p.Case().HighScore, 10);
+        EXPECT_TRUE(p.State().Modified);
+    }
+}
+
+TEST(Completion, AWrongFullGridSaysNothingButRecordsTheHighScore)
+{
+    struct Case {
+        const char* name;
+        int score, highScore;
+        int newHighScore;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"higher score", 9, 4, 9, true},
+        {"equal score", 4, 4, 4, false},
+        {"lower score", -3, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        PlayModel p;
+        p.Show(FullGrid("TUBERAAYN", "TUBERAANY"));
+        p.Case().HighScore = c.highScore;
+        p.State().Score = c.score;
+        Release(p);
+        EXPECT_TRUE(p.Prompter.Log.empty()) << c.name;
+        EXPECT_EQ(p.Case().HighScore, c.newHighScore) << c.name;
+        EXPECT_EQ(p.State().Modified, c.modified) << c.name;
+        EXPECT_EQ(p.Case().Solution, "TUBERAANY") << c.name;
+    }
+}
+
+TEST(Completion, AnUnsolvedPuzzleFilledWithWordsGetsItsSolution)
+{
+    PlayModel p;
+    p.Show(FullGrid("TUBERAANY", ""));
+    p.State().Score = 16;
+    Release(p);
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You found a solution! \r   Congratulations!"});
+    EXPECT_EQ(p.Case().Solution, "TUBERAANY");
+    EXPECT_EQ(p.Case().HighScore, 0);
+    EXPECT_FALSE(p.State().Modified);
+
+    p.Prompter.Log.clear();
+    Release(p);
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   Congratulations!"
+                                                       "\rYou have the new high score of 16"});
+    EXPECT_EQ(p.Case().HighScore, 16);
+}
+
+TEST(Completion, NothingHappensWhileThePoolHoldsLetters)
+{
+    PlayModel p;
+    p.Show(FullGrid("TUBERAANY", ""));
+    p.Case().FillLetters = "A";   // a letter left over: the grid is not finished
+    p.State().Score = 5;
+    Release(p);
+    EXPECT_TRUE(p.Prompter.Log.empty());
+    EXPECT_TRUE(p.Case().Solution.empty());
+}
+
+TEST(Completion, AllWordsValidNeedsEveryColumnAndRow)
+{
+    struct Case {
+        const char* name;
+        std::string grid;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"the solution", "TUBERAANY", true},
+        {"its transpose", "TEAURNBAY", true},
+        {"repeated words", "TEAEARARE", true},   // rows equal columns: each word twice
+        // With ANT a word, only the last column (BAT) or the last row fails.
+        {"rows are words, the last column is not", "TUBERAANT", false},
+        {"columns are words, the last row is not", "TEAURNBAT", false},
+        {"no words", "YNAAREBUT", false},
+        {"a blank cell", "TUBERAAN.", false},
+    };
+    for (const Case& c : cases) {
+        PlayModel p(std::string(testing::kPlayWords) + "ant\n");
+        p.Show(FullGrid(c.grid, ""), pmManualEntry);   // no count check: a cell may be empty
+        p.Model.RefreshBoard();
+        EXPECT_EQ(p.Model.AllWordsValid(), c.valid) << c.name;
+    }
+}
+
+TEST(Completion, RepeatedWordsPassEvenWhenWordsMustBeUnique)
+{
+    PlayModel p;
+    TCaserec c = FullGrid("TEAEARARE", "");
+    c.Unique = true;
+    p.Show(c);
+    Release(p);
+    EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{"You found a solution! \r   Congratulations!"});
+}
+
+// ---- Hints -----------------------------------------------------------------------------------
+
+TEST(Hints, TakeBackWrongLettersInReadingOrderFirst)
+{
+    PlayModel p;
+    TCaserec c = DefaultCase();
+    c.GridLetters = "UTB.R....";   // U and T swapped: both wrong; R right
+    c.FillLetters = "AAENY";
+    p.Show(c);
+    p.State().Score = 6;
+
+    p.Model.HintBrnClick();
+    EXPECT_EQ(p.Case().GridLetters, ".TB.R....");
+    EXPECT_EQ(p.Case().FillLetters, "AAENUY");
+    EXPECT_EQ(p.State().Score, 5);
+    EXPECT_EQ(p.Model.Available, "AAENUY");
+
+    p.Model.HintBrnClick();
+    EXPECT_EQ(p.Case().GridLetters, "..B.R....");
+    EXPECT_EQ(p.Case().FillLetters, "AAENTUY");
+    EXPECT_EQ(p.State().Score, 4);
+    EXPECT_TRUE(p.State().HintCells.empty());
+    EXPECT_TRUE(p.Prompter.Log.empty());
+}
+
+TEST(Hints, APlacedHintGoesToTheFirstEmptyCellOfItsLetter)
+{
+    PlayModel p;
+    TCaserec c;
+    c.Name = "Ease";
+    c.Size = 3;
+    c.Solution = "TEAEARARE";
+    c.GridLetters = "T.A.ARARE";   // the two E cells of the first rows are empty
+    c.FillLetters = "EE";
+    p.Show(c);
+
+    p.Model.HintBrnClick();
+    EXPECT_EQ(p.Case().GridLetters, "TEA.ARARE");
+    EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{{1, 0}}));
+    EXPECT_EQ(p.Case().FillLetters, "E");
+    EXPECT_EQ(p.State().Score, -1);
+
+    p.Model.HintBrnClick();
+    EXPECT_EQ(p.Case().GridLetters, "TEAEARARE");
+    EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{{1, 0}, {0, 1}}));
+    EXPECT_EQ(p.Model.Grid.Cell(0, 1), "E");
+}
+
+TEST(Hints, RepeatedHintsSolveThePuzzle)
+{
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        ProgramRandom().seed(seed);
+        PlayModel p;
+        p.Show(DefaultCase());
+        for (int i = 1; i <= 8; ++i) {
+            p.Model.HintBrnClick();
+            ASSERT_EQ(p.Case().FillLetters.size(), static_cast<std::size_t>(8 - i)) << seed;
+            for (std::size_t pos = 0; pos < 9; ++pos) {
+                if (p.Case().GridLetters[pos] != '.') {
+                    ASSERT_EQ(p.Case().GridLetters[pos], p.Case().Solution[pos]) << seed;
+                }
+            }
+        }
+        EXPECT_EQ(p.Case().GridLetters, "TUBERAANY") << seed;
+        EXPECT_EQ(p.State().Score, -8) << seed;
+        EXPECT_EQ(p.State().HintCells.size(), 8u) << seed;
+        EXPECT_EQ(p.State().PuzzleMode, pmPlay) << seed;
+    }
+}
+
+TEST(Hints, AreRefusedWithoutASolutionOrALetterToPlace)
+{
+    struct Case {
+        const char* name;
+        TCaserec puzzle;
+        int gridSize;
+        std::string message;
+    };
+    TCaserec unsolved = DefaultCase();
+    unsolved.Solution.clear();
+    const Case cases[] = {
+        {"no solution", unsolved, 3, "Hints are only available for solved puzzles"},
+        {"full wrong grid", FullGrid("TUBERAAYN", "TUBERAANY"), 3,
+         "Hints are only available for solved puzzles"},
+        {"working size differs", DefaultCase(), 4, "Cannot pre-fill, solution not yet calculated"},
+    };
+    for (const Case& c : cases) {
+        PlayModel p;
+        p.Show(c.puzzle);
+        p.State().GridSize = c.gridSize;
+        p.State().Score = 3;
+        p.Model.HintBrnClick();
+        EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(p.Case().GridLetters, c.puzzle.GridLetters) << c.name;
+        EXPECT_EQ(p.Case().FillLetters, c.puzzle.FillLetters) << c.name;
+        EXPECT_EQ(p.State().Score, 3) << c.name;
+    }
+}
+
+TEST(Hints, ALetterWithNoCellWaitingForItPlacesNothing)
+{
+    PlayModel p;
+    TCaserec c = DefaultCase();
+    c.GridLetters = "TUB.RAANY";
+    c.FillLetters = "Z";   // the empty cell wants an E
+    p.Show(c);
+    const int refreshes = p.Host.Refreshes;
+    p.Model.HintBrnClick();
+    EXPECT_EQ(p.Case().GridLetters, "TUB.RAANY");
+    EXPECT_EQ(p.Case().FillLetters, "Z");
+    EXPECT_EQ(p.State().Score, 0);
+    EXPECT_GT(p.Host.Refreshes, refreshes);
+}
+
+TEST(Hints, AreRefusedWhileASearchRuns)
+{
+    PlayModel p;
+    p.Show(DefaultCase());
+    p.Model.StopPanelVisible = true;
+    p.Model.HintBrnClick();
+    EXPECT_TRUE(p.Prompter.Log.empty());
+    EXPECT_EQ(p.Case().FillLetters, "AAENRTUY");
+    EXPECT_EQ(p.Case().GridLetters, "..B......");
+}
+
+}  // namespace
+}  // namespace quadlex
