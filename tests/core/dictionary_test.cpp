@@ -1,0 +1,916 @@
+// The dictionary: entry encoding, loading of plain and compressed files (malformed ones too),
+// the letter index, ranged enumeration, the word check and the Medium/Large choice via Dic.ini.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScriptedPrompter.h"
+#include "dictionary/UDict.h"
+#include "puzzle/IniFile.h"
+
+namespace quadlex {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedPrompter;
+using Words = std::vector<std::string>;
+
+// One entry: a header byte and its tail (a plain "\x80cat" literal would read \x80ca as hex).
+std::string E(unsigned header, std::string_view tail)
+{
+    std::string entry(1, static_cast<char>(header));
+    entry.append(tail);
+    return entry;
+}
+
+std::string Join(const Words& lines, const std::string& sep)
+{
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out.append(sep);
+        out.append(lines[i]);
+    }
+    return out;
+}
+
+std::string Visible(std::string_view bytes)
+{
+    std::ostringstream out;
+    for (unsigned char c : bytes) {
+        if (c >= 'a' && c <= 'z')
+            out << c;
+        else
+            out << "\\x" << std::hex << static_cast<int>(c) << std::dec;
+    }
+    return out.str();
+}
+
+Words StoreEntries(const TDic& dic)
+{
+    Words out;
+    for (std::size_t i = 0; i < dic.EntryCount(); ++i)
+        out.emplace_back(dic.Entry(i));
+    return out;
+}
+
+// Every word of the store in enumeration order, marks ignored.
+Words AllWords(TDic& dic)
+{
+    Words out;
+    dic.SetRange('a', 0, 'z', 255);
+    std::string w;
+    bool a = false, b = false, c = false;
+    while (dic.GetNextWord(w, a, b, c))
+        out.push_back(w);
+    return out;
+}
+
+Words Enumerate(TDic& dic, char first, std::uint8_t minLen, char last, std::uint8_t maxLen)
+{
+    Words out;
+    dic.SetRange(first, minLen, last, maxLen);
+    std::string w;
+    bool a = false, b = false, c = false;
+    while (dic.GetNextWord(w, a, b, c))
+        out.push_back(w);
+    return out;
+}
+
+// The store's invariants: strictly ascending a..z words, each letter's block holding exactly
+// the words of that letter.
+void ExpectSoundStore(const TDic& dic)
+{
+    std::string prev;
+    const auto& slots = dic.LetterIndex();
+    for (std::size_t i = 0; i < dic.EntryCount(); ++i) {
+        const std::string word = TDic::DecodeEntry(prev, dic.Entry(i)).Word;
+        ASSERT_FALSE(word.empty()) << "entry " << i;
+        for (char c : word)
+            ASSERT_TRUE(c >= 'a' && c <= 'z') << Visible(word);
+        if (i > 0) {
+            ASSERT_LT(prev, word) << "entry " << i;
+        }
+        const int letter = word[0] - 'a';
+        ASSERT_GE(static_cast<std::int32_t>(i), slots[static_cast<std::size_t>(letter)]);
+        ASSERT_LT(static_cast<std::int32_t>(i), slots[static_cast<std::size_t>(letter + 1)]);
+        prev = word;
+    }
+    EXPECT_EQ(slots[26], static_cast<std::int32_t>(dic.EntryCount()));
+}
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string tmpl = (fs::temp_directory_path() / "quadlex-dict-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data()))
+            throw std::runtime_error("mkdtemp failed");
+        m_path = tmpl + "/";
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(m_path, ec);
+    }
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + name; }
+    std::string write(const std::string& name, const std::string& contents) const
+    {
+        const std::string p = file(name);
+        fs::create_directories(fs::path(p).parent_path());
+        std::ofstream(p, std::ios::binary) << contents;
+        return p;
+    }
+
+private:
+    std::string m_path;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const Words kFive = {"cat", "cats", "cattle", "dog", "ear"};
+
+std::string FiveCompressed()
+{
+    return Join({E(0x80, "cat"), E(0x83, "s"), E(0x83, "tle"), E(0x80, "dog"), E(0x80, "ear")},
+                "\r\n") + "\r\n";
+}
+
+// ---- Entries ---------------------------------------------------------------------------------
+
+TEST(DicEntry, EncodeAndDecodeRoundTrip)
+{
+    const std::string twenty = "abcdefghijklmnopqrst";
+    struct Case {
+        const char* name;
+        std::string prev, word;
+        bool a, b, c;
+        std::string entry;
+    } cases[] = {
+        {"first word", "", "cat", false, false, false, E(0x80, "cat")},
+        {"extension", "cat", "cats", false, false, false, E(0x83, "s")},
+        {"shares with a shorter word", "cats", "cattle", false, false, false, E(0x83, "tle")},
+        {"new initial letter", "cattle", "dog", false, false, false, E(0x80, "dog")},
+        {"mark A", "", "ear", true, false, false, E(0xC0, "ear")},
+        {"mark B", "", "ear", false, true, false, E(0xA0, "ear")},
+        {"mark C", "", "ear", false, false, true, E(0x90, "ear")},
+        {"all marks with shared letters", "eat", "ear", true, true, true, E(0xF2, "r")},
+        {"shared length capped at 15", twenty + "a", twenty + "b", false, false, false,
+         E(0x8F, "pqrstb")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string entry = TDic::EncodeEntry(c.prev, c.word, c.a, c.b, c.c);
+        EXPECT_EQ(Visible(entry), Visible(c.entry));
+        const DecodedEntry d = TDic::DecodeEntry(c.prev, entry);
+        EXPECT_EQ(d.Word, c.word);
+        EXPECT_EQ(d.MarkA, c.a);
+        EXPECT_EQ(d.MarkB, c.b);
+        EXPECT_EQ(d.MarkC, c.c);
+    }
+}
+
+TEST(DicEntry, DecodeToleratesBrokenEntries)
+{
+    // A shared length beyond the previous word takes all of it; an empty entry is no word.
+    EXPECT_EQ(TDic::DecodeEntry("ca", E(0x85, "t")).Word, "cat");
+    EXPECT_EQ(TDic::DecodeEntry("cat", E(0x82, "")).Word, "ca");
+    const DecodedEntry empty = TDic::DecodeEntry("cat", "");
+    EXPECT_EQ(empty.Word, "");
+    EXPECT_FALSE(empty.MarkA || empty.MarkB || empty.MarkC);
+}
+
+TEST(DicEntry, ExtractWordCutsRunsOfLowerCaseLetters)
+{
+    struct Case {
+        const char* line;
+        Words words;
+    } cases[] = {
+        {"don't", {"don", "t"}},
+        {"cat a", {"cat", "a"}},
+        {"a", {"a"}},
+        {"cat,", {"cat"}},
+        {"na\xC3\xAFve", {"na", "ve"}},   // an accented letter splits the word
+        {"Cat", {"at"}},                   // the caller folds the case first
+        {" ,-12 ", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Words got;
+        const std::string line = c.line;
+        int pos = 1;
+        while (pos > 0 && pos <= static_cast<int>(line.size())) {
+            std::string w = TDic::ExtractWord(line, pos);
+            if (!w.empty())
+                got.push_back(w);
+        }
+        EXPECT_EQ(got, c.words);
+    }
+}
+
+TEST(DicEntry, ExtractWordPositions)
+{
+    int pos = 1;
+    EXPECT_EQ(TDic::ExtractWord("cat a", pos), "cat");
+    EXPECT_EQ(pos, 5);   // two past the run: over the blank that ended it
+    EXPECT_EQ(TDic::ExtractWord("cat a", pos), "a");
+    EXPECT_EQ(pos, 7);
+    pos = 3;
+    EXPECT_EQ(TDic::ExtractWord("ab  ", pos), "");
+    EXPECT_EQ(pos, 0);   // nothing left
+    pos = 0;
+    EXPECT_EQ(TDic::ExtractWord("cat", pos), "");
+    EXPECT_EQ(pos, 0);
+    pos = 2;
+    EXPECT_EQ(TDic::ExtractWord("", pos), "");
+    EXPECT_EQ(pos, 2);   // an empty line leaves the position alone
+}
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+TEST(DicLoad, PlainListIsFoldedSortedAndDeduplicated)
+{
+    const std::string twenty = "abcdefghijklmnopqrst";
+    struct Case {
+        const char* name;
+        std::string contents;
+        Words words;
+    } cases[] = {
+        {"case folded, repeat dropped", "Cat\ncat\nCATS", {"cat", "cats"}},
+        {"apostrophe splits", "don't", {"don", "t"}},
+        {"one-letter line", "a\n", {"a"}},
+        {"several words on a line", "cat a", {"a", "cat"}},
+        {"any separators", "12 dog-cat,\tCAT;emu", {"cat", "dog", "emu"}},
+        {"accented letter splits", "caf\xC3\xA9 na\xC3\xAFve", {"caf", "na", "ve"}},
+        {"line ends CR LF, LF and a lone CR", "cat\r\ndog\rear\n", {"cat", "dog", "ear"}},
+        {"first line empty", "\ncat", {"cat"}},
+        {"empty file", "", {}},
+        {"no letters", "123 456\n", {}},
+        {"byte 26 at a line start ends the file", "cat\n\x1a" "dog\nemu", {"cat"}},
+        {"byte 26 inside a line ends the line", "cat\x1a" "dog\nemu", {"cat", "emu"}},
+        {"long word twice stored once", twenty + "\n" + twenty, {twenty}},
+        {"word before its extensions", "cattle cats cat", {"cat", "cats", "cattle"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter prompter;
+        TDic dic(prompter, "/tmp");
+        dic.LoadDicBuffer(c.contents);
+        EXPECT_EQ(AllWords(dic), c.words);
+        EXPECT_EQ(dic.SkippedEntries(), 0u);
+        ExpectSoundStore(dic);
+        EXPECT_TRUE(prompter.Log.empty());
+    }
+}
+
+TEST(DicLoad, PlainListEncodesAgainstThePreviousWord)
+{
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/tmp");
+    dic.LoadDicBuffer("Cat\ncat\nCATS");
+    EXPECT_EQ(StoreEntries(dic), (Words{E(0x80, "cat"), E(0x83, "s")}));
+
+    const std::string twenty = "abcdefghijklmnopqrst";
+    dic.LoadDicBuffer(twenty + "a " + twenty + "b");
+    EXPECT_EQ(StoreEntries(dic), (Words{E(0x80, twenty + "a"), E(0x8F, "pqrstb")}));
+    EXPECT_EQ(AllWords(dic), (Words{twenty + "a", twenty + "b"}));
+}
+
+TEST(DicLoad, LetterIndexAndLongestWord)
+{
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/tmp");
+    EXPECT_TRUE(dic.IndexStale());
+    dic.LoadDicBuffer("dog cot cattle dig");
+    EXPECT_FALSE(dic.IndexStale());
+    EXPECT_EQ(dic.MaxWordLen(), 6);
+    const auto& slots = dic.LetterIndex();
+    for (int s = 0; s <= 2; ++s)
+        EXPECT_EQ(slots[static_cast<std::size_t>(s)], 0) << "slot " << s;   // a, b, c
+    EXPECT_EQ(slots[3], 2);                                                  // d
+    for (int s = 4; s <= 26; ++s)
+        EXPECT_EQ(slots[static_cast<std::size_t>(s)], 4) << "slot " << s;   // e..z and end
+
+    dic.LoadDicBuffer("");
+    for (std::int32_t slot : dic.LetterIndex())
+        EXPECT_EQ(slot, 0);
+    EXPECT_EQ(dic.MaxWordLen(), 0);
+}
+
+TEST(DicLoad, CompressedFileIsTakenOverUnchanged)
+{
+    const Words lines = {E(0x80, "cat"), E(0xC3, "s"), E(0x83, "tle"), E(0x80, "cow"),
+                         E(0x90, "dog"), E(0xA0, "ear")};
+    struct Case {
+        const char* name;
+        std::string contents;
+    } cases[] = {
+        {"CR LF", Join(lines, "\r\n") + "\r\n"},
+        {"LF, no final line end", Join(lines, "\n")},
+        {"CR", Join(lines, "\r")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter prompter;
+        TDic dic(prompter, "/tmp");
+        dic.LoadDicBuffer(c.contents);
+        // "cow" after "cattle" shares "c" but is stored with SharedLen 0: kept as written.
+        EXPECT_EQ(StoreEntries(dic), lines);
+        EXPECT_EQ(dic.SkippedEntries(), 0u);
+        ExpectSoundStore(dic);
+    }
+}
+
+TEST(DicLoad, LeadingHighByteMeansCompressed)
+{
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/tmp");
+    // A byte-order mark makes a compressed file: the plain words after it are no entries.
+    dic.LoadDicBuffer("\xEF\xBB\xBF" "cat\ndog\n");
+    EXPECT_EQ(AllWords(dic), Words{});
+    EXPECT_FALSE(dic.IsValidWord("dog"));
+    dic.LoadDicBuffer("\xEF\xBB\xBF\r\n" + E(0x80, "cat") + "\r\n");
+    EXPECT_EQ(AllWords(dic), Words{"cat"});
+}
+
+TEST(DicLoad, MalformedCompressedEntriesAreLeftOut)
+{
+    struct Case {
+        const char* name;
+        Words lines;
+        Words words;
+        std::size_t skipped;
+    } cases[] = {
+        {"empty lines", {E(0x80, "cat"), "", "", E(0x80, "dog")}, {"cat", "dog"}, 2},
+        {"header byte alone", {E(0x80, "cat"), E(0x83, ""), E(0x83, "s")}, {"cat", "cats"}, 1},
+        {"upper-case letter", {E(0x80, "cat"), E(0x80, "dOg"), E(0x80, "emu")}, {"cat", "emu"}, 1},
+        {"digit and high byte", {E(0x80, "c4t"), E(0x80, "d\xFF"), E(0x80, "emu")}, {"emu"}, 2},
+        {"initial letter outside a..z", {E(0x80, "{ab"), E(0x80, "\x60" "b"), E(0x80, "cat")},
+         {"cat"}, 2},
+        {"line without the format bit", {E(0x80, "cat"), "dog", E(0x80, "emu")}, {"cat", "emu"}, 1},
+        {"out of order", {E(0x80, "dog"), E(0x80, "cat"), E(0x80, "emu")}, {"dog", "emu"}, 1},
+        {"repeated word", {E(0x80, "cat"), E(0x80, "cat"), E(0x83, "s")}, {"cat", "cats"}, 1},
+        {"shared length beyond the previous word", {E(0x80, "ca"), E(0x85, "t"), E(0x80, "dog")},
+         {"ca", "dog"}, 1},
+        {"first entry shares letters", {E(0x83, "cat"), E(0x80, "dog")}, {"dog"}, 1},
+        // The next line decodes from the broken word it was written after, not from "cat".
+        {"line after a broken one", {E(0x80, "cat"), E(0x80, "b\xFF"), E(0x82, "z")}, {"cat"}, 2},
+        {"valid line after a dropped one", {E(0x80, "cats"), E(0x82, ""), E(0x82, "tx")},
+         {"cats", "catx"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter prompter;
+        TDic dic(prompter, "/tmp");
+        dic.LoadDicBuffer(Join(c.lines, "\r\n") + "\r\n");
+        EXPECT_EQ(AllWords(dic), c.words);
+        EXPECT_EQ(dic.SkippedEntries(), c.skipped);
+        ExpectSoundStore(dic);
+        for (const std::string& w : c.words)
+            EXPECT_TRUE(dic.IsValidWord(w)) << w;
+    }
+}
+
+TEST(DicLoad, MissingFileEmptiesTheStoreAndSaysSo)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("folder.dic"));
+    for (const std::string& name : {dir.file("absent.dic"), dir.file("folder.dic")}) {
+        SCOPED_TRACE(name);
+        ScriptedPrompter prompter;
+        TDic dic(prompter, dir.path());
+        dic.LoadDicBuffer("cat dog ear");
+        const auto slotsBefore = dic.LetterIndex();
+        dic.LoadDicFile(name);
+        EXPECT_EQ(prompter.Informs, Words{"Dictionary file " + name + " not found"});
+        EXPECT_EQ(dic.EntryCount(), 0u);
+        EXPECT_EQ(dic.LetterIndex(), slotsBefore);   // describes the old list, but nothing is read
+        EXPECT_FALSE(dic.IsValidWord("dog"));
+        EXPECT_EQ(Enumerate(dic, 'a', 0, 'z', 255), Words{});
+        EXPECT_EQ(Enumerate(dic, 'd', 3, 'd', 3), Words{});
+    }
+}
+
+TEST(DicLoad, UnreadableFileReportsTheSystemError)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    TempDir dir;
+    const std::string path = dir.write("locked.dic", "cat dog");
+    fs::permissions(path, fs::perms::none);
+    ScriptedPrompter prompter;
+    TDic dic(prompter, dir.path());
+    dic.LoadDicBuffer("emu");
+    dic.LoadDicFile(path);
+    EXPECT_EQ(prompter.Informs, Words{"Permission denied"});
+    EXPECT_EQ(dic.EntryCount(), 0u);
+    EXPECT_FALSE(prompter.Busy);
+}
+
+TEST(DicLoad, EmptyNameAsksWithTheDictionaryDialog)
+{
+    TempDir dir;
+    const std::string file = dir.write("words.txt", "cat dog");
+    ScriptedPrompter prompter;
+    TDic dic(prompter, dir.path());
+
+    prompter.FileAnswers = {std::nullopt};
+    dic.LoadDicFile("");
+    EXPECT_EQ(prompter.Informs, Words{"Dictionary file  not found"});
+    ASSERT_EQ(prompter.FileDialogs.size(), 1u);
+    const FileDialogSpec& spec = prompter.FileDialogs[0];
+    EXPECT_EQ(spec.title, "Select a dictionary");
+    EXPECT_EQ(spec.fileName, "");
+    EXPECT_EQ(spec.defaultExt, "*.dic");
+    const std::vector<std::pair<std::string, std::string>> filters = {
+        {"Dictionaries (*.dic)", "*.dic"}, {"Text files (*.txt)", "*.txt"}, {"Any file (*.*)", "*.*"}};
+    EXPECT_EQ(spec.filters, filters);
+
+    prompter.FileAnswers = {file};
+    dic.LoadDicFile("");
+    EXPECT_TRUE(dic.IsValidWord("dog"));
+
+    // After a cancel the dialog still holds the file chosen before, and that file is loaded.
+    prompter.FileAnswers = {std::nullopt};
+    dic.LoadDicBuffer("");
+    dic.LoadDicFile("");
+    EXPECT_EQ(prompter.FileDialogs.back().fileName, file);
+    EXPECT_TRUE(dic.IsValidWord("cat"));
+    EXPECT_EQ(prompter.Informs.size(), 1u);
+    EXPECT_EQ(prompter.Unexpected, "");
+}
+
+TEST(DicLoad, EveryLoadReadsTheFileAndReplacesTheStore)
+{
+    TempDir dir;
+    const std::string a = dir.write("a.txt", "cat dog");
+    const std::string b = dir.write("b.dic", FiveCompressed());
+    ScriptedPrompter prompter;
+    TDic dic(prompter, dir.path());
+    dic.LoadDicFile(a);
+    EXPECT_EQ(AllWords(dic), (Words{"cat", "dog"}));
+    dic.LoadDicFile(b);
+    EXPECT_EQ(AllWords(dic), kFive);
+    dir.write("b.dic", E(0x80, "emu") + "\r\n");
+    dic.LoadDicFile(b);
+    EXPECT_EQ(AllWords(dic), Words{"emu"});
+    EXPECT_TRUE(prompter.Log.empty());
+}
+
+// Records the busy cursor as it is switched.
+class CursorPrompter : public ScriptedPrompter {
+public:
+    std::vector<bool> Switches;
+    void setBusyCursor(bool busy) override
+    {
+        Switches.push_back(busy);
+        ScriptedPrompter::setBusyCursor(busy);
+    }
+};
+
+TEST(DicLoad, BusyCursorIsShownAndPutBack)
+{
+    TempDir dir;
+    const std::string file = dir.write("words.txt", "cat");
+    for (bool before : {false, true}) {
+        SCOPED_TRACE(before);
+        CursorPrompter prompter;
+        prompter.Busy = before;
+        TDic dic(prompter, dir.path());
+        dic.LoadDicFile(file);
+        EXPECT_EQ(prompter.Switches, (std::vector<bool>{true, before}));
+        dic.LoadDicFile(dir.file("absent"));   // nothing to read: the cursor is left alone
+        EXPECT_EQ(prompter.Switches.size(), 2u);
+    }
+}
+
+// ---- Enumeration and lookup ------------------------------------------------------------------
+
+TEST(DicEnum, RangesOfInitialLetterAndLength)
+{
+    struct Case {
+        const char* name;
+        char first;
+        std::uint8_t minLen;
+        char last;
+        std::uint8_t maxLen;
+        Words words;
+    } cases[] = {
+        {"a..z, 3 letters", 'a', 3, 'z', 3, {"cat", "dog", "ear"}},
+        {"c..c, 4 to 6 letters", 'c', 4, 'c', 6, {"cats", "cattle"}},
+        {"d..c", 'd', 1, 'c', 255, {}},
+        {"upper case like lower case", 'A', 3, 'Z', 3, {"cat", "dog", "ear"}},
+        {"mixed case", 'C', 4, 'c', 6, {"cats", "cattle"}},
+        {"digit first", '1', 3, 'z', 3, {}},
+        {"digit last", 'a', 3, '9', 3, {}},
+        {"shortest above longest", 'a', 5, 'z', 4, {}},
+        {"letter without words", 'b', 0, 'b', 255, {}},
+        {"up to the last letter with words", 'a', 0, 'd', 255, {"cat", "cats", "cattle", "dog"}},
+        {"from a later letter to z", 'e', 0, 'z', 255, {"ear"}},
+        {"everything", 'a', 0, 'z', 255, kFive},
+    };
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/tmp");
+    dic.LoadDicBuffer(FiveCompressed());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Enumerate(dic, c.first, c.minLen, c.last, c.maxLen), c.words);
+        // Once at its end the enumeration stays there.
+        std::string w = "unchanged";
+        bool a = false, b = false, m = false;
+        EXPECT_FALSE(dic.GetNextWord(w, a, b, m));
+        EXPECT_FALSE(dic.NextWholeWord(w));
+        EXPECT_EQ(w, "unchanged");
+    }
+}
+
+TEST(DicEnum, NothingBeforeTheFirstRange)
+{
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/tmp");
+    dic.LoadDicBuffer(FiveCompressed());
+    std::string w;
+    bool a = false, b = false, c = false;
+    EXPECT_FALSE(dic.GetNextWord(w, a, b, c));
+    EXPECT_FALSE(dic.NextWholeWord(w));
+
+    // A non-letter range ends the enumeration and keeps the range that was set.
+    dic.SetRange('a', 3, 'z', 3);
+    ASSERT_TRUE(dic.GetNextWord(w, a, b, c));
+    dic.SetRange('a', 1, '#', 9);
+    EXPECT_EQ(dic.CurIndex(), 5);
+    EXPECT_EQ(dic.RangeFirst(), 'a');
+    EXPECT_EQ(dic.RangeLast(), 'z');
+    EXPECT_EQ(dic.RangeMinLen(), 3);
+    EXPECT_EQ(dic.RangeMaxLen(), 3);
+    EXPECT_FALSE(dic.GetNextWord(w, a, b, c));
+}
+
+TEST(DicEnum, MarkedEntriesAreReportedAndSkippedAsWholeWords)
+{
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/tmp");
+    dic.LoadDicBuffer(Join({E(0x80, "cat"), E(0xC3, "s"), E(0xA3, "tle"), E(0x90, "dog"),
+                            E(0x80, "ear")}, "\r\n"));
+    struct Seen {
+        std::string word;
+        bool a, b, c;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    dic.SetRange('a', 0, 'z', 255);
+    std::string w;
+    bool a = false, b = false, c = false;
+    while (dic.GetNextWord(w, a, b, c))
+        seen.push_back({w, a, b, c});
+    const std::vector<Seen> expected = {{"cat", false, false, false},
+                                        {"cats", true, false, false},
+                                        {"cattle", false, true, false},
+                                        {"dog", false, false, true},
+                                        {"ear", false, false, false}};
+    EXPECT_TRUE(seen == expected);
+
+    Words whole;
+    dic.SetRange('a', 0, 'z', 255);
+    while (dic.NextWholeWord(w))
+        whole.push_back(w);
+    EXPECT_EQ(whole, (Words{"cat", "ear"}));
+    for (const char* marked : {"cats", "cattle", "dog"})
+        EXPECT_TRUE(dic.IsValidWord(marked)) << marked;
+    EXPECT_EQ(dic.WholeWordsOfLength(3), (Words{"CAT", "EAR"}));
+    EXPECT_EQ(dic.WholeWordsOfLength(6), Words{});
+    EXPECT_EQ(dic.WholeWordsOfLength(-1), Words{});
+    EXPECT_EQ(dic.WholeWordsOfLength(256), Words{});
+}
+
+TEST(DicLookup, IsValidWord)
+{
+    struct Case {
+        const char* word;
+        bool valid;
+    } cases[] = {
+        {"cat", true},      {"CAT", true},     {"Cattle", true}, {"ear", true},
+        {"emu", true},      // carries mark A
+        {"", false},        {"ca t", false},   {"c4t", false},   {"ca", false},   // a prefix
+        {"cattles", false}, // one letter longer than the longest word
+        {"dogs", false},    {"eat", false},    {"a", false},     {"zzz", false},
+        {"caf\xC3\xA9", false},
+    };
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/tmp");
+    EXPECT_FALSE(dic.IsValidWord("cat"));   // nothing loaded yet
+    dic.LoadDicBuffer(FiveCompressed() + E(0xC1, "mu") + "\r\n");
+    ASSERT_EQ(dic.MaxWordLen(), 6);
+    for (const Case& c : cases)
+        EXPECT_EQ(dic.IsValidWord(c.word), c.valid) << c.word;
+}
+
+TEST(DicLookup, WordsOf255LettersAtMost)
+{
+    const std::string w255(255, 'q');
+    const std::string w256(256, 'q');
+    const std::string w300 = std::string(299, 'r') + "s";
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/tmp");
+    dic.LoadDicBuffer("cat " + w255 + " " + w256 + " " + w300);
+    EXPECT_EQ(dic.MaxWordLen(), 300);
+    EXPECT_EQ(AllWords(dic), (Words{"cat", w255}));
+    EXPECT_TRUE(dic.IsValidWord(w255));
+    EXPECT_FALSE(dic.IsValidWord(w256));
+    EXPECT_FALSE(dic.IsValidWord(w300));
+}
+
+TEST(DicLookup, WordCheckKeepsTheRangeButMovesThePosition)
+{
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/tmp");
+    dic.LoadDicBuffer("cat cats cattle dog eagle ear otter");
+    Words fives = Enumerate(dic, 'a', 5, 'z', 5);
+    ASSERT_EQ(fives, (Words{"eagle", "otter"}));
+    const std::int32_t atEnd = dic.CurIndex();
+
+    EXPECT_FALSE(dic.IsValidWord("c4t"));   // refused without a search
+    EXPECT_EQ(dic.CurIndex(), atEnd);
+
+    EXPECT_TRUE(dic.IsValidWord("dog"));
+    EXPECT_EQ(dic.RangeFirst(), 'a');
+    EXPECT_EQ(dic.RangeLast(), 'z');
+    EXPECT_EQ(dic.RangeMinLen(), 5);
+    EXPECT_EQ(dic.RangeMaxLen(), 5);
+    EXPECT_EQ(dic.CurIndex(), 3);   // stopped at "dog"
+}
+
+// ---- Marks and saving ------------------------------------------------------------------------
+
+TEST(DicSave, MarkedStoreRoundTripsThroughACompressedFile)
+{
+    TempDir dir;
+    ScriptedPrompter prompter;
+    TDic dic(prompter, dir.path());
+    dic.LoadDicBuffer("Ear cattle dog cats cat");
+    EXPECT_EQ(dic.MarkWordsA({"dog", "cats", "zebra", "dog"}), 2u);
+    EXPECT_EQ(dic.WholeWordsOfLength(4), Words{});
+    EXPECT_EQ(dic.WholeWordsOfLength(3), (Words{"CAT", "EAR"}));
+    EXPECT_TRUE(dic.IsValidWord("dog"));
+
+    const std::string path = dir.file("out.dic");
+    std::string error;
+    ASSERT_TRUE(dic.SaveCompressed(path, error)) << error;
+    const std::string expected = Join({E(0x80, "cat"), E(0xC3, "s"), E(0x83, "tle"),
+                                       E(0xC0, "dog"), E(0x80, "ear")}, "\r\n") + "\r\n";
+    EXPECT_EQ(Visible(ReadFile(path)), Visible(expected));
+
+    TDic again(prompter, dir.path());
+    again.LoadDicFile(path);
+    EXPECT_EQ(StoreEntries(again), StoreEntries(dic));
+    EXPECT_TRUE(prompter.Log.empty());
+
+    EXPECT_FALSE(dic.SaveCompressed(dir.file("no/such/folder/out.dic"), error));
+    EXPECT_FALSE(error.empty());
+}
+
+// ---- Medium and Large through Dic.ini ----------------------------------------------------------
+
+struct DicKind {
+    const char* name;
+    void (TDic::*load)();
+    const std::string& (TDic::*path)() const;
+    const char* key;
+    const char* defaultFile;
+    const char* title;
+};
+
+const DicKind kKinds[] = {
+    {"Medium", &TDic::LoadMediumDic, &TDic::MediumDicPath, "Medium Dictionary", "General.Dic",
+     "Select Medium dictionary"},
+    {"Large", &TDic::LoadLargeDic, &TDic::LargeDicPath, "Large Dictionary", "Full.Dic",
+     "Select Large dictionary"},
+};
+
+std::string IniValue(const std::string& exeDir, const std::string& key)
+{
+    return IniFile(exeDir + "Dic.ini").ReadString("Files", key, "<absent>");
+}
+
+void WriteIni(const std::string& exeDir, const std::string& key, const std::string& value)
+{
+    std::string error;
+    ASSERT_TRUE(IniFile(exeDir + "Dic.ini").WriteString("Files", key, value, error)) << error;
+}
+
+TEST(DicIni, DefaultFileLoadsWithoutAskingAndWritesNothing)
+{
+    for (const DicKind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        TempDir dir;
+        dir.write(k.defaultFile, FiveCompressed());
+        ScriptedPrompter prompter;
+        TDic dic(prompter, dir.path());
+        (dic.*k.load)();
+        EXPECT_TRUE(prompter.Log.empty());
+        EXPECT_EQ((dic.*k.path)(), dir.file(k.defaultFile));
+        EXPECT_TRUE(dic.IsValidWord("cattle"));
+        EXPECT_FALSE(fs::exists(dir.file("Dic.ini")));
+    }
+}
+
+TEST(DicIni, FileChosenElsewhereIsRememberedForTheNextStart)
+{
+    for (const DicKind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        TempDir dir;
+        TempDir other;
+        const std::string chosen = other.write("mine.txt", "quokka wombat");
+        ScriptedPrompter prompter;
+        prompter.FileAnswers = {chosen};
+        TDic dic(prompter, dir.path());
+        (dic.*k.load)();
+        ASSERT_EQ(prompter.FileDialogs.size(), 1u);
+        EXPECT_EQ(prompter.FileDialogs[0].title, k.title);
+        EXPECT_EQ(prompter.FileDialogs[0].initialDir, dir.path());
+        EXPECT_TRUE(dic.IsValidWord("wombat"));
+        EXPECT_EQ((dic.*k.path)(), chosen);
+        EXPECT_EQ(IniFile(dir.file("Dic.ini")).SectionNames(), Words{"Files"});
+        EXPECT_EQ(IniValue(dir.path(), k.key), chosen);
+
+        ScriptedPrompter nextStart;
+        TDic next(nextStart, dir.path());
+        (next.*k.load)();
+        EXPECT_TRUE(nextStart.Log.empty());
+        EXPECT_TRUE(next.IsValidWord("quokka"));
+    }
+}
+
+TEST(DicIni, CancelLeavesAnEmptyDictionaryAndNoDicIni)
+{
+    for (const DicKind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        TempDir dir;
+        ScriptedPrompter prompter;
+        prompter.FileAnswers = {std::nullopt};
+        TDic dic(prompter, dir.path());
+        dic.LoadDicBuffer("cat");
+        (dic.*k.load)();
+        EXPECT_EQ(prompter.Informs,
+                  Words{"Dictionary file " + dir.file(k.defaultFile) + " not found"});
+        EXPECT_FALSE(fs::exists(dir.file("Dic.ini")));
+        EXPECT_FALSE(dic.IsValidWord("cat"));
+        EXPECT_EQ(Enumerate(dic, 'a', 0, 'z', 255), Words{});
+        EXPECT_EQ(prompter.Unexpected, "");
+    }
+}
+
+TEST(DicIni, ConfiguredFileThatIsGoneIsAskedForAgain)
+{
+    for (const DicKind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        TempDir dir;
+        WriteIni(dir.path(), k.key, dir.file("deleted.dic"));
+        const std::string chosen = dir.write("new.dic", FiveCompressed());
+        ScriptedPrompter prompter;
+        prompter.FileAnswers = {chosen};
+        TDic dic(prompter, dir.path());
+        (dic.*k.load)();
+        EXPECT_EQ(prompter.FileDialogs.size(), 1u);
+        EXPECT_EQ(IniValue(dir.path(), k.key), chosen);
+        EXPECT_TRUE(dic.IsValidWord("dog"));
+    }
+}
+
+TEST(DicIni, EmptyConfiguredPathAsksTwice)
+{
+    for (const DicKind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        TempDir dir;
+        WriteIni(dir.path(), k.key, "");
+        ScriptedPrompter prompter;
+        prompter.FileAnswers = {std::nullopt, std::nullopt};
+        TDic dic(prompter, dir.path());
+        (dic.*k.load)();
+        ASSERT_EQ(prompter.FileDialogs.size(), 2u);
+        EXPECT_EQ(prompter.FileDialogs[1].title, k.title);
+        EXPECT_EQ(prompter.Informs, Words{"Dictionary file  not found"});
+
+        // A file chosen earlier in the run is still held by the dialog: it is loaded, and
+        // Dic.ini keeps its empty value.
+        const std::string earlier = dir.write("earlier.txt", "earlier words");
+        WriteIni(dir.path(), k.key, dir.file("deleted.dic"));
+        prompter.FileAnswers = {earlier};
+        (dic.*k.load)();
+        WriteIni(dir.path(), k.key, "");
+        prompter.FileAnswers = {std::nullopt, std::nullopt};
+        dic.LoadDicBuffer("");
+        (dic.*k.load)();
+        EXPECT_EQ(prompter.FileDialogs.size(), 5u);
+        EXPECT_EQ(prompter.FileDialogs.back().fileName, earlier);
+        EXPECT_TRUE(dic.IsValidWord("earlier"));
+        EXPECT_EQ(IniValue(dir.path(), k.key), "");
+        EXPECT_EQ(prompter.Informs.size(), 1u);
+    }
+}
+
+TEST(DicIni, FailedWriteEndsTheOperationBeforeLoading)
+{
+    for (const DicKind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        TempDir dir;
+        fs::create_directory(dir.file("Dic.ini"));   // no file can be written in its place
+        const std::string chosen = dir.write("new.txt", "wombat");
+        ScriptedPrompter prompter;
+        prompter.FileAnswers = {chosen};
+        TDic dic(prompter, dir.path());
+        dic.LoadDicBuffer("cat");
+        (dic.*k.load)();
+        ASSERT_EQ(prompter.Informs.size(), 1u);
+        EXPECT_FALSE(prompter.Informs[0].empty());
+        EXPECT_EQ(prompter.Informs[0].find("not found"), std::string::npos);
+        EXPECT_TRUE(dic.IsValidWord("cat"));
+        EXPECT_FALSE(dic.IsValidWord("wombat"));
+    }
+}
+
+TEST(DicIni, SwitchingBackReadsTheFileAgain)
+{
+    TempDir dir;
+    dir.write("General.Dic", "cat dog");
+    dir.write("Full.Dic", "cat dog emu");
+    ScriptedPrompter prompter;
+    TDic dic(prompter, dir.path());
+    dic.LoadMediumDic();
+    EXPECT_FALSE(dic.IsValidWord("emu"));
+    dic.LoadLargeDic();
+    EXPECT_TRUE(dic.IsValidWord("emu"));
+    dir.write("General.Dic", "yak");
+    dic.LoadMediumDic();
+    EXPECT_EQ(AllWords(dic), Words{"yak"});
+    EXPECT_TRUE(prompter.Log.empty());
+}
+
+TEST(DicSetup, ExeDirEndsWithASeparator)
+{
+    ScriptedPrompter prompter;
+    EXPECT_EQ(TDic(prompter, "/opt/quadlex").ExeDir(), "/opt/quadlex/");
+    EXPECT_EQ(TDic(prompter, "/opt/quadlex/").ExeDir(), "/opt/quadlex/");
+    const std::string running = TDic(prompter).ExeDir();
+    EXPECT_EQ(running, ExecutableDir());
+    EXPECT_TRUE(fs::exists(running + "dictionary_test")) << running;
+}
+
+// ---- The shipped word lists --------------------------------------------------------------------
+
+TEST(DicShipped, ListsLoadCleanlyWithOffensiveWordsMarked)
+{
+    const std::string data = std::string(QUADLEX_SOURCE_DIR) + "/data/";
+    ScriptedPrompter prompter;
+    TDic offensive(prompter, "/tmp");
+    offensive.LoadDicFile(data + "offensive-words.txt");
+    const Words listed = AllWords(offensive);
+    ASSERT_FALSE(listed.empty());
+    const std::set<std::string> marks(listed.begin(), listed.end());
+
+    Words medium;
+    for (const char* name : {"General.Dic", "Full.Dic"}) {
+        SCOPED_TRACE(name);
+        TDic dic(prompter, "/tmp");
+        dic.LoadDicFile(data + name);
+        EXPECT_EQ(dic.SkippedEntries(), 0u);
+        ExpectSoundStore(dic);
+        Words all;
+        std::size_t markedSeen = 0;
+        dic.SetRange('a', 0, 'z', 255);
+        std::string w;
+        bool a = false, b = false, c = false;
+        while (dic.GetNextWord(w, a, b, c)) {
+            EXPECT_EQ(a, marks.count(w) == 1) << w;
+            EXPECT_FALSE(b || c) << w;
+            markedSeen += a ? 1 : 0;
+            all.push_back(w);
+        }
+        EXPECT_GT(markedSeen, 0u);
+        EXPECT_GT(all.size(), 50000u);
+        if (medium.empty())
+            medium = all;
+        else   // the Medium words are a part of the Large ones
+            EXPECT_TRUE(std::includes(all.begin(), all.end(), medium.begin(), medium.end()));
+    }
+    EXPECT_TRUE(prompter.Log.empty());
+}
+
+}  // namespace
+}  // namespace quadlex
