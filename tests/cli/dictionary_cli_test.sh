@@ -1,0 +1,68 @@
+#!/bin/sh
+# quadlex-cli make-dic, words and check on small fixtures: output bytes, exit status, and the
+# one-line message on stderr for every kind of bad call.
+# Usage: dictionary_cli_test.sh QUADLEX_CLI
+set -u
+CLI="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+printf 'Cattle\ncat dog\r\ncats\n' > "$tmp/plain.txt"
+printf 'dog\nnot-in-the-list\n' > "$tmp/marks.txt"
+
+# make-dic: sorted, case folded, CR LF, marks only from --mark-a
+"$CLI" make-dic "$tmp/plain.txt" "$tmp/plain.dic" > /dev/null || fail "make-dic plain"
+printf '\200cat\r\n\203s\r\n\203tle\r\n\200dog\r\n' > "$tmp/expected.dic"
+cmp -s "$tmp/plain.dic" "$tmp/expected.dic" || fail "make-dic output bytes"
+
+"$CLI" make-dic --mark-a "$tmp/marks.txt" "$tmp/plain.txt" "$tmp/marked.dic" > "$tmp/summary" \
+  || fail "make-dic --mark-a"
+printf '\200cat\r\n\203s\r\n\203tle\r\n\300dog\r\n' > "$tmp/expected.dic"
+cmp -s "$tmp/marked.dic" "$tmp/expected.dic" || fail "make-dic --mark-a output bytes"
+grep -q '4 words, 1 marked A' "$tmp/summary" || fail "make-dic summary: $(cat "$tmp/summary")"
+
+# A compressed input is read as such and written back unchanged.
+"$CLI" make-dic "$tmp/marked.dic" "$tmp/again.dic" > /dev/null || fail "make-dic compressed"
+cmp -s "$tmp/marked.dic" "$tmp/again.dic" || fail "make-dic of a compressed file changed it"
+
+# words: unmarked words of one length, upper case
+out=$("$CLI" words --dict "$tmp/marked.dic" --size 3) || fail "words"
+[ "$out" = "CAT" ] || fail "words --size 3 gave '$out'"
+out=$("$CLI" words --size 4 --dict "$tmp/marked.dic") || fail "words, options swapped"
+[ "$out" = "CATS" ] || fail "words --size 4 gave '$out'"
+
+# check: the word as given, marks ignored
+out=$("$CLI" check --dict "$tmp/marked.dic" Dog ca cattle 'ca t')
+expected=$(printf 'Dog yes\nca no\ncattle yes\nca t no')
+[ "$out" = "$expected" ] || fail "check gave '$out'"
+
+# Bad calls: status 2, exactly one line on stderr, nothing on stdout.
+expect_error() {
+  "$CLI" "$@" > "$tmp/out" 2> "$tmp/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "'$*' exited $status"
+  [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "'$*' stderr: $(cat "$tmp/err")"
+  [ -s "$tmp/out" ] && fail "'$*' printed: $(cat "$tmp/out")"
+  return 0
+}
+expect_error make-dic "$tmp/missing.txt" "$tmp/x.dic"
+expect_error make-dic --mark-a "$tmp/missing.txt" "$tmp/plain.txt" "$tmp/x.dic"
+expect_error make-dic "$tmp/plain.txt"
+expect_error make-dic --mark-a
+expect_error make-dic --unknown "$tmp/plain.txt" "$tmp/x.dic"
+expect_error make-dic "$tmp/plain.txt" "$tmp/no/such/folder/x.dic"
+expect_error words --dict "$tmp/missing.dic" --size 3
+expect_error words --dict "$tmp/marked.dic"
+expect_error words --dict "$tmp/marked.dic" --size 0
+expect_error words --dict "$tmp/marked.dic" --size 3x
+expect_error words --dict "$tmp/marked.dic" --size 256
+expect_error words --dict "" --size 3
+expect_error check --dict "$tmp/marked.dic"
+expect_error check cat
+expect_error check --dict "$tmp/missing.dic" cat
+[ -e "$tmp/x.dic" ] && fail "a failed make-dic wrote its output"
+
+[ "$failures" -eq 0 ] && echo "all dictionary CLI cases passed"
+[ "$failures" -eq 0 ]
