@@ -1,0 +1,203 @@
+// Showing the current puzzle (ShowCase, RefreshBoard, the Restart button) and the progress
+// labels of a running search.
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+
+namespace quadlex {
+namespace {
+
+using testing::PlayModel;
+
+const char* const kDefinitionError =
+    "Error in puzzle definition Size must be 3, 4, or 5 and GridLetters + FillLetters must be "
+    "Size*Size";
+
+TEST(ShowCase, ShowsTheDefaultPuzzle)
+{
+    PlayModel p;
+    p.Model.StopPanelVisible = true;
+    p.Prompter.Busy = true;
+    p.Show(DefaultCase());
+    EXPECT_EQ(p.Model.CurrentLbl, "Current Puzzle: Default");
+    EXPECT_EQ(p.Model.DIcSizeLbl, "Medium dictionary used");
+    EXPECT_EQ(p.Model.SolvedLbl, "Solution is Known");
+    EXPECT_EQ(p.Model.UniqueLbl, "All words must be unique");
+    EXPECT_EQ(p.Model.GridSizeLbl, "Grid size is 3 x 3");
+    EXPECT_EQ(p.Model.Available, "AAENRTUY");
+    EXPECT_EQ(p.Model.ScoreLbl, "Score: 0");
+    ASSERT_EQ(p.Model.Grid.ColCount(), 3);
+    ASSERT_EQ(p.Model.Grid.RowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)   // an empty cell is shown with an empty text
+            EXPECT_EQ(p.Model.Grid.Cell(c, r), c == 2 && r == 0 ? "B" : "") << c << "," << r;
+    EXPECT_EQ(p.State().GridSize, 3);
+    EXPECT_FALSE(p.Model.IsBusy());
+    EXPECT_FALSE(p.Prompter.Busy);
+    EXPECT_TRUE(p.Prompter.Log.empty());
+}
+
+TEST(ShowCase, OtherLabelTexts)
+{
+    PlayModel p;
+    TCaserec c;
+    c.Name = "Big one";
+    c.Size = 5;
+    c.Dictionary = 1;
+    c.Unique = false;
+    c.FillLetters = std::string(25, 'E');
+    c.GridLetters = std::string(25, '.');
+    p.Show(c);
+    EXPECT_EQ(p.Model.CurrentLbl, "Current Puzzle: Big one");
+    EXPECT_EQ(p.Model.DIcSizeLbl, "Large dictionary used");
+    EXPECT_EQ(p.Model.SolvedLbl, "Solution is Unknown");
+    EXPECT_EQ(p.Model.UniqueLbl, "Duplicate words are allowed");
+    EXPECT_EQ(p.Model.GridSizeLbl, "Grid size is 5 x 5");
+    EXPECT_EQ(p.Model.Grid.ColCount(), 5);
+    EXPECT_EQ(p.State().GridSize, 5);
+}
+
+TEST(ShowCase, UpperCasesAndSortsThePool)
+{
+    PlayModel p;
+    TCaserec c = DefaultCase();
+    c.GridLetters = "U.B.R.ANY";
+    c.FillLetters = "tea";
+    p.Show(c);
+    EXPECT_EQ(p.Case().FillLetters, "AET");
+    EXPECT_EQ(p.Model.Available, "AET");
+    EXPECT_TRUE(p.Prompter.Log.empty());
+}
+
+TEST(ShowCase, RefusesAnInconsistentPuzzleOutsideManualEntry)
+{
+    struct Case {
+        const char* name;
+        int size;
+        std::string grid, pool;
+        TPuzzleMode mode;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"one letter short", 3, "..B......", "AAENRTU", pmPlay, true},
+        {"one letter short, manual entry", 3, "..B......", "AAENRTU", pmManualEntry, false},
+        {"one letter too many", 3, "..B......", "AAENRTUYY", pmModify, true},
+        // Shapes only a hand-edited file gives: the counts agree, the strings do not fit.
+        {"grid shorter than the size", 3, "B", "AAENRTUY", pmPlay, true},
+        {"grid shorter, manual entry", 3, "B", "AAENRTUY", pmManualEntry, true},
+        {"size 0", 0, "", "", pmPlay, true},
+        {"size 6", 6, std::string(36, 'A'), "", pmPlay, true},
+        {"size 2", 2, "ABCD", "", pmManualEntry, true},
+    };
+    for (const Case& c : cases) {
+        PlayModel p;
+        p.Show(DefaultCase());
+        p.Model.Grid.SetCell(0, 0, "T");   // what the grid showed before
+        p.Model.StopPanelVisible = true;
+        TCaserec bad = DefaultCase();
+        bad.Name = "Bad";
+        bad.Size = c.size;
+        bad.GridLetters = c.grid;
+        bad.FillLetters = c.pool;
+        p.Show(bad, c.mode);
+        EXPECT_EQ(p.Prompter.Informs,
+                  c.refused ? std::vector<std::string>{kDefinitionError} : std::vector<std::string>{})
+            << c.name;
+        EXPECT_EQ(p.Model.CurrentLbl, c.refused ? "Current Puzzle: Default" : "Current Puzzle: Bad")
+            << c.name;
+        EXPECT_EQ(p.Model.Grid.Cell(0, 0), c.refused ? "T" : "") << c.name;
+        EXPECT_EQ(p.State().GridSize, c.size) << c.name;
+        EXPECT_FALSE(p.Model.IsBusy()) << c.name;
+    }
+}
+
+TEST(RefreshBoard, WritesPoolScoreAndEveryCell)
+{
+    PlayModel p;
+    p.Show(DefaultCase());
+    p.Case().GridLetters = "T.B.R...Y";
+    p.Case().FillLetters = "AAENU";
+    p.State().Score = -4;
+    const int refreshes = p.Host.Refreshes;
+    p.Model.RefreshBoard();
+    EXPECT_EQ(p.Model.Available, "AAENU");
+    EXPECT_EQ(p.Model.ScoreLbl, "Score: -4");
+    const char* const cells[] = {"T", " ", "B", " ", "R", " ", " ", " ", "Y"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(p.Model.Grid.Cell(i % 3, i / 3), cells[i]) << i;
+    EXPECT_GT(p.Host.Refreshes, refreshes);   // repainted before the caller goes on
+}
+
+TEST(ResetBtnClick, RestartsAndRedraws)
+{
+    PlayModel p;
+    p.Show(DefaultCase());
+    p.TypeAt(0, 0, 'T');
+    p.TypeAt(0, 1, 'A');
+    ASSERT_EQ(p.Model.ScoreLbl, "Score: 2");
+    p.Model.ResetBtnClick();
+    EXPECT_EQ(p.Model.Available, "AAENRTUY");
+    EXPECT_EQ(p.Model.ScoreLbl, "Score: 0");
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(p.Model.Grid.Cell(i % 3, i / 3), i == 2 ? "B" : " ") << i;
+    EXPECT_TRUE(p.Prompter.Log.empty());
+}
+
+TEST(ResetBtnClick, IsRefusedWhileASearchRuns)
+{
+    PlayModel p;
+    p.Show(DefaultCase());
+    p.TypeAt(0, 0, 'T');
+    p.Model.StopPanelVisible = true;
+    p.Model.ResetBtnClick();
+    EXPECT_EQ(p.Case().GridLetters, "T.B......");
+    EXPECT_EQ(p.State().Score, 2);
+}
+
+TEST(ProgressLabels, ElapsedTime)
+{
+    struct Case {
+        double seconds;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {125.34, '.', "2 min: 5.3 secs"},
+        {59.96, '.', "0 min: 60.0 secs"},   // minutes are cut before the seconds are rounded
+        {0.0, '.', "0 min: 0.0 secs"},
+        {3725.5, ',', "62 min: 5,5 secs"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatSolveTime(c.seconds, c.separator), c.text) << c.seconds;
+}
+
+TEST(ProgressLabels, TestCount)
+{
+    struct Case {
+        std::int64_t count;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1234567, ',', "Tests= 1,234,567"},
+        {0, ',', "Tests= 0"},
+        {999, ',', "Tests= 999"},
+        {1000, '.', "Tests= 1.000"},
+        {9876543210LL, ',', "Tests= 9,876,543,210"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatTestCount(c.count, c.separator), c.text) << c.count;
+}
+
+TEST(ProgressLabels, TheTickWritesBothLabels)
+{
+    PlayModel p;
+    p.State().StartTime = Now() - 125.0 / 86400.0;
+    p.State().TestCount = 4321;
+    p.Model.Timer1Timer();
+    EXPECT_EQ(p.Model.SolvetimeLbl.rfind("2 min: 5.", 0), 0u) << p.Model.SolvetimeLbl;
+    EXPECT_EQ(p.Model.LoopLbl, "Tests= 4,321");
+}
+
+}  // namespace
+}  // namespace quadlex
