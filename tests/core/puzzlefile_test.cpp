@@ -1,0 +1,584 @@
+// The puzzle file: what loading accepts and refuses, the questions of a save in their order,
+// what a save writes byte for byte, and what a failed or cancelled save leaves behind.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "FakeHost.h"
+#include "ScriptedPrompter.h"
+#include "app/MainModel.h"
+#include "puzzle/PuzzleFile.h"
+
+namespace fs = std::filesystem;
+using namespace quadlex;
+using quadlex::testing::FakeHost;
+using quadlex::testing::ScriptedPrompter;
+
+namespace {
+
+void Put(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Get(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const std::string kDefaultSection =
+    "[Default]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAANY\n"
+    "Dictionary=0\nUnique=1\nHighscore=0\n";
+
+// A program started in a folder of its own, showing the default puzzle.
+class PuzzleFileTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    ScriptedPrompter p;
+    FakeHost host;
+    std::unique_ptr<TDic> dic;
+    std::unique_ptr<MainModel> m;
+
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("quadlex-puzzles-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Put(dir / "General.Dic", "any\nera\ntub\n");
+        Put(dir / "Full.Dic", "any\nbay\nera\ntea\ntub\nurn\n");
+        dic = std::make_unique<TDic>(p, dir.string());
+        m = std::make_unique<MainModel>(p, host, *dic);
+        m->FormCreate();
+        ASSERT_EQ(m->State.PuzzleFileName, (dir / "PuzzleFile.ini").string());
+        p.Log.clear();
+        p.Informs.clear();
+        p.Questions.clear();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(p.Unexpected, "") << "a prompt without a scripted answer";
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+
+    std::string File() const { return Get(m->State.PuzzleFileName); }
+    void PutFile(const std::string& text) const { Put(m->State.PuzzleFileName, text); }
+    // The list dialog closes with OK on the row it preselected, or on `row`.
+    void PickPuzzle(int row = -1)
+    {
+        p.PuzzleAnswers.push_back([row](const std::vector<std::string>&, int& selected) {
+            if (row >= 0)
+                selected = row;
+            return true;
+        });
+    }
+    void CancelPuzzleDialog()
+    {
+        p.PuzzleAnswers.push_back([](const std::vector<std::string>&, int&) { return false; });
+    }
+};
+
+// ---- Reading a section -------------------------------------------------------------------
+
+TEST(PuzzleSection, LoadChecksRefuseInconsistentEntriesInTheirOrder)
+{
+    struct Case {
+        const char* section;
+        const char* keys;
+        const char* reason;   // "" when the entry loads
+    };
+    const Case cases[] = {
+        {"OneHint", "FillLetters=AAENRTUY\nGridLetters=....B....", ""},
+        {"ShortPool", "FillLetters=AAENRTU\nGridLetters=....B....",
+         "Must be 9 Fill letters (AAENRTU)+grid letters (....B....)"},
+        {"NoGrid", "FillLetters=AABENRTUY", "Must be 9 dots and grid letters ()"},
+        {"LongGrid", "FillLetters=AAENRTUY\nGridLetters=....B.....",
+         "Must be 9 dots and grid letters (....B.....)"},
+        {"ShortSolution", "FillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAAN",
+         "If solution exists, it must contain 9 letters(TUBERAAN)"},
+        {"LongSolution", "FillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAANYY",
+         "If solution exists, it must contain 9 letters(TUBERAANYY)"},
+        {"SizeZero", "Size=0\nFillLetters=\nGridLetters=", "Size must be 3, 4 or 5 (0)"},
+        {"SizeTwo", "Size=2\nFillLetters=ABCD\nGridLetters=....", "Size must be 3, 4 or 5 (2)"},
+        {"SizeSix", "Size=6\nFillLetters=A\nGridLetters=.", "Size must be 3, 4 or 5 (6)"},
+        {"SizeNegative", "Size=-3\nFillLetters=AAENRTUY", "Size must be 3, 4 or 5 (-3)"},
+        {"SizeNotANumber", "Size=three\nFillLetters=AAENRTUY\nGridLetters=..B......", ""},
+        {"Size4", "Size=4\nFillLetters=ABCDEFGHIJKLMNO\nGridLetters=...............P", ""},
+        {"LowerCasePool", "FillLetters=aaenrtuy\nGridLetters=..B......", ""},
+        {"LowerCaseHint", "FillLetters=AAENRTUYB\nGridLetters=..b......",
+         "GridLetters may hold only dots and the letters A to Z (..b......)"},
+        {"DigitInPool", "FillLetters=AAENRTU1\nGridLetters=..B......",
+         "FillLetters may hold only the letters A to Z (AAENRTU1)"},
+        {"LowerCaseSolution", "FillLetters=AAENRTUY\nGridLetters=..B......\nSolution=tuberaany",
+         "Solution may hold only the letters A to Z (tuberaany)"},
+    };
+    const fs::path path = fs::temp_directory_path() / ("quadlex-sections-" + std::to_string(::getpid()));
+    std::string text;
+    for (const auto& c : cases)
+        text += std::string("[") + c.section + "]\n" + c.keys + "\n";
+    Put(path, text);
+    IniFile file(path.string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        TCaserec r;
+        EXPECT_EQ(ReadPuzzleSection(file, c.section, r), c.reason);
+        EXPECT_EQ(r.Name, c.section);
+    }
+    fs::remove(path);
+}
+
+TEST(PuzzleSection, MissingKeysReadAsTheirDefaults)
+{
+    const fs::path path = fs::temp_directory_path() / ("quadlex-defaults-" + std::to_string(::getpid()));
+    Put(path,
+        "[Minimal]\nGridLetters=....B....\nFillLetters=AAENRTUY\n"
+        "[Unique2]\nUnique=2\n[Unique0]\nUnique=0\n[Scored]\nHighscore=-4\nDictionary=0\n");
+    IniFile file(path.string());
+    TCaserec r;
+    EXPECT_EQ(ReadPuzzleSection(file, "minimal", r), "");
+    EXPECT_EQ(r.Name, "minimal");
+    EXPECT_EQ(r.Size, 3);
+    EXPECT_EQ(r.Solution, "");
+    EXPECT_EQ(r.Dictionary, 1);   // Large
+    EXPECT_FALSE(r.Unique);
+    EXPECT_EQ(r.HighScore, 0);
+    EXPECT_EQ(r.HintCount, 1);
+    EXPECT_EQ(r.InitialGrid, "....B....");
+
+    ReadPuzzleSection(file, "Unique2", r);
+    EXPECT_TRUE(r.Unique);
+    ReadPuzzleSection(file, "Unique0", r);
+    EXPECT_FALSE(r.Unique);
+    ReadPuzzleSection(file, "Scored", r);
+    EXPECT_EQ(r.HighScore, -4);
+    EXPECT_EQ(r.Dictionary, 0);
+    fs::remove(path);
+}
+
+// ---- LoadPuzzle --------------------------------------------------------------------------
+
+TEST_F(PuzzleFileTest, LoadOffersEverySectionAndPreselectsTheCurrentOneWithoutCase)
+{
+    PutFile("[Zed]\nSize=3\n[DEFAULT]\nSize=3\n[Alpha]\nSize=3\n");
+    CancelPuzzleDialog();
+    m->LoadPuzzle();
+    m->State.CurrentCase.Name = "Nowhere";
+    CancelPuzzleDialog();
+    m->LoadPuzzle();
+    EXPECT_EQ(p.Log, (std::vector<std::string>{"puzzles: Zed,DEFAULT,Alpha|1",
+                                                "puzzles: Zed,DEFAULT,Alpha|0"}));
+}
+
+TEST_F(PuzzleFileTest, LoadMakesTheEntryCurrentWithItsHintsWordListAndSize)
+{
+    PutFile("[Easy]\nSize=3\n[Four]\nSize=4\nFillLetters=ABCDEFGHIJKLMN\n"
+            "GridLetters=.O.............P\nHighscore=12\n");
+    m->State.Score = 9;
+    m->State.Modified = true;   // the caller has asked already; a load does not clear it
+    m->State.PuzzleMode = pmPlay;
+    p.Answers.push_back(Answer::No);   // "Save current case first?"
+    PickPuzzle(1);
+    m->LoadPuzzle();
+
+    const TCaserec& c = m->State.CurrentCase;
+    EXPECT_EQ(p.Informs, std::vector<std::string>{});
+    EXPECT_EQ(c.Name, "Four");
+    EXPECT_EQ(c.Size, 4);
+    EXPECT_EQ(c.FillLetters, "ABCDEFGHIJKLMN");
+    EXPECT_EQ(c.GridLetters, ".O.............P");
+    EXPECT_EQ(c.InitialGrid, c.GridLetters);
+    EXPECT_EQ(c.HintCount, 2);
+    EXPECT_EQ(c.HighScore, 12);
+    EXPECT_EQ(c.Dictionary, 1);
+    EXPECT_EQ(m->State.HintCells, (std::vector<TCell>{{1, 0}, {3, 3}}));
+    EXPECT_EQ(m->State.Score, 0);
+    EXPECT_EQ(m->State.GridSize, 4);
+    EXPECT_EQ(m->Options.DicGrp, 1);
+    EXPECT_EQ(dic->LargeDicPath(), (dir / "Full.Dic").string());
+    EXPECT_TRUE(dic->IsValidWord("urn"));   // the Large list is loaded
+    EXPECT_EQ(m->Options.Sizegrp, 1);
+    EXPECT_EQ(m->CurrentLbl, "Current Puzzle: Four");
+    EXPECT_FALSE(m->State.Modified);
+    EXPECT_EQ(m->State.PuzzleMode, pmPlay);
+}
+
+TEST_F(PuzzleFileTest, ARefusedEntryLeavesTheCurrentPuzzleAndItsPlayState)
+{
+    PutFile("[Broken]\nSize=3\nFillLetters=AAENRTU\nGridLetters=..B......\nDictionary=1\n");
+    m->State.Score = 6;
+    m->State.HintCells = {{2, 0}};
+    const PlayState before = m->State;
+    PickPuzzle();
+    m->LoadPuzzle();
+    EXPECT_EQ(p.Informs, std::vector<std::string>{"Error in puzzle Broken. Not loaded\rMust be 9 "
+                                                  "Fill letters (AAENRTU)+grid letters (..B......)"});
+    EXPECT_EQ(m->State.CurrentCase, before.CurrentCase);
+    EXPECT_EQ(m->State.HintCells, before.HintCells);
+    EXPECT_EQ(m->State.Score, 6);
+    EXPECT_EQ(m->Options.DicGrp, 0);
+    EXPECT_FALSE(dic->IsValidWord("urn"));   // still the Medium list
+}
+
+TEST_F(PuzzleFileTest, LoadWithNothingToLoadKeepsTheCurrentPuzzle)
+{
+    m->State.CurrentCase.Name = "Mine";
+    const TCaserec before = m->State.CurrentCase;
+
+    PickPuzzle();   // no file yet: OK on an empty list
+    m->LoadPuzzle();
+    EXPECT_EQ(p.Log, (std::vector<std::string>{
+                         "puzzles: |-1",
+                         "inform: There are no saved puzzles in " + m->State.PuzzleFileName}));
+
+    PutFile(kDefaultSection);
+    CancelPuzzleDialog();
+    m->LoadPuzzle();
+    EXPECT_EQ(p.Informs.size(), 1u);
+    EXPECT_EQ(m->State.CurrentCase, before);
+}
+
+TEST_F(PuzzleFileTest, CancelInTheSaveQuestionStopsTheLoadBeforeAnythingChanges)
+{
+    PutFile(kDefaultSection);
+    m->State.Modified = true;
+    m->State.Score = 4;
+    const PlayState before = m->State;
+    p.Answers.push_back(Answer::Cancel);
+    m->LoadPuzzle();
+    EXPECT_EQ(p.Log, std::vector<std::string>{"ask: Save current case first?"});
+    EXPECT_EQ(m->State.CurrentCase, before.CurrentCase);
+    EXPECT_TRUE(m->State.Modified);
+    EXPECT_EQ(m->State.Score, 4);
+    EXPECT_EQ(File(), kDefaultSection);
+}
+
+// ---- SavePuzzle and the Save button ------------------------------------------------------
+
+TEST_F(PuzzleFileTest, TheUntouchedDefaultPuzzleSavesAsItsSection)
+{
+    p.InputAnswers.push_back(std::nullopt);   // Cancel on the name: its own name
+    m->SaveBtnClick();
+    EXPECT_EQ(p.Log, std::vector<std::string>{"input: Save current puzzle|Enter puzzle name|Default"});
+    EXPECT_EQ(File(), kDefaultSection);
+    EXPECT_FALSE(m->State.Modified);
+
+    // It loads back as the same puzzle.
+    const TCaserec saved = m->State.CurrentCase;
+    m->State.CurrentCase = TCaserec{};
+    PickPuzzle();
+    m->LoadPuzzle();
+    EXPECT_EQ(m->State.CurrentCase, saved);
+}
+
+TEST_F(PuzzleFileTest, SaveWarnsAboutNewHintsAndAMissingSolution)
+{
+    struct Case {
+        const char* name;
+        std::string grid, pool, solution;
+        const char* question;   // nullptr: none
+    };
+    const Case cases[] = {
+        {"nothing to warn about", "..B......", "AAENRTUY", "TUBERAANY", nullptr},
+        {"no solution", "..B......", "AAENRTUY", "", "\rSolution not known. \r save anyway?"},
+        {"four letters on the grid, one hint", "T.B.R.A..", "AENUY", "TUBERAANY",
+         "4 current grid letters will be saved as hints.\r save anyway?"},
+        {"both", "T.B.R.A..", "AENUY", "",
+         "4 current grid letters will be saved as hints.\rSolution not known. \r save anyway?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(m->State.PuzzleFileName);
+        p.Log.clear();
+        TCaserec& cur = m->State.CurrentCase;
+        cur.Name = "Default";
+        cur.GridLetters = c.grid;
+        cur.FillLetters = c.pool;
+        cur.Solution = c.solution;
+        if (c.question)
+            p.Answers.push_back(Answer::Yes);
+        p.InputAnswers.push_back("Saved");
+        m->SavePuzzle();
+        std::vector<std::string> expected;
+        if (c.question)
+            expected.push_back(std::string("ask: ") + c.question);
+        expected.push_back("input: Save current puzzle|Enter puzzle name|Default");
+        EXPECT_EQ(p.Log, expected);
+        EXPECT_EQ(File(), "[Saved]\nSize=3\nFillLetters=" + c.pool + "\nGridLetters=" + c.grid +
+                              "\nSolution=" + c.solution + "\nDictionary=0\nUnique=1\nHighscore=0\n");
+    }
+}
+
+TEST_F(PuzzleFileTest, NoAndCancelInTheWarningWriteNothing)
+{
+    m->State.CurrentCase.Solution.clear();
+    for (Answer a : {Answer::Cancel, Answer::No}) {
+        m->State.Modified = true;
+        p.Answers.push_back(a);
+        m->SavePuzzle();
+        EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
+        EXPECT_EQ(m->State.Modified, a == Answer::Cancel);
+    }
+    EXPECT_EQ(p.Questions.size(), 2u);
+}
+
+TEST_F(PuzzleFileTest, OnlyASolvedGridRaisesTheHighScore)
+{
+    TCaserec& c = m->State.CurrentCase;
+    c.GridLetters = "TUBERAANY";
+    c.FillLetters = "";
+    c.HintCount = 9;   // no warning: the grid holds the puzzle's hints only
+    m->State.Score = 14;
+    p.InputAnswers.push_back("Solved");
+    m->SavePuzzle();
+    EXPECT_NE(File().find("Highscore=14\n"), std::string::npos);
+    EXPECT_EQ(c.HighScore, 14);
+
+    c.GridLetters = "TUBERAAYN";   // full, but not the solution
+    m->State.Score = 30;
+    p.InputAnswers.push_back("Solved");
+    m->SavePuzzle();
+    EXPECT_NE(File().find("GridLetters=TUBERAAYN\n"), std::string::npos);
+    EXPECT_NE(File().find("Highscore=14\n"), std::string::npos);
+    EXPECT_EQ(c.HighScore, 14);
+}
+
+TEST_F(PuzzleFileTest, ANameTheFileCannotHoldIsAskedAgain)
+{
+    struct Case {
+        const char* name;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"closing bracket", "Hard]"},
+        {"line break", "Two\nLines"},
+        {"leading blank", " Easy"},
+        {"trailing blank", "Easy "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(m->State.PuzzleFileName);
+        p.Log.clear();
+        p.InputAnswers.push_back(c.typed);
+        p.InputAnswers.push_back("Easy");
+        m->SavePuzzle();
+        ASSERT_EQ(p.Log.size(), 3u);
+        EXPECT_EQ(p.Log[1].rfind("inform: Puzzle name \"" + c.typed + "\" cannot be used.\r", 0), 0u)
+            << p.Log[1];
+        EXPECT_EQ(p.Log[2], "input: Save current puzzle|Enter puzzle name|" + c.typed);
+        EXPECT_EQ(m->State.CurrentCase.Name, "Easy");
+        EXPECT_EQ(IniFile(m->State.PuzzleFileName).SectionNames(), std::vector<std::string>{"Easy"});
+        m->State.CurrentCase.Name = "Default";
+    }
+
+    // Given back unchanged, the broken name ends the save: nothing written, nothing renamed.
+    fs::remove(m->State.PuzzleFileName);
+    m->State.Modified = true;
+    p.InputAnswers.push_back("Bad]");
+    p.InputAnswers.push_back(std::nullopt);
+    m->SavePuzzle();
+    EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
+    EXPECT_EQ(m->State.CurrentCase.Name, "Default");
+    EXPECT_TRUE(m->State.Modified);
+}
+
+TEST_F(PuzzleFileTest, SavingKeepsOtherPuzzlesAndWhatTheUserWroteInTheFile)
+{
+    const std::string handEdited =
+        "; puzzles for the club\n"
+        "[Other]\nSize=4\nFillLetters=X\n"
+        "\n"
+        "[default]\nSize=3\nNote=my favourite\nSolution=\nHighscore=5\n";
+    PutFile(handEdited);
+    p.InputAnswers.push_back(std::nullopt);
+    m->SavePuzzle();
+    EXPECT_EQ(File(), "; puzzles for the club\n"
+                      "[Other]\nSize=4\nFillLetters=X\n"
+                      "\n"
+                      "[default]\nSize=3\nNote=my favourite\nSolution=TUBERAANY\nHighscore=0\n"
+                      "FillLetters=AAENRTUY\nGridLetters=..B......\nDictionary=0\nUnique=1\n");
+
+    // A new name adds a section and leaves the old one.
+    p.InputAnswers.push_back("Copy");
+    m->SavePuzzle();
+    EXPECT_EQ(IniFile(m->State.PuzzleFileName).SectionNames(),
+              (std::vector<std::string>{"Other", "default", "Copy"}));
+    EXPECT_EQ(m->CurrentLbl, "Current Puzzle: Copy");
+}
+
+TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
+{
+    TCaserec& c = m->State.CurrentCase;
+    const std::string question =
+        "ask: Do you want to save current grid contents as initial hints after saving?\rClick "
+        "\"No\" to restore grid to initial condition before saving\rClick \"Cancel\" to abort "
+        "save operation";
+    auto placeT = [&] {
+        c.GridLetters = "T.B......";
+        c.FillLetters = "AAENRUY";
+    };
+
+    placeT();
+    p.Answers = {Answer::Cancel};
+    m->SaveBtnClick();
+    EXPECT_EQ(p.Log, std::vector<std::string>{question});
+    EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
+
+    p.Log.clear();
+    p.Answers = {Answer::Yes, Answer::Yes};
+    p.InputAnswers.push_back("WithT");
+    m->SaveBtnClick();
+    EXPECT_EQ(p.Log, (std::vector<std::string>{
+                         question, "ask: 2 current grid letters will be saved as hints.\r save anyway?",
+                         "input: Save current puzzle|Enter puzzle name|Default"}));
+    EXPECT_NE(File().find("[WithT]\nSize=3\nFillLetters=AAENRUY\nGridLetters=T.B......\n"),
+              std::string::npos);
+
+    p.Log.clear();
+    placeT();
+    p.Answers = {Answer::No};
+    p.InputAnswers.push_back("Restored");
+    m->SaveBtnClick();
+    EXPECT_EQ(p.Log, (std::vector<std::string>{
+                         question, "input: Save current puzzle|Enter puzzle name|WithT"}));
+    EXPECT_EQ(c.GridLetters, "..B......");
+    EXPECT_NE(File().find("[Restored]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"),
+              std::string::npos);
+
+    // The stored grid's letters are the hints of the puzzle loaded back.
+    PickPuzzle(0);
+    m->LoadPuzzle();
+    EXPECT_EQ(c.Name, "WithT");
+    EXPECT_EQ(c.HintCount, 2);
+    EXPECT_EQ(m->State.HintCells, (std::vector<TCell>{{0, 0}, {2, 0}}));
+
+    // While a search runs the button does nothing.
+    p.Log.clear();
+    placeT();
+    m->StopPanelVisible = true;
+    m->SaveBtnClick();
+    EXPECT_TRUE(p.Log.empty());
+}
+
+// ---- The question about unsaved changes ----------------------------------------------------
+
+TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
+{
+    struct Case {
+        const char* name;
+        bool modified;
+        std::vector<Answer> answers;   // "Save current case first?", then the save's own
+        bool mayClose;
+        bool modifiedAfter;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing to save", false, {}, true, false, false},
+        {"Cancel", true, {Answer::Cancel}, false, true, false},
+        {"No", true, {Answer::No}, true, false, false},
+        {"Yes", true, {Answer::Yes}, true, false, true},
+        {"Yes, then Cancel in the save's warning", true, {Answer::Yes, Answer::Cancel}, false,
+         true, false},
+        {"Yes, then No in the save's warning", true, {Answer::Yes, Answer::No}, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(m->State.PuzzleFileName);
+        p.Log.clear();
+        m->State.Modified = c.modified;
+        // A warning only where the case answers one.
+        m->State.CurrentCase.Solution = c.answers.size() > 1 ? "" : "TUBERAANY";
+        p.Answers.assign(c.answers.begin(), c.answers.end());
+        if (c.written)
+            p.InputAnswers.push_back(std::nullopt);
+        EXPECT_EQ(m->FormCloseQuery(), c.mayClose);
+        EXPECT_EQ(m->State.Modified, c.modifiedAfter);
+        EXPECT_EQ(fs::exists(m->State.PuzzleFileName), c.written);
+        EXPECT_EQ(p.Log.empty(), !c.modified);
+        if (c.modified) {
+            EXPECT_EQ(p.Log.front(), "ask: Save current case first?");
+        }
+        EXPECT_TRUE(p.Answers.empty());
+    }
+}
+
+// ---- Saves that fail ---------------------------------------------------------------------
+
+TEST_F(PuzzleFileTest, AFolderThatCannotBeWrittenEndsTheSaveAndTheAction)
+{
+    m->State.PuzzleFileName = (dir / "no such folder" / "PuzzleFile.ini").string();
+    m->State.Modified = true;
+    p.Answers.push_back(Answer::Yes);
+    p.InputAnswers.push_back("Renamed");
+    PickPuzzle();   // must not be reached
+    m->LoadPuzzle();
+    EXPECT_EQ(p.Log, (std::vector<std::string>{
+                         "ask: Save current case first?",
+                         "input: Save current puzzle|Enter puzzle name|Default",
+                         "inform: Could not save the puzzle in " + m->State.PuzzleFileName +
+                             "\rNo such file or directory"}));
+    EXPECT_EQ(m->State.CurrentCase.Name, "Renamed");
+    EXPECT_TRUE(m->State.Modified);   // still unsaved: the next close asks again
+    EXPECT_EQ(p.PuzzleAnswers.size(), 1u);
+    p.PuzzleAnswers.clear();
+}
+
+// The file grows past a size limit after the first key (a limit binds root too): the keys
+// written before stay, the other puzzles are intact, and the error is the system's.
+TEST_F(PuzzleFileTest, ASaveThatFailsHalfWayLeavesTheFileIntact)
+{
+    const std::string others = "[Other]\nSize=4\nFillLetters=ABCDEFGHIJKLMNOP\nGridLetters=................\n";
+    PutFile(others);
+    const std::string firstKey = "\n[Default]\nSize=3\n";
+
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = others.size() + firstKey.size() + 5;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    p.InputAnswers.push_back(std::nullopt);
+    m->State.Modified = true;
+    m->SavePuzzle();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(p.Informs, std::vector<std::string>{"Could not save the puzzle in " +
+                                                  m->State.PuzzleFileName + "\rFile too large"});
+    EXPECT_EQ(File(), others + firstKey);
+    EXPECT_TRUE(m->State.Modified);
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(dir))
+        entries.push_back(e.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Full.Dic", "General.Dic", "PuzzleFile.ini"}));
+}
+
+TEST_F(PuzzleFileTest, AReadOnlyFolderReportsTheSystemError)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    PutFile(kDefaultSection);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    m->State.CurrentCase.Name = "New";
+    p.InputAnswers.push_back(std::nullopt);
+    m->SavePuzzle();
+    EXPECT_EQ(p.Informs, std::vector<std::string>{"Could not save the puzzle in " +
+                                                  m->State.PuzzleFileName + "\rPermission denied"});
+    EXPECT_EQ(File(), kDefaultSection);
+}
+
+}  // namespace
