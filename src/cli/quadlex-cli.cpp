@@ -30,6 +30,7 @@ Commands:
       puzzle (sections GenCase1, GenCase2, ...) in PUZZLEFILE.
   puzzles FILE
       List every puzzle of a puzzle file in file order with "ok" or the reason it would not load.
+      Exit status 1 when a puzzle would not load.
 
 Exit status: 0 on success, 2 on bad arguments or a missing file.
 )";

@@ -288,6 +288,8 @@ TEST_F(IniFileTest, AFailedWriteReportsTheSystemErrorAndChangesNothing)
     // A path that exists but can't be read is never replaced by a file holding one key.
     fs::create_directories(dir / "folder.ini" / "inside");
     IniFile folder(PathOf("folder.ini"));
+    EXPECT_EQ(folder.ReadError(), "Is a directory");
+    EXPECT_TRUE(folder.SectionNames().empty());
     EXPECT_FALSE(folder.WriteString("A", "K", "1", error));
     EXPECT_EQ(error, "Is a directory");
     EXPECT_TRUE(fs::is_directory(dir / "folder.ini" / "inside"));

@@ -1,0 +1,38 @@
+#!/bin/sh
+# quadlex-cli puzzles: every section in file order with "ok" or the load check's message, the
+# exit status, and the one-line message on stderr for a bad call.
+# Usage: puzzles_cli_test.sh QUADLEX_CLI
+set -u
+CLI="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Hand-edited: a comment, CR LF line ends, sections out of alphabetical order.
+printf '; club puzzles\r\n[Zed]\r\nFillLetters=AAENRTUY\r\nGridLetters=..B......\r\n\r\n[Short]\r\nFillLetters=AAENRTU\r\nGridLetters=..B......\r\n[Empty]\r\nSize=0\r\n[Four]\r\nSize=4\r\nFillLetters=ABCDEFGHIJKLMNO\r\nGridLetters=...............P\r\nSolution=ABCD\r\n' > "$tmp/mixed.ini"
+out=$("$CLI" puzzles "$tmp/mixed.ini" 2>"$tmp/err"); rc=$?
+expected=$(printf 'Zed ok\nError in puzzle Short. Not loaded\nMust be 9 Fill letters (AAENRTU)+grid letters (..B......)\nError in puzzle Empty. Not loaded\nSize must be 3, 4 or 5 (0)\nError in puzzle Four. Not loaded\nIf solution exists, it must contain 16 letters(ABCD)')
+[ "$out" = "$expected" ] || fail "puzzles gave '$out'"
+[ "$rc" -eq 1 ] || fail "a refused puzzle: exit status $rc, not 1"
+[ -s "$tmp/err" ] && fail "stderr not empty: $(cat "$tmp/err")"
+
+printf '[Default]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAANY\n' > "$tmp/good.ini"
+out=$("$CLI" puzzles "$tmp/good.ini"); rc=$?
+[ "$out" = "Default ok" ] || fail "good file gave '$out'"
+[ "$rc" -eq 0 ] || fail "good file: exit status $rc"
+
+: > "$tmp/empty.ini"
+out=$("$CLI" puzzles "$tmp/empty.ini"); rc=$?
+[ -z "$out" ] && [ "$rc" -eq 0 ] || fail "empty file: '$out', exit status $rc"
+
+for args in "" "$tmp/missing.ini" "$tmp" "$tmp/good.ini $tmp/good.ini"; do
+  # shellcheck disable=SC2086
+  "$CLI" puzzles $args > "$tmp/out" 2> "$tmp/err"; rc=$?
+  [ "$rc" -eq 2 ] || fail "puzzles '$args': exit status $rc, not 2"
+  [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "puzzles '$args': stderr '$(cat "$tmp/err")'"
+  [ -s "$tmp/out" ] && fail "puzzles '$args': stdout '$(cat "$tmp/out")'"
+done
+
+[ "$failures" -eq 0 ] && echo "puzzles_cli: all passed"
+exit "$failures"
