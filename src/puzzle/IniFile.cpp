@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -59,6 +60,9 @@ struct Layout {
     std::vector<Key> keys;
     size_t begin = 0;       // after a UTF-8 signature
     size_t end = 0;         // SimpleIni stops at the first NUL byte
+    // Start of the line of a '[' followed by nothing but blanks and line breaks up to the end:
+    // SimpleIni would read a header appended after it as part of that one.
+    size_t openHeaderLine = std::string::npos;
 };
 
 Layout Scan(const std::string& text)
@@ -94,14 +98,28 @@ Layout Scan(const std::string& text)
             continue;
         }
         if (text[p] == '[') {
+            const size_t open = p;
             ++p;
             while (p < end && IsSpace(text[p]))   // line breaks included, as SimpleIni does
                 ++p;
+            if (p >= end) {
+                size_t lineStart = open;
+                while (lineStart > l.begin && !IsNewLine(text[lineStart - 1]))
+                    --lineStart;
+                l.openHeaderLine = lineStart;
+                break;
+            }
             size_t nameBegin = p;
             while (p < end && text[p] != ']' && !IsNewLine(text[p]))
                 ++p;
-            if (p >= end || text[p] != ']')
+            if (p >= end)
                 continue;
+            if (text[p] != ']') {
+                // An unfinished header: SimpleIni files the keys below it under a name that
+                // runs into the next lines (so it holds a line break). No name matches it.
+                l.sections.push_back({"\n", p});
+                continue;
+            }
             std::string name = trimmed(nameBegin, p);
             p = toLineEnd(p + 1);
             l.sections.push_back({std::move(name), p});
@@ -230,9 +248,14 @@ std::vector<std::string> IniFile::SectionNames() const
     m_impl->ini.GetAllSections(sections);
     sections.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> names;
-    for (const auto& s : sections)
-        if (*s.pItem)   // keys above the first header belong to no section
-            names.emplace_back(s.pItem);
+    for (const auto& s : sections) {
+        std::string name = s.pItem;
+        // Keys above the first header belong to no section, nor do those below an unfinished
+        // header line ("[Name" without ']'), which SimpleIni files under a name with a line
+        // break in it.
+        if (!name.empty() && name.find_first_of("\r\n") == std::string::npos)
+            names.push_back(std::move(name));
+    }
     return names;
 }
 
@@ -313,17 +336,20 @@ bool IniFile::WriteString(const std::string& section, const std::string& key,
         if (at != std::string::npos) {
             updated = text.substr(0, at) + nl + key + "=" + value + text.substr(at);
         } else {
+            // A new section goes at the end of what SimpleIni reads, but before an unfinished
+            // header line there, which would swallow it.
+            const size_t end = std::min(l.end, l.openHeaderLine);
             std::string lead;
-            if (l.end > l.begin) {
-                if (!EndsWithLineBreak(text, l.begin, l.end))
+            if (end > l.begin) {
+                if (!EndsWithLineBreak(text, l.begin, end))
                     lead += nl;
-                std::string before = text.substr(l.begin, l.end - l.begin) + lead;
+                std::string before = text.substr(l.begin, end - l.begin) + lead;
                 if (before.size() < 2 * nl.size() ||
                     before.compare(before.size() - 2 * nl.size(), 2 * nl.size(), nl + nl) != 0)
                     lead += nl;   // a blank line between sections
             }
-            updated = text.substr(0, l.end) + lead + "[" + section + "]" + nl + key + "=" + value +
-                      nl + text.substr(l.end);
+            updated = text.substr(0, end) + lead + "[" + section + "]" + nl + key + "=" + value +
+                      nl + text.substr(end);
         }
     }
 

@@ -71,13 +71,15 @@ TEST_F(IniFileTest, ReadsSectionsInFileOrderAndNamesWithoutCase)
         "[Zebra]\nSize=4\n"
         "[apple]\nSize=5\n"
         "[ Mango ]\nsize = 3 \nEmpty=\n"
-        "[zebra]\nExtra=x\n");
+        "[zebra]\nExtra=x\n"
+        "[Unfinished\nSize=6\n");
     IniFile ini(path);
     // File order, not alphabetical; a repeated section is listed once, where it first stands;
     // keys above the first header are in no section.
     EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"Zebra", "apple", "Mango"}));
     EXPECT_EQ(ini.ReadString("APPLE", "SIZE", "?"), "5");
     EXPECT_EQ(ini.ReadString("mango", "Size", "?"), "3");   // blanks around the value dropped
+    EXPECT_EQ(ini.ReadString("Zebra", "Size", "?"), "4");   // not the unfinished header's
     EXPECT_EQ(ini.ReadString("zebra", "extra", "?"), "x");  // the repeated block joins the first
     EXPECT_TRUE(ini.HasKey("Mango", "Empty"));
     EXPECT_EQ(ini.ReadString("Mango", "Empty", "def"), "");
@@ -182,6 +184,13 @@ TEST_F(IniFileTest, WritesChangeOnlyTheLineTheyWrite)
          "\xEF\xBB\xBF[A]\nK=2\n"},
         {"keys above the first header are no section's", "K=1\n", "A", "K", "2",
          "K=1\n\n[A]\nK=2\n"},
+        {"an unfinished header at the end stays after a new section", "[A]\nK=1\n[\n\n", "B",
+         "K", "2", "[A]\nK=1\n\n[B]\nK=2\n[\n\n"},
+        {"a NUL byte ends what is read; a new section goes before it",
+         std::string("[A]\nK=1\n\0[B]\n", 13), "C", "K", "2",
+         std::string("[A]\nK=1\n\n[C]\nK=2\n\0[B]\n", 22)},
+        {"keys under an unfinished header are no section's", "[A]\nK=1\n[B\nK=2\n", "A", "L",
+         "3", "[A]\nK=1\nL=3\n[B\nK=2\n"},
         {"a section name that only shares a prefix", "[AB]\nK=1\n", "A", "K", "2",
          "[AB]\nK=1\n\n[A]\nK=2\n"},
     };
