@@ -216,6 +216,11 @@ void MainModel::LoadPuzzle()
     if (!ConfirmSaveChanges())
         return;
     IniFile file(State.PuzzleFileName);
+    // A file that is there but can't be read is not an empty one.
+    if (!file.ReadError().empty()) {
+        m_prompter.inform("Could not read " + State.PuzzleFileName + "\r" + file.ReadError());
+        return;
+    }
     const std::vector<std::string> names = file.SectionNames();
     int selected = names.empty() ? -1 : 0;
     for (size_t i = 0; i < names.size(); ++i)

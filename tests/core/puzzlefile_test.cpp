@@ -232,7 +232,7 @@ TEST_F(PuzzleFileTest, ARefusedEntryLeavesTheCurrentPuzzleAndItsPlayState)
     EXPECT_FALSE(dic->IsValidWord("urn"));   // still the Medium list
 }
 
-TEST_F(PuzzleFileTest, LoadWithNothingToLoadKeepsTheCurrentPuzzle)
+TEST_F(PuzzleFileTest, LoadWithNothingToLoadOrAnUnreadableFileKeepsTheCurrentPuzzle)
 {
     m->State.CurrentCase.Name = "Mine";
     const TCaserec before = m->State.CurrentCase;
@@ -247,6 +247,15 @@ TEST_F(PuzzleFileTest, LoadWithNothingToLoadKeepsTheCurrentPuzzle)
     CancelPuzzleDialog();
     m->LoadPuzzle();
     EXPECT_EQ(p.Informs.size(), 1u);
+    EXPECT_EQ(m->State.CurrentCase, before);
+
+    // A file that can't be read is reported as such, not listed as empty.
+    p.Log.clear();
+    fs::remove(m->State.PuzzleFileName);
+    fs::create_directory(m->State.PuzzleFileName);
+    m->LoadPuzzle();
+    EXPECT_EQ(p.Log, std::vector<std::string>{"inform: Could not read " + m->State.PuzzleFileName +
+                                              "\rIs a directory"});
     EXPECT_EQ(m->State.CurrentCase, before);
 }
 
