@@ -24,8 +24,11 @@ constexpr unsigned char kMarkCBit = 0x10;
 constexpr unsigned char kSharedMask = 0x0F;
 constexpr std::size_t kMaxShared = 15;
 constexpr unsigned char kEndOfFile = 26;
-// Entry offsets are 32-bit; larger files are refused before anything is read into the store.
-constexpr std::size_t kMaxFileSize = static_cast<std::size_t>(INT32_MAX);
+// Far beyond any word list; keeps the padded store within its 32-bit offsets.
+constexpr std::size_t kMaxFileSize = std::size_t{256} << 20;
+constexpr std::size_t kChunk = 8;
+
+std::size_t PaddedTail(std::size_t tailLen) { return (tailLen + kChunk - 1) / kChunk * kChunk; }
 
 bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool IsLetter(unsigned char c) { return IsLower(c) || (c >= 'A' && c <= 'Z'); }
@@ -166,30 +169,36 @@ std::string TDic::ExtractWord(std::string_view Line, int& Pos)
     return std::string(Line.substr(start, i - start));
 }
 
-std::size_t TDic::EntryCount() const { return m_ends.size(); }
+std::size_t TDic::EntryCount() const { return m_spans.size(); }
 
 std::string_view TDic::Entry(std::size_t index) const
 {
-    if (index >= m_ends.size())
+    if (index >= m_spans.size())
         return {};
-    const std::size_t start = index == 0 ? 0 : m_ends[index - 1];
-    return std::string_view(m_store).substr(start, m_ends[index] - start);
+    const Span span = m_spans[index];
+    return std::string_view(m_store).substr(span.start, span.end - span.start);
 }
 
 void TDic::AppendRawEntry(std::string_view entry)
 {
+    const std::size_t start = m_store.size();
     m_store.append(entry);
-    m_ends.push_back(static_cast<std::uint32_t>(m_store.size()));
+    const std::size_t end = m_store.size();
+    m_store.append(PaddedTail(entry.size() - 1) - (entry.size() - 1), '\0');
+    m_spans.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end)});
 }
 
 void TDic::AppendEntry(std::string_view prevWord, std::string_view word, bool markA, bool markB,
                        bool markC)
 {
     const std::size_t n = SharedPrefix(prevWord, word);
+    const std::size_t start = m_store.size();
     m_store += static_cast<char>(kFormatBit | (markA ? kMarkABit : 0) | (markB ? kMarkBBit : 0) |
                                  (markC ? kMarkCBit : 0) | n);
     m_store.append(word.substr(n));
-    m_ends.push_back(static_cast<std::uint32_t>(m_store.size()));
+    const std::size_t end = m_store.size();
+    m_store.append(PaddedTail(word.size() - n) - (word.size() - n), '\0');
+    m_spans.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end)});
 }
 
 // ---- Loading ---------------------------------------------------------------------------------
@@ -205,7 +214,7 @@ std::optional<std::string> TDic::ShowDicDialog()
 void TDic::LoadDicFile(std::string FileName)
 {
     m_store.clear();
-    m_ends.clear();
+    m_spans.clear();
     m_skipped = 0;
     if (FileName.empty()) {
         ShowDicDialog();
@@ -231,7 +240,7 @@ void TDic::LoadDicFile(std::string FileName)
 void TDic::LoadDicBuffer(std::string contents)
 {
     m_store.clear();
-    m_ends.clear();
+    m_spans.clear();
     m_skipped = 0;
     if (contents.size() > kMaxFileSize)
         contents.clear();
@@ -248,8 +257,8 @@ void TDic::LoadDicBuffer(std::string contents)
 // are re-encoded against the last word kept whenever that word is a different one.
 void TDic::LoadCompressed(std::string& contents)
 {
-    m_store.reserve(contents.size());
-    m_ends.reserve(contents.size() / 8);
+    m_store.reserve(contents.size() * 2);
+    m_spans.reserve(contents.size() / 6);
     std::string base;        // the word of the previous line, decoded as the line says
     std::size_t baseClean = 0;   // leading a..z bytes of base
     std::string lastKept;    // the word of the last entry taken into the store
@@ -304,42 +313,42 @@ void TDic::LoadCompressed(std::string& contents)
     }
 }
 
-// A line ends at LF (a CR before it, or anywhere else, is dropped); byte 26 at the start of a
-// line ends the file and inside a line ends that line. Words are the runs of letters, folded to
-// lower case; since every other byte separates words, the runs can be cut straight from the
-// folded buffer.
+// A line ends at LF; every CR is dropped (the one of a CR LF, and a lone one, whose
+// neighbours then join). Byte 26 at the start of a line ends the file and inside a line ends
+// that line. Words are the runs of letters, folded to lower case. The letters are packed down
+// in place as they are read, so that a word joined over a dropped CR is one run too.
 void TDic::LoadPlain(std::string& contents)
 {
     std::vector<std::string_view> words;
     std::size_t letters = 0;
     const std::size_t size = contents.size();
     char* const data = contents.data();
+    std::size_t out = 0;   // next free byte of the packed letters; never ahead of i
     std::size_t start = 0;
     bool inWord = false;
     bool atLineStart = true;
-    auto endWord = [&](std::size_t at) {
+    auto endWord = [&] {
         if (inWord) {
-            words.emplace_back(data + start, at - start);
-            letters += at - start;
+            words.emplace_back(data + start, out - start);
+            letters += out - start;
             inWord = false;
         }
     };
     std::size_t i = 0;
     while (i < size) {
         const unsigned char c = Byte(data[i]);
+        if (c == '\r') {
+            ++i;
+            continue;
+        }
         if (c == '\n') {
-            endWord(i);
+            endWord();
             atLineStart = true;
             ++i;
             continue;
         }
-        if (c == '\r') {
-            endWord(i);
-            ++i;
-            continue;
-        }
         if (c == kEndOfFile) {
-            endWord(i);
+            endWord();
             if (atLineStart)
                 break;
             const void* lf = std::memchr(data + i, '\n', size - i);
@@ -348,22 +357,22 @@ void TDic::LoadPlain(std::string& contents)
         }
         atLineStart = false;
         if (IsLetter(c)) {
-            data[i] = static_cast<char>(ToLower(c));
             if (!inWord) {
-                start = i;
+                start = out;
                 inWord = true;
             }
+            data[out++] = static_cast<char>(ToLower(c));
         } else {
-            endWord(i);
+            endWord();
         }
         ++i;
     }
-    endWord(i);
+    endWord();
 
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
-    m_store.reserve(letters / 2 + words.size() * 2);
-    m_ends.reserve(words.size());
+    m_store.reserve(letters / 2 + words.size() * 10);
+    m_spans.reserve(words.size());
     std::string_view prev;
     for (std::string_view w : words) {
         AppendEntry(prev, w, false, false, false);
@@ -376,7 +385,7 @@ void TDic::BuildIndex()
     m_maxWordLen = 0;
     int lastSeen = -1;   // the letter index slot of the last initial letter seen; -1: before a
     int prevInitial = -1;
-    const std::size_t count = m_ends.size();
+    const std::size_t count = m_spans.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view e = Entry(i);
         if (e.empty())
@@ -405,9 +414,9 @@ std::size_t TDic::MarkWordsA(std::vector<std::string> words)
     std::sort(words.begin(), words.end());
     std::size_t marked = 0;
     std::string word;
-    for (std::size_t i = 0; i < m_ends.size(); ++i) {
-        const std::size_t start = i == 0 ? 0 : m_ends[i - 1];
-        const std::string_view e = std::string_view(m_store).substr(start, m_ends[i] - start);
+    for (std::size_t i = 0; i < m_spans.size(); ++i) {
+        const std::size_t start = m_spans[i].start;
+        const std::string_view e = Entry(i);
         const std::size_t n = std::min<std::size_t>(Byte(e[0]) & kSharedMask, word.size());
         word.resize(n);
         word.append(e.substr(1));
@@ -422,8 +431,8 @@ std::size_t TDic::MarkWordsA(std::vector<std::string> words)
 bool TDic::SaveCompressed(const std::string& path, std::string& error) const
 {
     std::string out;
-    out.reserve(m_store.size() + 2 * m_ends.size());
-    for (std::size_t i = 0; i < m_ends.size(); ++i) {
+    out.reserve(m_store.size() + 2 * m_spans.size());
+    for (std::size_t i = 0; i < m_spans.size(); ++i) {
         out.append(Entry(i));
         out += "\r\n";
     }
@@ -461,7 +470,7 @@ void TDic::LoadDic(bool medium)
 void TDic::SetRange(char FirstLetter, std::uint8_t MinLen, char LastLetter, std::uint8_t MaxLen)
 {
     if (!IsLetter(Byte(FirstLetter)) || !IsLetter(Byte(LastLetter))) {
-        m_curIndex = static_cast<std::int32_t>(m_ends.size());
+        m_curIndex = static_cast<std::int32_t>(m_spans.size());
         return;
     }
     m_rangeFirst = static_cast<char>(ToLower(Byte(FirstLetter)));
@@ -471,40 +480,64 @@ void TDic::SetRange(char FirstLetter, std::uint8_t MinLen, char LastLetter, std:
     if (m_indexStale)
         BuildIndex();
     m_curIndex = m_letterIndex[static_cast<std::size_t>(m_rangeFirst - 'a')] - 1;
-    m_curWord.clear();
-    m_prevWord.clear();
+    m_curLen = 0;
 }
 
 bool TDic::StepNext()
 {
     if (!IsLower(Byte(m_rangeLast)))
         return false;
-    const std::size_t count = m_ends.size();
+    const std::int64_t count = static_cast<std::int64_t>(m_spans.size());
     const std::int64_t limit =
-        m_rangeLast == 'z'
-            ? static_cast<std::int64_t>(count)
-            : m_letterIndex[static_cast<std::size_t>(m_rangeLast - 'a' + 1)];
+        m_rangeLast == 'z' ? count
+                           : m_letterIndex[static_cast<std::size_t>(m_rangeLast - 'a' + 1)];
+    // Past the limit or past the last entry: the same end either way.
+    const std::int64_t stop = std::min(limit, count);
+    const char* const store = m_store.data();
+    const Span* const spans = m_spans.data();
+    const std::size_t minLen = m_rangeMinLen;
+    const std::size_t maxLen = m_rangeMaxLen;
+    const unsigned char last = Byte(m_rangeLast);
+    std::int64_t i = m_curIndex;
+    std::size_t len = m_curLen;
     for (;;) {
-        m_prevWord.swap(m_curWord);
-        m_curWord.clear();
-        if (m_curIndex < INT32_MAX)
-            ++m_curIndex;
-        if (m_curIndex >= limit)
+        if (i < INT32_MAX)
+            ++i;
+        if (i >= stop || i < 0) {
+            m_curIndex = static_cast<std::int32_t>(i);
+            m_curLen = 0;
             return false;
-        if (m_curIndex < 0 || static_cast<std::size_t>(m_curIndex) >= count)
+        }
+        const Span span = spans[i];
+        const std::size_t tailLen = span.end - span.start - 1;
+        const unsigned char h = Byte(store[span.start]);
+        const std::size_t n = std::min<std::size_t>(h & kSharedMask, len);
+        len = n + tailLen;
+        // Whole chunks of the padded tail: one fixed-size copy for almost every word, where a
+        // byte loop of varying length costs a mispredicted branch per entry.
+        const std::size_t padded = PaddedTail(tailLen);
+        if (n + padded > m_curWord.size())
+            m_curWord.resize(std::max<std::size_t>(n + padded, 2 * m_curWord.size()));
+        char* const word = m_curWord.data();
+        const char* const tail = store + span.start + 1;
+        for (std::size_t k = 0; k < padded; k += kChunk)
+            std::memcpy(word + n + k, tail + k, kChunk);
+        if (Byte(word[0]) > last) {
+            m_curIndex = static_cast<std::int32_t>(i);
+            m_curLen = len;
+            m_curMarkA = (h & kMarkABit) != 0;
+            m_curMarkB = (h & kMarkBBit) != 0;
+            m_curMarkC = (h & kMarkCBit) != 0;
             return false;
-        const std::string_view e = Entry(static_cast<std::size_t>(m_curIndex));
-        const unsigned char h = Byte(e[0]);
-        const std::size_t n = std::min<std::size_t>(h & kSharedMask, m_prevWord.size());
-        m_curWord.append(m_prevWord, 0, n);
-        m_curWord.append(e.substr(1));
-        m_curMarkA = (h & kMarkABit) != 0;
-        m_curMarkB = (h & kMarkBBit) != 0;
-        m_curMarkC = (h & kMarkCBit) != 0;
-        if (Byte(m_curWord[0]) > Byte(m_rangeLast))
-            return false;
-        if (m_curWord.size() >= m_rangeMinLen && m_curWord.size() <= m_rangeMaxLen)
+        }
+        if (len >= minLen && len <= maxLen) {
+            m_curIndex = static_cast<std::int32_t>(i);
+            m_curLen = len;
+            m_curMarkA = (h & kMarkABit) != 0;
+            m_curMarkB = (h & kMarkBBit) != 0;
+            m_curMarkC = (h & kMarkCBit) != 0;
             return true;
+        }
     }
 }
 
@@ -515,7 +548,7 @@ bool TDic::GetNextWord(std::string& Word, bool& MarkA, bool& MarkB, bool& MarkC)
     MarkB = m_curMarkB;
     MarkC = m_curMarkC;
     if (found)
-        Word = m_curWord;
+        Word.assign(CurWord());
     return found;
 }
 
@@ -523,7 +556,7 @@ bool TDic::NextWholeWord(std::string& Word)
 {
     while (StepNext()) {
         if (!m_curMarkA && !m_curMarkB && !m_curMarkC) {
-            Word = m_curWord;
+            Word.assign(CurWord());
             return true;
         }
     }
@@ -549,8 +582,8 @@ bool TDic::IsValidWord(std::string_view Word)
     SetRange(w[0], len, w[0], len);
     bool found = false;
     while (StepNext()) {
-        if (m_curWord >= w) {
-            found = m_curWord == w;
+        if (CurWord() >= w) {
+            found = CurWord() == w;
             break;
         }
     }

@@ -97,16 +97,24 @@ private:
     std::uint8_t m_rangeMinLen = 0;
     std::uint8_t m_rangeMaxLen = 0;
     std::int32_t m_curIndex = -1;
-    std::string m_curWord;
-    std::string m_prevWord;
+    // The word of the entry last visited: the base the next entry decodes from. Only the
+    // first m_curLen bytes count; the buffer only grows, so a step never allocates.
+    std::vector<char> m_curWord;
+    std::size_t m_curLen = 0;
     bool m_curMarkA = false;
     bool m_curMarkB = false;
     bool m_curMarkC = false;
 
-    // The store: every entry's bytes back to back; entry i ends at m_ends[i] and starts where
-    // entry i - 1 ends. Every entry decodes, in order, to a strictly ascending a..z word.
+    // The store: one buffer of entries in order. Entry i is the bytes [start, end) of its span;
+    // its tail is followed by zero bytes up to a multiple of 8, so decoding copies whole 8-byte
+    // chunks without leaving the entry's own slot. Every entry decodes, in order, to a strictly
+    // ascending a..z word.
+    struct Span {
+        std::uint32_t start;
+        std::uint32_t end;
+    };
     std::string m_store;
-    std::vector<std::uint32_t> m_ends;
+    std::vector<Span> m_spans;
     std::size_t m_skipped = 0;
 
     // The one dictionary file dialog of the run: title, folder and last file name are kept
@@ -114,6 +122,7 @@ private:
     FileDialogSpec m_dialog;
 
     bool StepNext();   // GetNextWord without the copy: the word is left in m_curWord
+    std::string_view CurWord() const { return {m_curWord.data(), m_curLen}; }
     std::optional<std::string> ShowDicDialog();
     void LoadDic(bool medium);
     void LoadCompressed(std::string& contents);
