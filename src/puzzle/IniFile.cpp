@@ -293,26 +293,14 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool IniFile::WriteString(const std::string& section, const std::string& key,
-                          const std::string& value, std::string& error)
-{
-    if (!m_impl->readError.empty()) {
-        error = m_impl->readError;
-        return false;
-    }
-    for (const std::string& problem :
-         {CheckName(section, "The section name", false), CheckName(key, "The key", true),
-          CheckValue(value)}) {
-        if (!problem.empty()) {
-            error = problem;
-            return false;
-        }
-    }
+namespace {
 
-    const std::string& text = m_impl->text;
+// `text` with `key` set to `value` in `section`.
+std::string Spliced(const std::string& text, const std::string& section, const std::string& key,
+                    const std::string& value)
+{
     const Layout l = Scan(text);
     const std::string nl = LineBreakOf(text);
-    std::string updated;
 
     // An existing key: SimpleIni reads the last of repeated keys, so that is the one replaced.
     const Layout::Key* existing = nullptr;
@@ -320,39 +308,66 @@ bool IniFile::WriteString(const std::string& section, const std::string& key,
         if (k.section != 0 && SameName(l.sections[k.section].name, section) &&
             SameName(k.name, key))
             existing = &k;
-    if (existing) {
-        updated = text.substr(0, existing->valueBegin) + value + text.substr(existing->lineEnd);
-    } else {
-        // A new key goes after the last key of the section's first block (comments and blank
-        // lines below it belong to what follows), or right under the header.
-        size_t at = std::string::npos;
-        for (size_t s = 1; s < l.sections.size() && at == std::string::npos; ++s)
-            if (SameName(l.sections[s].name, section)) {
-                at = l.sections[s].headerEnd;
-                for (const auto& k : l.keys)
-                    if (k.section == s)
-                        at = k.lineEnd;
-            }
-        if (at != std::string::npos) {
-            updated = text.substr(0, at) + nl + key + "=" + value + text.substr(at);
-        } else {
-            // A new section goes at the end of what SimpleIni reads, but before an unfinished
-            // header line there, which would swallow it.
-            const size_t end = std::min(l.end, l.openHeaderLine);
-            std::string lead;
-            if (end > l.begin) {
-                if (!EndsWithLineBreak(text, l.begin, end))
-                    lead += nl;
-                std::string before = text.substr(l.begin, end - l.begin) + lead;
-                if (before.size() < 2 * nl.size() ||
-                    before.compare(before.size() - 2 * nl.size(), 2 * nl.size(), nl + nl) != 0)
-                    lead += nl;   // a blank line between sections
-            }
-            updated = text.substr(0, end) + lead + "[" + section + "]" + nl + key + "=" + value +
-                      nl + text.substr(end);
-        }
-    }
+    if (existing)
+        return text.substr(0, existing->valueBegin) + value + text.substr(existing->lineEnd);
 
+    // A new key goes after the last key of the section's first block (comments and blank lines
+    // below it belong to what follows), or right under the header.
+    size_t at = std::string::npos;
+    for (size_t s = 1; s < l.sections.size() && at == std::string::npos; ++s)
+        if (SameName(l.sections[s].name, section)) {
+            at = l.sections[s].headerEnd;
+            for (const auto& k : l.keys)
+                if (k.section == s)
+                    at = k.lineEnd;
+        }
+    if (at != std::string::npos)
+        return text.substr(0, at) + nl + key + "=" + value + text.substr(at);
+
+    // A new section goes at the end of what SimpleIni reads, but before an unfinished header
+    // line there, which would swallow it.
+    const size_t end = std::min(l.end, l.openHeaderLine);
+    std::string lead;
+    if (end > l.begin) {
+        if (!EndsWithLineBreak(text, l.begin, end))
+            lead += nl;
+        std::string before = text.substr(l.begin, end - l.begin) + lead;
+        if (before.size() < 2 * nl.size() ||
+            before.compare(before.size() - 2 * nl.size(), 2 * nl.size(), nl + nl) != 0)
+            lead += nl;   // a blank line between sections
+    }
+    return text.substr(0, end) + lead + "[" + section + "]" + nl + key + "=" + value + nl +
+           text.substr(end);
+}
+
+}  // namespace
+
+bool IniFile::WriteString(const std::string& section, const std::string& key,
+                          const std::string& value, std::string& error)
+{
+    return WriteStrings(section, {{key, value}}, error);
+}
+
+bool IniFile::WriteStrings(const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& entries,
+                           std::string& error)
+{
+    if (!m_impl->readError.empty()) {
+        error = m_impl->readError;
+        return false;
+    }
+    std::string updated = m_impl->text;
+    for (const auto& [key, value] : entries) {
+        for (const std::string& problem :
+             {CheckName(section, "The section name", false), CheckName(key, "The key", true),
+              CheckValue(value)}) {
+            if (!problem.empty()) {
+                error = problem;
+                return false;
+            }
+        }
+        updated = Spliced(updated, section, key, value);
+    }
     if (!AtomicWriteFile(m_path, updated, error))
         return false;
     m_impl->text = std::move(updated);

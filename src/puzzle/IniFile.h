@@ -7,6 +7,7 @@
 // file. A failed write returns false with the system's error text; the file is then unchanged.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quadlex {
@@ -34,6 +35,11 @@ public:
 
     bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                      std::string& error);
+    // Writes the keys in order, as WriteString would one by one, in a single replacement of
+    // the file: all of them reach the disk, or none.
+    bool WriteStrings(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& entries,
+                      std::string& error);
     bool WriteInteger(const std::string& section, const std::string& key, int value,
                       std::string& error);
     bool WriteBool(const std::string& section, const std::string& key, bool value,

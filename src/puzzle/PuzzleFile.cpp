@@ -92,13 +92,16 @@ std::string PuzzleLoadError(const std::string& section, const std::string& reaso
 bool WritePuzzleSection(IniFile& file, const std::string& section, const TCaserec& puzzle,
                         int size, std::string& error)
 {
-    return file.WriteInteger(section, "Size", size, error) &&
-           file.WriteString(section, "FillLetters", puzzle.FillLetters, error) &&
-           file.WriteString(section, "GridLetters", puzzle.GridLetters, error) &&
-           file.WriteString(section, "Solution", puzzle.Solution, error) &&
-           file.WriteInteger(section, "Dictionary", puzzle.Dictionary, error) &&
-           file.WriteBool(section, "Unique", puzzle.Unique, error) &&
-           file.WriteInteger(section, "Highscore", puzzle.HighScore, error);
+    // One replacement of the file: a failed save never leaves a section half old, half new.
+    return file.WriteStrings(section,
+                             {{"Size", std::to_string(size)},
+                              {"FillLetters", puzzle.FillLetters},
+                              {"GridLetters", puzzle.GridLetters},
+                              {"Solution", puzzle.Solution},
+                              {"Dictionary", std::to_string(puzzle.Dictionary)},
+                              {"Unique", puzzle.Unique ? "1" : "0"},
+                              {"Highscore", std::to_string(puzzle.HighScore)}},
+                             error);
 }
 
 bool MainModel::ConfirmSaveChanges()

@@ -20,8 +20,8 @@ std::string ReadPuzzleSection(const IniFile& file, const std::string& section, T
 std::string PuzzleLoadError(const std::string& section, const std::string& reason);
 
 // Writes `puzzle` in `section` in key order (Size, FillLetters, GridLetters, Solution,
-// Dictionary, Unique, Highscore), Size being `size`. False with the system's error text on a
-// failed write (keys written before it stay written).
+// Dictionary, Unique, Highscore), Size being `size`, in one replacement of the file. False with
+// the system's error text on a failed write; the file is then as it was.
 bool WritePuzzleSection(IniFile& file, const std::string& section, const TCaserec& puzzle,
                         int size, std::string& error);
 

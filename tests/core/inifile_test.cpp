@@ -244,6 +244,20 @@ TEST_F(IniFileTest, SuccessiveWritesBuildASectionInWriteOrder)
     EXPECT_EQ(Entries(), std::vector<std::string>{"p.ini"});   // no temporary file left
 }
 
+TEST_F(IniFileTest, SeveralKeysGoInOneWriteOrNotAtAll)
+{
+    std::string path = PathOf("p.ini");
+    Put(path, "[A]\nK=1\n");
+    IniFile ini(path);
+    std::string error;
+    ASSERT_TRUE(ini.WriteStrings("B", {{"X", "1"}, {"Y", "2"}, {"x", "3"}}, error)) << error;
+    EXPECT_EQ(Get(path), "[A]\nK=1\n\n[B]\nX=3\nY=2\n");
+
+    EXPECT_FALSE(ini.WriteStrings("B", {{"Z", "4"}, {"Y", "bad\nvalue"}}, error));
+    EXPECT_EQ(Get(path), "[A]\nK=1\n\n[B]\nX=3\nY=2\n");
+    EXPECT_FALSE(ini.HasKey("B", "Z"));
+}
+
 TEST_F(IniFileTest, RefusesNamesAndValuesTheFileCannotHold)
 {
     struct Case {

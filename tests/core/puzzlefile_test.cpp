@@ -545,21 +545,22 @@ TEST_F(PuzzleFileTest, AFolderThatCannotBeWrittenEndsTheSaveAndTheAction)
     p.PuzzleAnswers.clear();
 }
 
-// The file grows past a size limit after the first key (a limit binds root too): the keys
-// written before stay, the other puzzles are intact, and the error is the system's.
+// The new file fills up part way (a file size limit binds root too): the old file stays as it
+// was, with its other puzzles, and the error is the system's.
 TEST_F(PuzzleFileTest, ASaveThatFailsHalfWayLeavesTheFileIntact)
 {
-    const std::string others = "[Other]\nSize=4\nFillLetters=ABCDEFGHIJKLMNOP\nGridLetters=................\n";
+    const std::string others =
+        "[Other]\nSize=4\nFillLetters=ABCDEFGHIJKLMNOP\nGridLetters=................\n"
+        "[Default]\nSize=5\nFillLetters=X\n";
     PutFile(others);
-    const std::string firstKey = "\n[Default]\nSize=3\n";
 
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
-    small.rlim_cur = others.size() + firstKey.size() + 5;
+    small.rlim_cur = others.size() + 20;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    p.InputAnswers.push_back(std::nullopt);
+    p.InputAnswers.push_back("Default");
     m->State.Modified = true;
     m->SavePuzzle();
     ::setrlimit(RLIMIT_FSIZE, &old);
@@ -567,7 +568,7 @@ TEST_F(PuzzleFileTest, ASaveThatFailsHalfWayLeavesTheFileIntact)
 
     EXPECT_EQ(p.Informs, std::vector<std::string>{"Could not save the puzzle in " +
                                                   m->State.PuzzleFileName + "\rFile too large"});
-    EXPECT_EQ(File(), others + firstKey);
+    EXPECT_EQ(File(), others);
     EXPECT_TRUE(m->State.Modified);
     std::vector<std::string> entries;
     for (const auto& e : fs::directory_iterator(dir))
