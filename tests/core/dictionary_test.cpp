@@ -372,9 +372,12 @@ TEST(DicLoad, MalformedCompressedEntriesAreLeftOut)
          {"ca", "dog"}, 1},
         {"first entry shares letters", {E(0x83, "cat"), E(0x80, "dog")}, {"dog"}, 1},
         // The next line decodes from the broken word it was written after, not from "cat".
-        {"line after a broken one", {E(0x80, "cat"), E(0x80, "b\xFF"), E(0x82, "z")}, {"cat"}, 2},
+        {"line after a broken one", {E(0x80, "cat"), E(0x80, "d\xFF"), E(0x82, "z")}, {"cat"}, 2},
         {"valid line after a dropped one", {E(0x80, "cats"), E(0x82, ""), E(0x82, "tx")},
          {"cats", "catx"}, 1},
+        // "cbx" shares "cb" with the dropped "cb{", and only "c" with "cats": stored re-encoded.
+        {"line sharing letters with a dropped one", {E(0x80, "cats"), E(0x81, "b{"), E(0x82, "x")},
+         {"cats", "cbx"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
