@@ -259,9 +259,9 @@ void TDic::LoadCompressed(std::string& contents)
 {
     m_store.reserve(contents.size() * 2);
     m_spans.reserve(contents.size() / 6);
-    std::string base;        // the word of the previous line, decoded as the line says
+    std::string base;            // the word of the previous line, decoded as the line says
     std::size_t baseClean = 0;   // leading a..z bytes of base
-    std::string lastKept;    // the word of the last entry taken into the store
+    std::string lastKept;        // the word of the last entry taken into the store
     bool baseIsLastKept = true;
     std::string word;
 

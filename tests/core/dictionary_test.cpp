@@ -439,13 +439,13 @@ TEST(DicLoad, EmptyNameAsksWithTheDictionaryDialog)
     dic.LoadDicFile("");
     EXPECT_EQ(prompter.Informs, Words{"Dictionary file  not found"});
     ASSERT_EQ(prompter.FileDialogs.size(), 1u);
-    const FileDialogSpec& spec = prompter.FileDialogs[0];
-    EXPECT_EQ(spec.title, "Select a dictionary");
-    EXPECT_EQ(spec.fileName, "");
-    EXPECT_EQ(spec.defaultExt, "*.dic");
+    const FileDialogSpec& dialog = prompter.FileDialogs[0];
+    EXPECT_EQ(dialog.title, "Select a dictionary");
+    EXPECT_EQ(dialog.fileName, "");
+    EXPECT_EQ(dialog.defaultExt, "*.dic");
     const std::vector<std::pair<std::string, std::string>> filters = {
         {"Dictionaries (*.dic)", "*.dic"}, {"Text files (*.txt)", "*.txt"}, {"Any file (*.*)", "*.*"}};
-    EXPECT_EQ(spec.filters, filters);
+    EXPECT_EQ(dialog.filters, filters);
 
     prompter.FileAnswers = {file};
     dic.LoadDicFile("");
