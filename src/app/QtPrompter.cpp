@@ -1,1 +1,134 @@
-// To be written.
+#include "app/QtPrompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/U_QuadlexOptionsDlg.h"
+#include "puzzle/U_PuzzleDlg.h"
+
+namespace quadlex {
+
+namespace {
+
+QString Shown(const std::string& text) { return QString::fromStdString(DisplayText(text)); }
+
+}  // namespace
+
+QtPrompter::~QtPrompter()
+{
+    setBusyCursor(false);
+}
+
+void QtPrompter::setDialogs(TPuzzleDlg* puzzleDlg, TQuadlexOptionsDlg* optionsDlg)
+{
+    m_puzzleDlg = puzzleDlg;
+    m_optionsDlg = optionsDlg;
+}
+
+QWidget* QtPrompter::DialogParent() const
+{
+    return m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
+}
+
+void QtPrompter::inform(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, "Quadlex", Shown(text), QMessageBox::Ok, DialogParent());
+    box.exec();
+}
+
+Answer QtPrompter::ask(const std::string& text, Buttons buttons)
+{
+    QMessageBox box(QMessageBox::Question, "Confirm", Shown(text), QMessageBox::NoButton, DialogParent());
+    QAbstractButton* yes = box.addButton(QMessageBox::Yes);
+    QAbstractButton* no = box.addButton(QMessageBox::No);
+    QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);
+    // A Yes/No box has no Cancel button to show, but closing it (or Escape) still answers
+    // Cancel rather than No.
+    if (buttons == Buttons::YesNo)
+        cancel->hide();
+    box.setEscapeButton(cancel);
+    box.setDefaultButton(static_cast<QPushButton*>(yes));
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Answer::Yes;
+    if (box.clickedButton() == no)
+        return Answer::No;
+    return Answer::Cancel;
+}
+
+std::string QtPrompter::input(const std::string& caption, const std::string& prompt,
+                              const std::string& proposed)
+{
+    QInputDialog dlg(DialogParent());
+    dlg.setWindowTitle(QString::fromStdString(caption));
+    dlg.setLabelText(QString::fromStdString(prompt));
+    dlg.setTextValue(QString::fromStdString(proposed));
+    if (dlg.exec() != QDialog::Accepted)
+        return proposed;
+    return dlg.textValue().toStdString();
+}
+
+QStringList QtPrompter::NameFilters(const FileDialogSpec& request)
+{
+    QStringList filters;
+    for (const auto& [description, pattern] : request.filters) {
+        QString f = QString::fromStdString(description);
+        // Qt reads the patterns from the parentheses; add them when the description lacks them.
+        if (!f.contains('('))
+            f += " (" + QString::fromStdString(pattern) + ")";
+        filters << f;
+    }
+    return filters;
+}
+
+std::optional<std::string> QtPrompter::openFile(const FileDialogSpec& request)
+{
+    QFileDialog dlg(DialogParent(), QString::fromStdString(request.title),
+                    QString::fromStdString(request.initialDir));
+    dlg.setObjectName("DicFileDialog");
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    const QStringList filters = NameFilters(request);
+    dlg.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dlg.selectNameFilter(filters.front());
+    QString ext = QString::fromStdString(request.defaultExt);
+    ext.remove(QStringLiteral("*.")).remove('.');
+    dlg.setDefaultSuffix(ext);
+    if (!request.fileName.empty())
+        dlg.selectFile(QString::fromStdString(request.fileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().front().toStdString();
+}
+
+void QtPrompter::beep()
+{
+    QApplication::beep();
+}
+
+void QtPrompter::setBusyCursor(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool QtPrompter::showOptionsDialog()
+{
+    return m_optionsDlg && m_optionsDlg->exec() == QDialog::Accepted;
+}
+
+bool QtPrompter::showPuzzleDialog(const std::vector<std::string>& names, int& selected)
+{
+    return m_puzzleDlg && m_puzzleDlg->Run(names, selected);
+}
+
+}  // namespace quadlex

@@ -1,8 +1,26 @@
 // Program entry: the application, the main window and its two dialogs, the event loop.
 #include <QApplication>
+#include <QScreen>
+
+#include "app/U_QuadlexOptionsDlg.h"
+#include "app/U_Quadlexes.h"
+#include "puzzle/U_PuzzleDlg.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName("Quadlex");
+
+    quadlex::TForm1 form;   // FormCreate: word list, default puzzle, introduction in front
+    quadlex::TPuzzleDlg puzzleDlg(&form);
+    quadlex::TQuadlexOptionsDlg optionsDlg(form.Model(), &form);
+    form.SetDialogs(&puzzleDlg, &optionsDlg);
+
+    if (const QScreen* screen = form.screen()) {
+        QRect frame = form.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        form.move(frame.topLeft());
+    }
+    form.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,104 @@
+#include "app/FormWidgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace quadlex {
+
+FlatTabBar::FlatTabBar(QWidget* parent) : QTabBar(parent)
+{
+    setDrawBase(false);
+    setExpanding(false);
+}
+
+QColor FlatTabBar::highlightColor() { return QColor(0, 120, 215); }
+
+void FlatTabBar::setHighlighted(int index)
+{
+    m_highlighted = index;
+    update();
+}
+
+QSize FlatTabBar::tabSizeHint(int index) const
+{
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(tabText(index)) + 24, fm.height() + 12};
+}
+
+void FlatTabBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    for (int i = 0; i < count(); ++i) {
+        const QRect r = tabRect(i).adjusted(1, 1, -2, -2);
+        const bool lit = i == m_highlighted;
+        p.fillRect(r, lit ? highlightColor() : palette().color(QPalette::Button));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(r);
+        p.setPen(lit ? QColor(Qt::white) : palette().color(QPalette::ButtonText));
+        p.drawText(r, Qt::AlignCenter, tabText(i));
+    }
+}
+
+PageControl::PageControl(QWidget* parent) : QTabWidget(parent), m_bar(new FlatTabBar(this))
+{
+    setTabBar(m_bar);
+    setDocumentMode(true);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void WrapButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();   // the bevel without Qt's one-line caption
+    style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+LettersEdit::LettersEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // Pasted text is forced to upper case as well as typed text.
+    connect(this, &QLineEdit::textEdited, this, &LettersEdit::forceUpperCase);
+}
+
+void LettersEdit::forceUpperCase(const QString& text)
+{
+    const QString upper = text.toUpper();
+    if (upper == text)
+        return;
+    const int cursor = cursorPosition();
+    setText(upper);
+    setCursorPosition(cursor);
+}
+
+void LettersEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown)
+        OnKeyDown();
+    // The key is not consumed: after any question it reaches the box as usual.
+    QLineEdit::keyPressEvent(event);
+}
+
+void LettersEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    // Held keys repeat their press only, as on the desktop the program was designed for.
+    if (event->isAutoRepeat())
+        return;
+    if (OnKeyUp)
+        OnKeyUp(text());
+}
+
+}  // namespace quadlex

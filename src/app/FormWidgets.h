@@ -1,0 +1,96 @@
+#pragma once
+// Small controls of the windows that Qt has no exact counterpart for: the page control's flat
+// tab bar with its own highlight, a label that acts on a click (the banner, the STOP panel), a
+// radio group item that takes a click on its whole row, a button whose caption wraps over
+// several lines, and the letters box that forces upper case and reports its key strokes.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <functional>
+
+namespace quadlex {
+
+// Tabs drawn as flat buttons. The highlighted tab is set by the window after each switch
+// (PageControl1Change), independent of Qt's own notion of the current tab.
+class FlatTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    explicit FlatTabBar(QWidget* parent = nullptr);
+    void setHighlighted(int index);
+    int highlighted() const { return m_highlighted; }
+    static QColor highlightColor();
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_highlighted = -1;
+};
+
+// The page control: a tab widget whose tabs are a FlatTabBar.
+class PageControl : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit PageControl(QWidget* parent = nullptr);
+    FlatTabBar* flatTabBar() const { return m_bar; }
+
+private:
+    FlatTabBar* m_bar;
+};
+
+// A label that reports a left click: the bottom banner and the STOP panel.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// An item of a radio group that answers a click anywhere on its row, not only on its text.
+class GroupItem : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A push button whose caption is word-wrapped inside the button ("Let the program solve the
+// current puzzle" on a 193 × 81 button).
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The "Available Letters" box: typed letters become upper case; every key press is reported
+// before the box takes the key, every release after it, with the box's text.
+class LettersEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LettersEdit(QWidget* parent = nullptr);
+    std::function<void()> OnKeyDown;
+    std::function<void(const QString&)> OnKeyUp;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void forceUpperCase(const QString& text);
+};
+
+}  // namespace quadlex

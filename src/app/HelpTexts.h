@@ -1,0 +1,13 @@
+#pragma once
+// The fixed help texts of the main window: the introduction and the four guideline memos of the
+// play page. Written as short lines with a blank line between paragraphs; ReflowText joins each
+// paragraph into one line that the memo wraps to its width.
+namespace quadlex::help {
+
+extern const char* const Introduction;
+extern const char* const PlayGuidelines;
+extern const char* const GenerateGuidelines;
+extern const char* const ModifyGuidelines;
+extern const char* const ManualEntryGuidelines;
+
+}  // namespace quadlex::help

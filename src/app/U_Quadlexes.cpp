@@ -1,0 +1,466 @@
+#include "app/U_Quadlexes.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QVBoxLayout>
+
+#include "app/FormWidgets.h"
+#include "app/HelpTexts.h"
+#include "app/QtPrompter.h"
+#include "app/U_QuadlexOptionsDlg.h"
+#include "play/GridWidget.h"
+#include "puzzle/U_PuzzleDlg.h"
+
+#ifndef QUADLEX_WEB_ADDRESS
+#define QUADLEX_WEB_ADDRESS ""
+#endif
+#ifndef QUADLEX_BANNER_TEXT
+#define QUADLEX_BANNER_TEXT ""
+#endif
+
+namespace quadlex {
+
+namespace {
+
+QFont Arial(int px, bool bold = false, bool underline = false)
+{
+    QFont f("Arial");
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+QString FromCrLf(const std::string& text)
+{
+    return QString::fromStdString(text).replace("\r\n", "\n");
+}
+
+std::string ToCrLf(const QString& text)
+{
+    return QString(text).replace('\n', "\r\n").toStdString();
+}
+
+// A separator of the user's locale as one byte; separators outside Latin-1 (a narrow no-break
+// space, say) are shown as a blank.
+char LocaleChar(const QString& s, char fallback)
+{
+    if (s.size() != 1)
+        return fallback;
+    const char16_t u = s.at(0).unicode();
+    if (u == 0xA0 || u == 0x202F)
+        return ' ';
+    return u < 128 ? static_cast<char>(u) : fallback;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+                  const QColor& colour = QColor())
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    if (colour.isValid()) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        l->setPalette(pal);
+    }
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    return b;
+}
+
+void SetLabel(QLabel* label, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (label->text() == t)
+        return;
+    label->setText(t);
+    label->adjustSize();
+}
+
+}  // namespace
+
+TForm1::TForm1(Prompter* prompter, const std::string& exeDir, QWidget* parent)
+    : QWidget(parent),
+      m_qtPrompter(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
+      m_prompter(prompter ? *prompter : *m_qtPrompter),
+      m_dic(m_prompter, exeDir),
+      m_model(m_prompter, *this, m_dic)
+{
+    setObjectName("Form1");
+    setWindowTitle("Quadlex, Version 3.01");
+    resize(1072, 748);
+    setFont(Arial(20));
+
+    const QString address = QStringLiteral(QUADLEX_WEB_ADDRESS);
+    m_webAddress = address.isEmpty()
+                       ? QUrl::fromLocalFile(QString::fromStdString(m_dic.ExeDir()) + "user-guide.html")
+                       : QUrl::fromUserInput(address);
+
+    const QLocale locale;
+    m_model.DecimalSeparator = LocaleChar(locale.decimalPoint(), '.');
+    m_model.ThousandsSeparator = LocaleChar(locale.groupSeparator(), ',');
+
+    m_pages = new PageControl(this);
+    m_pages->setObjectName("PageControl1");
+    m_pages->flatTabBar()->setFont(Arial(20, true));
+    BuildIntroPage();
+    BuildPlayPage();
+
+    m_banner = new ClickLabel(BannerText(), this);
+    m_banner->setObjectName("StaticText1");
+    m_banner->setFixedHeight(23);
+    m_banner->setAlignment(Qt::AlignCenter);
+    m_banner->setFont(Arial(17, true, true));
+    m_banner->setCursor(Qt::PointingHandCursor);
+    QPalette bannerPal = m_banner->palette();
+    bannerPal.setColor(QPalette::WindowText, Qt::blue);
+    m_banner->setPalette(bannerPal);
+    connect(m_banner, &ClickLabel::clicked, this, &TForm1::StaticText1Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_banner);
+
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
+
+    // FormCreate: the layout steps around the model's own start-up steps.
+    for (QTextEdit* memo : m_guideMemos)
+        memo->move(m_guideMemos[0]->pos());
+    ReflowMemo(m_memo2);
+    m_model.FormCreate();
+    SetMemoMargins(m_memo2, 20, 20, 20, 20);
+    m_pages->setCurrentWidget(m_introPage);
+    PageControl1Change(m_pages->currentIndex());
+    connect(m_pages, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    Mirror();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildIntroPage()
+{
+    m_introPage = new QWidget;
+    m_introPage->setObjectName("IntroPage");
+    m_memo2 = new QTextEdit(m_introPage);
+    m_memo2->setObjectName("Memo2");
+    m_memo2->setReadOnly(true);
+    m_memo2->setFont(Arial(20));
+    m_memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette pal = m_memo2->palette();
+    pal.setColor(QPalette::Base, QColor(255, 255, 234));
+    m_memo2->setPalette(pal);
+    m_memo2->setPlainText(FromCrLf(help::Introduction));
+    auto* layout = new QVBoxLayout(m_introPage);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_memo2);
+    m_pages->addTab(m_introPage, "  Introduction  ");
+}
+
+void TForm1::BuildPlayPage()
+{
+    m_playPage = new QWidget;
+    m_playPage->setObjectName("PlayPage");
+    m_playPage->setFont(Arial(17));
+    QWidget* page = m_playPage;
+    const QColor maroon(128, 0, 64);
+
+    m_currentLbl = MakeLabel(page, "CurrentLbl", "Current Puzzle: ", 32, 8, Arial(20, true, true), maroon);
+    m_solvedLbl = MakeLabel(page, "SolvedLbl", "Solution is ", 32, 40, Arial(20), maroon);
+    m_dicSizeLbl = MakeLabel(page, "DIcSizeLbl", " dictionary used", 32, 66, Arial(20), maroon);
+    m_uniqueLbl = MakeLabel(page, "UniqueLbl", "Duplicate words are allowed", 32, 93, Arial(23), maroon);
+    m_gridSizeLbl = MakeLabel(page, "GridSizeLbl", "Grid size is 3 x 3", 32, 120, Arial(20), maroon);
+
+    m_opsGrp1 = new QGroupBox("Select puzzle source", page);
+    m_opsGrp1->setObjectName("OpsGrp1");
+    m_opsGrp1->setGeometry(32, 160, 433, 129);
+    m_opsButtons = new QButtonGroup(this);
+    const char* sources[] = {"Load a puzzle", "Generate a new puzzle", "Manually enter a new puzzle",
+                             "Modify the current puzzle"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new GroupItem(sources[i], m_opsGrp1);
+        b->setObjectName(QString("OpsGrp1Item%1").arg(i));
+        b->setGeometry(12, 24 + i * 25, 410, 25);
+        m_opsButtons->addButton(b, i);
+    }
+    // The group is a row of command buttons: the model clears the choice after each one.
+    connect(m_opsButtons, &QButtonGroup::idClicked, this, [this](int id) {
+        m_model.OpsGrp1Click(id);
+        Mirror();
+    });
+
+    MakeLabel(page, "Label3", "Use these letters to fill  in grid words", 33, 296, Arial(17));
+    MakeLabel(page, "Label1", "Available Letters", 40, 320, Arial(17));
+
+    m_available = new LettersEdit(page);
+    m_available->setObjectName("Available");
+    m_available->setGeometry(33, 344, 352, 32);
+    m_available->setFont(Arial(20, true));
+    m_available->setContextMenuPolicy(Qt::NoContextMenu);   // letters arrive as key strokes only
+    m_available->OnKeyDown = [this] {
+        m_model.AvailableKeyDown();
+        Mirror();
+    };
+    m_available->OnKeyUp = [this](const QString& text) {
+        m_model.AvailableKeyUp(text.toStdString());
+        // The sorted text goes back into the box even when the model's copy did not change.
+        const QString sorted = QString::fromStdString(m_model.Available);
+        if (m_available->text() != sorted)
+            m_available->setText(sorted);
+        m_shownAvailable = m_model.Available;
+        Mirror();
+    };
+
+    m_hintBtn = MakeButton(page, "HintBrn", "Add a hint", {32, 384, 193, 25});
+    connect(m_hintBtn, &QPushButton::clicked, this, [this] {
+        m_model.HintBrnClick();
+        Mirror();
+    });
+
+    m_grid = new GridWidget(m_model, page);
+    m_grid->setGeometry(32, 416, 273, 257);
+    m_grid->AfterHandler = [this] { Mirror(); };
+
+    m_scoreLbl = MakeLabel(page, "ScoreLbl", "Score: 0", 344, 408, Arial(33));
+
+    m_searchBtn = new WrapButton("Let the program solve the current puzzle", page);
+    m_searchBtn->setObjectName("SearchBtn");
+    m_searchBtn->setGeometry(368, 536, 193, 81);
+    m_searchBtn->setFont(Arial(20, true));
+    connect(m_searchBtn, &QPushButton::clicked, this, [this] {
+        m_model.SearchBtnClick();
+        Mirror();
+    });
+
+    m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", "0:00:00", 368, 624, Arial(17));
+    m_loopLbl = MakeLabel(page, "LoopLbl", "0", 368, 648, Arial(17));
+
+    m_resetBtn = MakeButton(page, "ResetBtn", "Restart current puzzle", {640, 504, 185, 25});
+    m_saveBtn = MakeButton(page, "SaveBtn", "Save current puzzle...", {640, 544, 185, 26});
+    m_setCurrentBtn = MakeButton(page, "SetCurrentBtn", "Set as current puzzle", {640, 592, 185, 25});
+    m_setCurrentBtn->setFont(Arial(17, true));
+    m_setCurrentBtn->hide();
+    connect(m_resetBtn, &QPushButton::clicked, this, [this] {
+        m_model.ResetBtnClick();
+        Mirror();
+    });
+    connect(m_saveBtn, &QPushButton::clicked, this, [this] {
+        m_model.SaveBtnClick();
+        Mirror();
+    });
+    connect(m_setCurrentBtn, &QPushButton::clicked, this, [this] {
+        m_model.SetCurrentBtnClick();
+        Mirror();
+    });
+
+    const char* memoNames[] = {"PlayMemo", "GenMemo", "ChangeMemo", "NewMemo"};
+    const char* memoTexts[] = {help::PlayGuidelines, help::GenerateGuidelines, help::ModifyGuidelines,
+                               help::ManualEntryGuidelines};
+    const int memoWidths[] = {513, 497, 489, 489};
+    for (std::size_t i = 0; i < m_guideMemos.size(); ++i) {
+        auto* memo = new QTextEdit(page);
+        memo->setObjectName(memoNames[i]);
+        memo->setReadOnly(true);
+        memo->setGeometry(512, 0, memoWidths[i], 425);
+        memo->setPlainText(FromCrLf(memoTexts[i]));
+        memo->setVerticalScrollBarPolicy(i == 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        ReflowMemo(memo);
+        m_guideMemos[i] = memo;
+    }
+
+    m_stopPanel = new ClickLabel("STOP", page);
+    m_stopPanel->setObjectName("StopPanel");
+    m_stopPanel->setGeometry(840, 576, 241, 89);
+    m_stopPanel->setFont(Arial(25, true));
+    m_stopPanel->setAlignment(Qt::AlignCenter);
+    m_stopPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_stopPanel->setLineWidth(2);
+    m_stopPanel->setAutoFillBackground(true);
+    QPalette stopPal = m_stopPanel->palette();
+    stopPal.setColor(QPalette::Window, QColor(192, 220, 192));
+    m_stopPanel->setPalette(stopPal);
+    m_stopPanel->hide();
+    connect(m_stopPanel, &ClickLabel::clicked, this, [this] { m_model.StopPanelClick(); });
+
+    m_pages->addTab(m_playPage, "Play");
+}
+
+void TForm1::SetDialogs(TPuzzleDlg* puzzleDlg, TQuadlexOptionsDlg* optionsDlg)
+{
+    m_puzzleDlg = puzzleDlg;
+    m_optionsDlg = optionsDlg;
+    if (m_qtPrompter)
+        m_qtPrompter->setDialogs(puzzleDlg, optionsDlg);
+}
+
+QString TForm1::BannerText() const
+{
+    const QString text = QStringLiteral(QUADLEX_BANNER_TEXT);
+    if (!text.isEmpty())
+        return text;
+    return "How to play, and all the program can do: the Quadlex user guide at " +
+           m_webAddress.toDisplayString();
+}
+
+void TForm1::Mirror()
+{
+    const MainModel& m = m_model;
+    SetLabel(m_currentLbl, m.CurrentLbl);
+    SetLabel(m_solvedLbl, m.SolvedLbl);
+    SetLabel(m_dicSizeLbl, m.DIcSizeLbl);
+    SetLabel(m_uniqueLbl, m.UniqueLbl);
+    SetLabel(m_gridSizeLbl, m.GridSizeLbl);
+    SetLabel(m_scoreLbl, m.ScoreLbl);
+    SetLabel(m_solvetimeLbl, m.SolvetimeLbl);
+    SetLabel(m_loopLbl, m.LoopLbl);
+
+    // Only a change made by the model goes into the letters box, so keys typed into it but not
+    // yet released are never overwritten.
+    if (m.Available != m_shownAvailable) {
+        m_available->setText(QString::fromStdString(m.Available));
+        m_shownAvailable = m.Available;
+    }
+    m_available->setReadOnly(m.IsBusy());
+
+    m_grid->EnsureCellsVisible();
+    m_grid->update();
+    m_setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
+
+    if (m.StopPanelVisible) {
+        m_stopPanel->move(m_searchBtn->pos());
+        m_stopPanel->raise();
+    }
+    m_stopPanel->setVisible(m.StopPanelVisible);
+
+    const auto front = static_cast<std::size_t>(m.FrontMemo);
+    for (std::size_t i = 0; i < m_guideMemos.size(); ++i)
+        m_guideMemos[i]->setVisible(i == front);
+    m_guideMemos[front]->raise();
+
+    if (QAbstractButton* chosen = m_opsButtons->button(m.OpsGrp1Index)) {
+        chosen->setChecked(true);
+    } else if (m_opsButtons->checkedButton()) {
+        m_opsButtons->setExclusive(false);
+        m_opsButtons->checkedButton()->setChecked(false);
+        m_opsButtons->setExclusive(true);
+    }
+}
+
+void TForm1::RefreshWindow()
+{
+    Mirror();
+    m_grid->repaint();
+}
+
+void TForm1::PumpMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TForm1::StartTimer()
+{
+    m_timer1.start();
+}
+
+void TForm1::StopTimer()
+{
+    m_timer1.stop();
+}
+
+void TForm1::FocusGrid()
+{
+    m_grid->setFocus();
+}
+
+void TForm1::FitGridToCells()
+{
+    m_grid->FitGridToCells();
+}
+
+void TForm1::PageControl1Change(int index)
+{
+    m_pages->flatTabBar()->setHighlighted(index);
+}
+
+void TForm1::StaticText1Click()
+{
+    // A web address that can't be opened shows nothing.
+    QDesktopServices::openUrl(m_webAddress);
+}
+
+void TForm1::FormActivate()
+{
+    if (m_optionsDlg)
+        m_optionsDlg->move(pos());
+    m_model.FormActivate();
+}
+
+void TForm1::ReflowMemo(QTextEdit* memo)
+{
+    const QString reflowed = FromCrLf(ReflowText(ToCrLf(memo->toPlainText())));
+    if (reflowed != memo->toPlainText()) {
+        // Replacing the text must not lose the text rectangle.
+        const QTextFrameFormat frame = memo->document()->rootFrame()->frameFormat();
+        memo->setPlainText(reflowed);
+        memo->document()->rootFrame()->setFrameFormat(frame);
+    }
+    memo->setLineWrapMode(QTextEdit::WidgetWidth);
+}
+
+void TForm1::SetMemoMargins(QTextEdit* memo, int left, int top, int right, int bottom)
+{
+    QTextFrame* root = memo->document()->rootFrame();
+    QTextFrameFormat frame = root->frameFormat();
+    if (left >= 0)
+        frame.setLeftMargin(left);
+    if (top >= 0)
+        frame.setTopMargin(top);
+    if (right >= 0)
+        frame.setRightMargin(right);
+    if (bottom >= 0)
+        frame.setBottomMargin(bottom);
+    root->setFrameFormat(frame);
+    ReflowMemo(memo);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!m_model.FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    // A search still running inside its click handler ends now rather than with no window left.
+    if (m_model.IsBusy())
+        m_model.StopPanelClick();
+    event->accept();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+}  // namespace quadlex

@@ -1,0 +1,117 @@
+#pragma once
+// TForm1: the main window. It owns the dictionary and the main model, builds the introduction
+// and play pages, turns Qt events into the model's handlers and mirrors the model into the
+// widgets after each handler and whenever the model asks (WindowHost). It holds no rule of its
+// own beyond the layout: every decision is the model's.
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/MainModel.h"
+#include "dictionary/UDict.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace quadlex {
+
+class ClickLabel;
+class GridWidget;
+class LettersEdit;
+class PageControl;
+class QtPrompter;
+class TPuzzleDlg;
+class TQuadlexOptionsDlg;
+class WrapButton;
+
+class TForm1 : public QWidget, public WindowHost {
+    Q_OBJECT
+public:
+    // `prompter`: where questions go (nullptr: Qt message boxes and dialogs); `exeDir`: the
+    // folder the program runs from (empty: the executable's). Construction runs FormCreate:
+    // the word list is loaded and the default puzzle shown, with the introduction in front.
+    explicit TForm1(Prompter* prompter = nullptr, const std::string& exeDir = {},
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    MainModel& Model() { return m_model; }
+    TDic& Dic() { return m_dic; }
+    // The two dialogs, created after the main window; the Qt prompter runs them.
+    void SetDialogs(TPuzzleDlg* puzzleDlg, TQuadlexOptionsDlg* optionsDlg);
+
+    // Where the banner points and what it says.
+    QUrl WebAddress() const { return m_webAddress; }
+    QString BannerText() const;
+
+    // WindowHost
+    void RefreshWindow() override;
+    void PumpMessages() override;
+    void StartTimer() override;
+    void StopTimer() override;
+    void FocusGrid() override;
+    void FitGridToCells() override;
+
+    // Handlers of the window itself.
+    void PageControl1Change(int index);
+    void StaticText1Click();
+    void FormActivate();
+
+    // The introduction memo's text rule: the lines of a paragraph join, word wrap on.
+    static void ReflowMemo(QTextEdit* memo);
+    // Sets the memo's text rectangle inside its client area (a negative value leaves that edge),
+    // then reflows it.
+    static void SetMemoMargins(QTextEdit* memo, int left, int top, int right, int bottom);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildIntroPage();
+    void BuildPlayPage();
+    // Copies the model into the widgets.
+    void Mirror();
+
+    std::unique_ptr<QtPrompter> m_qtPrompter;   // only when no prompter was given
+    Prompter& m_prompter;
+    TDic m_dic;
+    MainModel m_model;
+    QUrl m_webAddress;
+    TPuzzleDlg* m_puzzleDlg = nullptr;
+    TQuadlexOptionsDlg* m_optionsDlg = nullptr;
+    std::string m_shownAvailable;   // the letters-box text last copied from the model
+
+    PageControl* m_pages = nullptr;
+    QWidget* m_introPage = nullptr;
+    QWidget* m_playPage = nullptr;
+    QTextEdit* m_memo2 = nullptr;
+    ClickLabel* m_banner = nullptr;
+    QLabel* m_currentLbl = nullptr;
+    QLabel* m_solvedLbl = nullptr;
+    QLabel* m_dicSizeLbl = nullptr;
+    QLabel* m_uniqueLbl = nullptr;
+    QLabel* m_gridSizeLbl = nullptr;
+    QGroupBox* m_opsGrp1 = nullptr;
+    QButtonGroup* m_opsButtons = nullptr;
+    LettersEdit* m_available = nullptr;
+    QPushButton* m_hintBtn = nullptr;
+    GridWidget* m_grid = nullptr;
+    QLabel* m_scoreLbl = nullptr;
+    WrapButton* m_searchBtn = nullptr;
+    QLabel* m_solvetimeLbl = nullptr;
+    QLabel* m_loopLbl = nullptr;
+    QPushButton* m_resetBtn = nullptr;
+    QPushButton* m_saveBtn = nullptr;
+    QPushButton* m_setCurrentBtn = nullptr;
+    ClickLabel* m_stopPanel = nullptr;
+    std::array<QTextEdit*, 4> m_guideMemos{};   // by GuideMemo: Play, Gen, Change, New
+    QTimer m_timer1;
+};
+
+}  // namespace quadlex

@@ -1,0 +1,254 @@
+#include "play/GridWidget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "app/MainModel.h"
+
+namespace quadlex {
+
+namespace {
+
+constexpr int kPitch = GridWidget::kCellSize + GridWidget::kLineWidth;
+
+}  // namespace
+
+GridWidget::GridWidget(MainModel& model, QWidget* parent) : QWidget(parent), m_model(model)
+{
+    setObjectName("Grid");
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QFont f("Arial");
+    f.setPixelSize(40);
+    setFont(f);
+}
+
+QSize GridWidget::CellsExtent() const
+{
+    const Board& b = m_model.Grid;
+    return {b.ColCount() * kPitch + 2 * kBorder, b.RowCount() * kPitch + 2 * kBorder};
+}
+
+void GridWidget::FitGridToCells()
+{
+    resize(CellsExtent());
+    update();
+}
+
+void GridWidget::EnsureCellsVisible()
+{
+    const QSize need = CellsExtent();
+    if (width() < need.width() || height() < need.height())
+        resize(std::max(width(), need.width()), std::max(height(), need.height()));
+}
+
+QRect GridWidget::CellRect(int col, int row) const
+{
+    return {kBorder + col * kPitch, kBorder + row * kPitch, kCellSize, kCellSize};
+}
+
+bool GridWidget::CellAt(const QPoint& pos, int& col, int& row) const
+{
+    const int x = pos.x() - kBorder;
+    const int y = pos.y() - kBorder;
+    if (x < 0 || y < 0)
+        return false;
+    col = x / kPitch;
+    row = y / kPitch;
+    return col < m_model.Grid.ColCount() && row < m_model.Grid.RowCount();
+}
+
+void GridWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor window = palette().color(QPalette::Base);
+    p.fillRect(rect(), window);
+
+    // The sunken border of a desktop string grid.
+    const QRect outer = rect();
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(outer.topLeft(), outer.topRight());
+    p.drawLine(outer.topLeft(), outer.bottomLeft());
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(outer.left() + 1, outer.top() + 1, outer.right() - 1, outer.top() + 1);
+    p.drawLine(outer.left() + 1, outer.top() + 1, outer.left() + 1, outer.bottom() - 1);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(outer.bottomLeft(), outer.bottomRight());
+    p.drawLine(outer.topRight(), outer.bottomRight());
+    p.setPen(QColor(212, 208, 200));
+    p.drawLine(outer.left() + 1, outer.bottom() - 1, outer.right() - 1, outer.bottom() - 1);
+    p.drawLine(outer.right() - 1, outer.top() + 1, outer.right() - 1, outer.bottom() - 1);
+    p.setClipRect(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
+
+    const Board& b = m_model.Grid;
+    const int right = kBorder + b.ColCount() * kPitch - 1;
+    const int bottom = kBorder + b.RowCount() * kPitch - 1;
+    p.setPen(lineColor());
+    for (int c = 0; c < b.ColCount(); ++c)
+        p.drawLine(kBorder + c * kPitch + kCellSize, kBorder, kBorder + c * kPitch + kCellSize, bottom);
+    for (int r = 0; r < b.RowCount(); ++r)
+        p.drawLine(kBorder, kBorder + r * kPitch + kCellSize, right, kBorder + r * kPitch + kCellSize);
+
+    for (int r = 0; r < b.RowCount(); ++r)
+        for (int c = 0; c < b.ColCount(); ++c)
+            GridDrawCell(p, c, r, CellRect(c, r), hasFocus() && c == b.Col() && r == b.Row());
+}
+
+void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, bool focused)
+{
+    p.fillRect(rect, focused ? focusColor() : palette().color(QPalette::Base));
+    p.setPen(lineColor());
+    p.drawRect(rect.adjusted(0, 0, -1, -1));
+
+    const std::string& text = m_model.Grid.Cell(col, row);
+    if (text.empty())
+        return;
+    const std::string& solution = m_model.State.CurrentCase.Solution;
+    QColor ink = Qt::black;
+    if (!solution.empty()) {
+        const auto pos = static_cast<std::size_t>(row * m_model.State.GridSize + col);
+        ink = pos < solution.size() && text[0] == solution[pos] ? QColor(0, 128, 0) : QColor(255, 0, 0);
+    }
+    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics fm(font());
+    p.setFont(font());
+    p.setPen(ink);
+    // Centred on the default column width, as the letters of every cell line up the same way.
+    const int left = rect.left() + (kCellSize - fm.horizontalAdvance(shown)) / 2;
+    p.drawText(left, rect.top() + 2 + fm.ascent(), shown);
+}
+
+int GridWidget::VirtualKey(const QKeyEvent& e)
+{
+    const int k = e.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return vk::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return vk::Delete;
+    default: return 0;
+    }
+}
+
+char GridWidget::KeyChar(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return '\r';
+    case Qt::Key_Backspace: return '\b';
+    case Qt::Key_Space: return ' ';
+    case Qt::Key_Delete: return 0;   // Delete types nothing, whatever the platform puts in text()
+    default: break;
+    }
+    const QString text = e.text();
+    if (text.isEmpty())
+        return 0;
+    const char16_t u = text.at(0).unicode();
+    return u < 256 ? static_cast<char>(u) : '?';
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* event)
+{
+    int key = VirtualKey(*event);
+    const int down = key;
+    m_model.GridKeyDown(key);
+    if (key != 0)
+        Navigate(down, event->modifiers() & Qt::ShiftModifier);
+    if (char ch = KeyChar(*event))
+        m_model.GridKeyPress(ch);
+    event->accept();
+    Handled();
+}
+
+void GridWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    // A held key repeats its press only; the release comes once, when the key is let go.
+    if (event->isAutoRepeat())
+        return;
+    m_model.GridKeyUp(VirtualKey(*event));
+    event->accept();
+    Handled();
+}
+
+void GridWidget::Navigate(int key, bool extend)
+{
+    Board& b = m_model.Grid;
+    switch (key) {
+    case vk::Up: b.MoveUp(extend); break;
+    case vk::Down: b.MoveDown(extend); break;
+    case vk::Left: b.SetCurrent(b.Col() - 1, b.Row(), extend); break;
+    case vk::Right: b.SetCurrent(b.Col() + 1, b.Row(), extend); break;
+    case 36: b.SetCurrent(0, b.Row(), extend); break;                   // Home
+    case 35: b.SetCurrent(b.ColCount() - 1, b.Row(), extend); break;    // End
+    case 33: b.SetCurrent(b.Col(), 0, extend); break;                   // Page Up
+    case 34: b.SetCurrent(b.Col(), b.RowCount() - 1, extend); break;    // Page Down
+    default: break;   // a letter would open an in-cell editor, which this grid does not have
+    }
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* event)
+{
+    int col = 0, row = 0;
+    if (event->button() == Qt::LeftButton && CellAt(event->position().toPoint(), col, row)) {
+        m_model.Grid.SetCurrent(col, row, event->modifiers() & Qt::ShiftModifier);
+        Handled();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void GridWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    int col = 0, row = 0;
+    if ((event->buttons() & Qt::LeftButton) && CellAt(event->position().toPoint(), col, row) &&
+        (col != m_model.Grid.Col() || row != m_model.Grid.Row())) {
+        m_model.Grid.SetCurrent(col, row, true);
+        Handled();
+    }
+}
+
+void GridWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void GridWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void GridWidget::Handled()
+{
+    update();
+    if (AfterHandler)
+        AfterHandler();
+}
+
+}  // namespace quadlex

@@ -1,0 +1,64 @@
+#pragma once
+// GridWidget: the play grid on screen. It paints the main model's board cell by cell
+// (GridDrawCell: the focused cell sky blue while the grid has the focus, letters coloured
+// against the known solution) and turns Qt's key press and release into the model's key
+// handlers (GridKeyDown, GridKeyPress, GridKeyUp), doing the grid's own navigation for the keys
+// that key down leaves alone. It keeps no editor and no scroll bars: the cells, the current
+// cell and the selection are the model's Board.
+#include <QWidget>
+#include <functional>
+
+class QKeyEvent;
+class QPainter;
+
+namespace quadlex {
+
+class MainModel;
+
+class GridWidget : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCellSize = 48;    // default column width and row height
+    static constexpr int kLineWidth = 1;    // grid lines between cells
+    static constexpr int kBorder = 2;       // the control's sunken border
+    static QColor focusColor() { return {166, 202, 240}; }
+    static QColor lineColor() { return {192, 192, 192}; }
+
+    explicit GridWidget(MainModel& model, QWidget* parent = nullptr);
+
+    // Smallest size at which every column and row shows whole, lines and border included.
+    QSize CellsExtent() const;
+    // FitGridToCells: the control takes exactly that size.
+    void FitGridToCells();
+    // Grows the control when the board has more cells than it can show (it never shrinks here).
+    void EnsureCellsVisible();
+    QRect CellRect(int col, int row) const;
+
+    // The desktop's virtual-key code of a key (0 for keys the grid's table has no use for), and
+    // the character the stroke types (0: none).
+    static int VirtualKey(const QKeyEvent& event);
+    static char KeyChar(const QKeyEvent& event);
+
+    // Runs after every event the grid passed to the model, so the window can mirror it.
+    std::function<void()> AfterHandler;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void GridDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool focused);
+    bool CellAt(const QPoint& pos, int& col, int& row) const;
+    // The grid's own handling of a key that key down did not swallow.
+    void Navigate(int key, bool extend);
+    void Handled();
+
+    MainModel& m_model;
+};
+
+}  // namespace quadlex

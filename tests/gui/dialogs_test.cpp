@@ -1,0 +1,322 @@
+// The two dialogs and the Qt prompter: "Options for new puzzles" acting on the model as its
+// choices change, "Available Puzzles" with its keys, and the message, input and file boxes.
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "GuiHarness.h"
+#include "app/QtPrompter.h"
+
+using namespace quadlex;
+using namespace quadlex::testing;
+
+namespace {
+
+// Runs `act` on the modal dialog of type T as soon as it is shown.
+template <class T>
+void WhenShown(std::function<void(T*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+QRadioButton* Item(QGroupBox* group, int index)
+{
+    return group->findChildren<QRadioButton*>().at(index);
+}
+
+const char* const kPuzzleFile =
+    "[First]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAANY\nDictionary=0\nUnique=1\nHighscore=0\n"
+    "[Default]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAANY\nDictionary=0\nUnique=1\nHighscore=0\n"
+    "[Third]\nSize=3\nFillLetters=AABENRTY\nGridLetters=.U.......\nSolution=TUBERAANY\nDictionary=0\nUnique=0\nHighscore=5\n";
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void optionsDialogShowsItsChoices()
+    {
+        GuiWindow w;
+        TQuadlexOptionsDlg& d = *w.OptionsDlg;
+        QCOMPARE(d.windowTitle(), QString("Options for new puzzles"));
+        QCOMPARE(d.DicGrp()->title(), QString("Word source dictionary"));
+        QCOMPARE(Item(d.DicGrp(), 0)->text(), QString("Medium (Faster searches with fewer word choices}"));
+        QCOMPARE(Item(d.DicGrp(), 1)->text(), QString("Large (Slower searches but with more word choices) "));
+        QCOMPARE(d.Sizegrp()->title(), QString("Puzzle size"));
+        QStringList sizes;
+        for (int i = 0; i < 3; ++i)
+            sizes << Item(d.Sizegrp(), i)->text();
+        QCOMPARE(sizes, (QStringList{"3x3", "4x4", "5x5"}));
+        QCOMPARE(d.UniqueWordsBox()->text(), QString("All words must be unique"));
+        QVERIFY(Item(d.DicGrp(), 0)->isChecked());
+        QVERIFY(Item(d.Sizegrp(), 0)->isChecked());
+        QVERIFY(!d.UniqueWordsBox()->isChecked());
+        QVERIFY(d.OkButton()->isDefault());
+    }
+
+    void largeThenCancelKeepsLarge()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        QVERIFY(!w.Form->Dic().IsValidWord("zebra"));
+        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) {
+            QTest::mouseClick(Item(d.DicGrp(), 1), Qt::LeftButton);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
+        QCOMPARE(w.Model().State.PuzzleMode, pmPlay);   // cancelled
+        QCOMPARE(w.Model().Options.DicGrp, 1);
+        QVERIFY(w.Form->Dic().IsValidWord("zebra"));    // the Large list is loaded already
+
+        // Shown again it still says Large; Medium reloads the Medium list at once.
+        bool showsLarge = false;
+        w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
+            showsLarge = Item(d.DicGrp(), 1)->isChecked() && !Item(d.DicGrp(), 0)->isChecked();
+            QTest::mouseClick(Item(d.DicGrp(), 0), Qt::LeftButton);
+            QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
+        QVERIFY(showsLarge);
+        QVERIFY(!w.Form->Dic().IsValidWord("zebra"));
+        QVERIFY(w.Prompter.Unexpected.empty());
+    }
+
+    void okMakesTheChosenBlankPuzzle()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) {
+            QTest::mouseClick(Item(d.Sizegrp(), 2), Qt::LeftButton);
+            d.UniqueWordsBox()->click();
+            QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
+        QCOMPARE(w.Model().State.PuzzleMode, pmManualEntry);
+        QCOMPARE(w.Model().Grid.ColCount(), 5);
+        QCOMPARE(w.Find<QLabel>("GridSizeLbl")->text(), QString("Grid size is 5 x 5"));
+        QCOMPARE(w.Find<QLabel>("UniqueLbl")->text(), QString("All words must be unique"));
+        QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), QString("Current Puzzle: Default"));
+        QCOMPARE(w.Case().GridLetters, std::string(25, '.'));
+        QVERIFY(w.Grid()->rect().contains(w.Grid()->CellRect(4, 4)));
+    }
+
+    void theSizeIsFixedWhileModifying()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        std::vector<bool> enabled;
+        for (int i = 0; i < 2; ++i)
+            w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
+                enabled.push_back(d.Sizegrp()->isEnabled());
+                QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
+            });
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item3"), Qt::LeftButton);   // modify
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);   // manual entry
+        QCOMPARE(enabled, (std::vector<bool>{false, true}));
+    }
+
+    void loadingThroughTheListDialog()
+    {
+        GuiWindow w;
+        QFile file(w.Dir() + "PuzzleFile.ini");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kPuzzleFile);
+        file.close();
+        w.ShowPlay();
+        QStringList listed;
+        int preselected = -1;
+        w.Prompter.DuringPuzzles.push_back([&](TPuzzleDlg& d) {
+            for (int i = 0; i < d.PuzzleList()->count(); ++i)
+                listed << d.PuzzleList()->item(i)->text();
+            preselected = d.PuzzleList()->currentRow();
+            QTest::keyClick(d.PuzzleList(), Qt::Key_Down);
+            QTest::keyClick(d.PuzzleList(), Qt::Key_Return);
+        });
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item0"), Qt::LeftButton);
+        QCOMPARE(listed, (QStringList{"First", "Default", "Third"}));
+        QCOMPARE(preselected, 1);   // the current puzzle's section
+        QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), QString("Current Puzzle: Third"));
+        QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AABENRTY"));
+        QCOMPARE(w.Model().Grid.Cell(1, 0), std::string("U"));
+    }
+
+    void listDialogKeys_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("Enter is OK") << "enter" << true << 1;
+        QTest::newRow("Escape is Cancel") << "escape" << false << 0;
+        QTest::newRow("double click is OK") << "double click" << true << 2;
+        QTest::newRow("OK button") << "ok" << true << 0;
+        QTest::newRow("Cancel button") << "cancel" << false << 0;
+    }
+    void listDialogKeys()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, ok);
+        QFETCH(int, selected);
+        TPuzzleDlg d;
+        QCOMPARE(d.windowTitle(), QString("Available Puzzles"));
+        WhenShown<TPuzzleDlg>([how](TPuzzleDlg* dlg) {
+            QListWidget* list = dlg->PuzzleList();
+            if (how == "enter") {
+                QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, Qt::Key_Enter);
+            } else if (how == "escape") {
+                QTest::keyClick(list, Qt::Key_Escape);
+            } else if (how == "double click") {
+                const QPoint at = list->visualItemRect(list->item(2)).center();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            } else {
+                QTest::mouseClick(how == "ok" ? dlg->OkButton() : dlg->CancelButton(), Qt::LeftButton);
+            }
+        });
+        int row = 0;
+        QCOMPARE(d.Run({"alpha", "beta", "gamma"}, row), ok);
+        if (ok)
+            QCOMPARE(row, selected);
+    }
+
+    void messageBoxes_data()
+    {
+        QTest::addColumn<bool>("withCancel");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes/No: Yes") << false << "yes" << int(Answer::Yes);
+        QTest::newRow("Yes/No: No") << false << "no" << int(Answer::No);
+        QTest::newRow("Yes/No: closed") << false << "close" << int(Answer::Cancel);
+        QTest::newRow("Yes/No/Cancel: Cancel") << true << "cancel" << int(Answer::Cancel);
+        QTest::newRow("Yes/No/Cancel: Escape") << true << "escape" << int(Answer::Cancel);
+        QTest::newRow("Yes/No/Cancel: No") << true << "no" << int(Answer::No);
+    }
+    void messageBoxes()
+    {
+        QFETCH(bool, withCancel);
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QtPrompter prompter;
+        QString text;
+        QStringList shown;
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->isVisibleTo(box))
+                    shown << b->text().remove('&');
+            if (press == "yes")
+                box->button(QMessageBox::Yes)->click();
+            else if (press == "no")
+                box->button(QMessageBox::No)->click();
+            else if (press == "cancel")
+                box->button(QMessageBox::Cancel)->click();
+            else if (press == "escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+        });
+        const Answer a = prompter.ask("Save current case first?\rReally?", withCancel ? Buttons::YesNoCancel : Buttons::YesNo);
+        QCOMPARE(int(a), answer);
+        QCOMPARE(text, QString("Save current case first?\nReally?"));
+        shown.sort();
+        QCOMPARE(shown, withCancel ? (QStringList{"Cancel", "No", "Yes"}) : (QStringList{"No", "Yes"}));
+    }
+
+    void informAndInput()
+    {
+        QtPrompter prompter;
+        QString text;
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            box->close();
+        });
+        prompter.inform("You solved it! \r   Congratulations!");
+        QCOMPARE(text, QString("You solved it! \n   Congratulations!"));
+
+        QString caption, label;
+        WhenShown<QInputDialog>([&](QInputDialog* d) {
+            caption = d->windowTitle();
+            label = d->labelText();
+            d->reject();
+        });
+        QCOMPARE(prompter.input("Save current puzzle", "Enter puzzle name", "Default"), std::string("Default"));
+        QCOMPARE(caption, QString("Save current puzzle"));
+        QCOMPARE(label, QString("Enter puzzle name"));
+
+        WhenShown<QInputDialog>([](QInputDialog* d) {
+            d->setTextValue("Mine");
+            d->accept();
+        });
+        QCOMPARE(prompter.input("Save current puzzle", "Enter puzzle name", "Default"), std::string("Mine"));
+    }
+
+    void dictionaryFileDialog()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/Words.dic";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("tub\n");
+        f.close();
+        FileDialogSpec request;
+        request.title = "Select Medium dictionary";
+        request.initialDir = dir.path().toStdString() + "/";
+        request.fileName = path.toStdString();
+        request.defaultExt = "*.dic";
+        request.filters = {{"Dictionaries (*.dic)", "*.dic"}, {"Text files (*.txt)", "*.txt"}, {"Any file (*.*)", "*.*"}};
+
+        QtPrompter prompter;
+        QString title, filter, folder;
+        QStringList filters, selected;
+        WhenShown<QFileDialog>([&](QFileDialog* d) {
+            title = d->windowTitle();
+            filters = d->nameFilters();
+            filter = d->selectedNameFilter();
+            folder = d->directory().absolutePath();
+            selected = d->selectedFiles();
+            d->reject();
+        });
+        QCOMPARE(prompter.openFile(request), std::nullopt);
+        QCOMPARE(title, QString("Select Medium dictionary"));
+        QCOMPARE(filters, (QStringList{"Dictionaries (*.dic)", "Text files (*.txt)", "Any file (*.*)"}));
+        QCOMPARE(filter, QString("Dictionaries (*.dic)"));
+        QCOMPARE(folder, dir.path());
+        QCOMPARE(selected, QStringList{path});   // the name the dialog held last time
+
+        WhenShown<QFileDialog>([](QFileDialog* d) { static_cast<QDialog*>(d)->accept(); });
+        QCOMPARE(prompter.openFile(request), std::optional<std::string>(path.toStdString()));
+    }
+
+    void busyCursorIsBalanced()
+    {
+        QtPrompter prompter;
+        prompter.setBusyCursor(true);
+        prompter.setBusyCursor(true);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        prompter.setBusyCursor(false);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(!prompter.busyCursor());
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

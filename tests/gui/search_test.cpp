@@ -1,0 +1,114 @@
+// Solving from the window: the STOP panel over the solve button while the search runs inside
+// the click, a STOP click reaching the search through the message pump, and the one-second
+// progress labels.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "GuiHarness.h"
+
+using namespace quadlex;
+using namespace quadlex::testing;
+
+namespace {
+
+// A 5 x 5 pool that the Large list cannot square: the search runs through all of it.
+TCaserec Unsolvable5x5()
+{
+    TCaserec c;
+    c.Name = "Long";
+    c.Size = 5;
+    c.FillLetters = "AACDEEGGHHIKNOOOPRRSSTTUU";
+    c.GridLetters = std::string(25, '.');
+    c.InitialGrid = c.GridLetters;
+    c.Dictionary = 1;
+    return c;
+}
+
+}  // namespace
+
+class SearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void solvingTheDefaultPuzzle()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        w.Prompter.Answers.push_back(Answer::Yes);   // search although the solution is known
+        QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);
+        QCOMPARE(w.Prompter.Questions, std::vector<std::string>{"Solution already exists, search anyway?"});
+        QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"Solution found"});
+        QCOMPARE(w.Case().GridLetters, std::string("TUBERAANY"));
+        QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString());
+        QCOMPARE(w.Model().Grid.Cell(0, 2), std::string("A"));
+        QVERIFY(w.Find<QWidget>("StopPanel")->isHidden());
+        QVERIFY(!w.Prompter.Busy);
+    }
+
+    void stopDuringALongSolve()
+    {
+        GuiWindow w("@Full.Dic", "@Full.Dic");
+        w.Model().State.CurrentCase = Unsolvable5x5();
+        w.Model().ShowCase();
+        w.ShowPlay();
+        auto* search = w.Find<QPushButton>("SearchBtn");
+        auto* stop = w.Find<QWidget>("StopPanel");
+        auto* box = w.Find<QLineEdit>("Available");
+
+        QTest::mouseClick(search, Qt::LeftButton);
+        QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
+        const std::int64_t whole = w.Model().State.TestCount;
+        QVERIFY(whole > 1000);
+
+        // Again, and STOP is clicked from inside the search's message pump.
+        int busyTicks = 0;
+        bool coveredButton = false, boxReadOnly = false, gridIgnored = false;
+        QTimer pump;
+        pump.setInterval(0);
+        connect(&pump, &QTimer::timeout, [&] {
+            if (!w.Model().IsBusy() || ++busyTicks != 3)
+                return;
+            coveredButton = stop->isVisible() && stop->geometry().topLeft() == search->geometry().topLeft() &&
+                            stop->geometry().contains(search->geometry());
+            boxReadOnly = box->isReadOnly();
+            const std::string pool = w.Case().FillLetters;
+            QTest::keyClick(w.Grid(), 'a');   // refused while the search runs
+            gridIgnored = w.Case().FillLetters == pool && w.Prompter.Beeps == 0;
+            QTest::mouseClick(stop, Qt::LeftButton);
+        });
+        pump.start();
+        QTest::mouseClick(search, Qt::LeftButton);
+        pump.stop();
+
+        QCOMPARE(busyTicks >= 3, true);
+        QVERIFY(coveredButton);
+        QVERIFY(boxReadOnly);
+        QVERIFY(gridIgnored);
+        QCOMPARE(w.Prompter.Informs.back(), std::string("No solution found"));
+        QVERIFY(w.Model().State.TestCount > 0);
+        QVERIFY2(w.Model().State.TestCount < whole,
+                 qPrintable(QString("%1 of %2 tests").arg(w.Model().State.TestCount).arg(whole)));
+        QVERIFY(stop->isHidden());
+        QVERIFY(!box->isReadOnly());
+        QCOMPARE(w.Case().FillLetters, std::string("AACDEEGGHHIKNOOOPRRSSTTUU"));
+    }
+
+    void theTimerWritesTheProgressLabels()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        w.Model().DecimalSeparator = '.';
+        w.Model().ThousandsSeparator = ',';
+        w.Model().State.TestCount = 1234567;
+        w.Model().State.StartTime = Now();
+        w.Form->StartTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(w.Find<QLabel>("LoopLbl")->text(), QString("Tests= 1,234,567"), 3000);
+        w.Form->StopTimer();
+        QVERIFY(w.Find<QLabel>("SolvetimeLbl")->text().startsWith("0 min: "));
+    }
+};
+
+QTEST_MAIN(SearchTest)
+#include "search_test.moc"
