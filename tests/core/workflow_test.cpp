@@ -1,0 +1,437 @@
+// Where the current puzzle comes from: the puzzle-source choice, manual entry and modify mode
+// through the letters box, and "Set as current puzzle".
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "common/Random.h"
+
+namespace quadlex {
+namespace {
+
+using testing::PlayModel;
+
+enum Source { Load = 0, Generate = 1, Manual = 2, Modify = 3 };
+
+const char* const kSetCurrentQuestion =
+    "Current grid contents will become permanent hint when puzzle is saved.  Continue?";
+const char* const kModifyQuestion =
+    "Do you want to switch to modify mode? (Any existing solution will be removed.)";
+
+// The program right after start-up, with a Medium and a Large list and two saved puzzles.
+struct Workflow : PlayModel {
+    Workflow()
+    {
+        Folder.Write("General.Dic", "tub\nera\nany\ntea\nurn\nbay\n");
+        Folder.Write("Full.Dic", "tub\nera\nany\ntea\nurn\nbay\nzebra\n");
+        Folder.Write("PuzzleFile.ini",
+                     "[Default]\r\nSize=3\r\nFillLetters=AAENRTUY\r\nGridLetters=..B......\r\n"
+                     "Solution=TUBERAANY\r\nDictionary=0\r\nUnique=1\r\nHighscore=0\r\n"
+                     "[Open]\r\nSize=3\r\nFillLetters=AABENRTUY\r\nGridLetters=.........\r\n"
+                     "Solution=\r\nDictionary=0\r\nUnique=0\r\nHighscore=5\r\n");
+        Model.FormCreate();
+    }
+
+    // "Manually enter a new puzzle" with the size choice `sizeIndex`, answered OK.
+    void StartManualEntry(int sizeIndex)
+    {
+        Prompter.OptionsAnswers.push_back([this, sizeIndex] {
+            Model.SetSizeChoice(sizeIndex);
+            return true;
+        });
+        Model.OpsGrp1Click(Manual);
+    }
+    // Types `letters` into the letters box, one key at a time as the box delivers them.
+    void TypeInBox(const std::string& letters)
+    {
+        for (char ch : letters) {
+            Model.AvailableKeyDown();
+            Model.AvailableKeyUp(Model.Available + ch);
+        }
+    }
+};
+
+TEST(PuzzleSources, LoadingTwiceInARowWorksBothTimes)
+{
+    Workflow p;
+    for (const char* name : {"Open", "Default"}) {
+        p.Prompter.PuzzleAnswers.push_back([name](const std::vector<std::string>& names, int& selected) {
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (names[i] == name)
+                    selected = static_cast<int>(i);
+            return true;
+        });
+        p.Model.OpsGrp1Click(Load);
+        EXPECT_EQ(p.Case().Name, name);
+        EXPECT_EQ(p.Model.CurrentLbl, std::string("Current Puzzle: ") + name);
+        EXPECT_EQ(p.Model.OpsGrp1Index, -1);
+        EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+        EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Play);
+    }
+    EXPECT_TRUE(p.Prompter.Unexpected.empty()) << p.Prompter.Unexpected;
+}
+
+TEST(PuzzleSources, CancelInTheSaveQuestionChangesNothing)
+{
+    for (int source : {Load, Generate, Manual, Modify}) {
+        Workflow p;
+        p.TypeAt(0, 0, 'T');
+        p.State().Modified = true;
+        p.Model.FrontMemo = GuideMemo::Play;
+        const PlayState before = p.State();
+        p.Prompter.Answers = {Answer::Cancel};
+        p.Model.OpsGrp1Click(source);
+        EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"ask: Save current case first?"}) << source;
+        EXPECT_EQ(p.Case(), before.CurrentCase) << source;
+        EXPECT_EQ(p.State().PuzzleMode, before.PuzzleMode) << source;
+        EXPECT_TRUE(p.State().Modified) << source;
+        EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Play) << source;
+        EXPECT_EQ(p.Model.OpsGrp1Index, -1) << source;
+    }
+}
+
+TEST(PuzzleSources, NothingIsChosenWhileASearchRuns)
+{
+    for (int source : {Load, Generate, Manual, Modify}) {
+        Workflow p;
+        p.State().Modified = true;
+        p.Model.StopPanelVisible = true;
+        p.Model.OpsGrp1Click(source);
+        EXPECT_TRUE(p.Prompter.Log.empty()) << source;
+        EXPECT_EQ(p.Case(), DefaultCase()) << source;
+        EXPECT_EQ(p.Model.OpsGrp1Index, -1) << source;
+    }
+}
+
+TEST(PuzzleSources, ManualEntryStartsFromABlankGrid)
+{
+    Workflow p;
+    p.StartManualEntry(1);
+    EXPECT_EQ(p.Case().Size, 4);
+    EXPECT_EQ(p.Case().GridLetters, std::string(16, '.'));
+    EXPECT_TRUE(p.Case().FillLetters.empty());
+    EXPECT_EQ(p.Model.Available, "");
+    EXPECT_EQ(p.Model.SolvedLbl, "Solution is Unknown");
+    EXPECT_EQ(p.Model.GridSizeLbl, "Grid size is 4 x 4");
+    EXPECT_EQ(p.Model.Grid.ColCount(), 4);
+    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+    EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
+    EXPECT_EQ(p.Model.FrontMemo, GuideMemo::New);
+    EXPECT_EQ(p.Model.OpsGrp1Index, -1);
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"options"});   // no consistency message
+}
+
+TEST(PuzzleSources, CancelledOptionsDialog)
+{
+    struct Case {
+        int source;
+        TPuzzleMode mode;   // after Cancel, from pmReady
+        GuideMemo memo;
+    };
+    const Case cases[] = {{Generate, pmReady, GuideMemo::Gen},
+                          {Manual, pmPlay, GuideMemo::New},
+                          {Modify, pmReady, GuideMemo::Change}};
+    for (const Case& c : cases) {
+        Workflow p;
+        p.Prompter.OptionsAnswers = {[] { return false; }};
+        p.Model.OpsGrp1Click(c.source);
+        EXPECT_EQ(p.State().PuzzleMode, c.mode) << c.source;
+        EXPECT_EQ(p.Model.FrontMemo, c.memo) << c.source;
+        EXPECT_EQ(p.Case(), DefaultCase()) << c.source;
+        EXPECT_FALSE(p.Model.SetCurrentBtnVisible) << c.source;
+        EXPECT_EQ(p.Model.OpsGrp1Index, -1) << c.source;
+    }
+}
+
+TEST(PuzzleSources, TheLettersBoxTakesAFullSetAsThePool)
+{
+    Workflow p;
+    p.StartManualEntry(1);
+    p.TypeInBox("QUADLEXPUZZLEAB");   // 15 letters
+    EXPECT_EQ(p.Model.Available, "AABDEELLPQUUXZZ");
+    EXPECT_TRUE(p.Case().FillLetters.empty());
+    p.TypeInBox("S");
+    EXPECT_EQ(p.Model.Available, "AABDEELLPQSUUXZZ");
+    EXPECT_EQ(p.Case().FillLetters, "AABDEELLPQSUUXZZ");
+    // Characters that are no letters count and sort first.
+    p.Model.AvailableKeyUp("AABDEELLPQSUUXZ1");
+    EXPECT_EQ(p.Case().FillLetters, "1AABDEELLPQSUUXZ");
+    EXPECT_TRUE(p.Prompter.Questions.empty());   // no modify question in manual entry
+}
+
+TEST(SetCurrent, MakesTheGridTheStartingPosition)
+{
+    struct Case {
+        const char* name;
+        int boxAfter;      // letters left in the box after the hint was placed
+        bool succeeds;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"15 in the box and one hint", 15, true, nullptr},
+        {"14 in the box and one hint", 14, false,
+         "There must be 16 Available letters + prefilled grid letters\rYou have defined 15 "
+         "letters, correct and retry"},
+    };
+    for (const Case& c : cases) {
+        Workflow p;
+        p.StartManualEntry(1);
+        p.TypeInBox("ABCDEFGHIJKLMNOP");
+        p.TypeAt(1, 2, 'J');   // the hint: the grid key ends manual entry
+        ASSERT_EQ(p.State().PuzzleMode, pmPlay) << c.name;
+        ASSERT_EQ(p.Model.Available, "ABCDEFGHIKLMNOP") << c.name;
+        if (c.boxAfter == 14)
+            p.Model.AvailableKeyUp("ABCDEFGHIKLMNO");
+        p.Prompter.Log.clear();
+        p.Prompter.Answers = {Answer::Yes};
+        p.Model.SetCurrentBtnClick();
+
+        std::vector<std::string> log{std::string("ask: ") + kSetCurrentQuestion};
+        if (c.message)
+            log.push_back(std::string("inform: ") + c.message);
+        EXPECT_EQ(p.Prompter.Log, log) << c.name;
+        // The starting position is rebuilt on Yes either way.
+        const std::string grid = std::string(9, '.') + "J" + std::string(6, '.');
+        EXPECT_EQ(p.Case().GridLetters, grid) << c.name;
+        EXPECT_EQ(p.Case().InitialGrid, grid) << c.name;
+        EXPECT_EQ(p.Case().HintCount, 1) << c.name;
+        EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{{1, 2}})) << c.name;
+        EXPECT_EQ(p.State().Modified, c.succeeds) << c.name;
+        EXPECT_EQ(p.Model.SetCurrentBtnVisible, !c.succeeds) << c.name;
+        EXPECT_EQ(p.State().PuzzleMode, pmPlay) << c.name;
+    }
+}
+
+TEST(SetCurrent, NoOnAFreshManualEntryKeepsAnEmptyStart)
+{
+    Workflow p;
+    p.StartManualEntry(1);
+    p.TypeInBox("ABCDEFGHIJKLMNOP");
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::No};
+    p.Model.SetCurrentBtnClick();
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("ask: ") + kSetCurrentQuestion});
+    EXPECT_TRUE(p.State().HintCells.empty());
+    EXPECT_EQ(p.Case().GridLetters, std::string(16, '.'));
+    EXPECT_EQ(p.Case().FillLetters, "ABCDEFGHIJKLMNOP");
+    EXPECT_TRUE(p.State().Modified);
+    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+    EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+}
+
+TEST(SetCurrent, UsesTheShownPuzzlesSizeAfterACancelledDialog)
+{
+    // The options dialog is left with 5x5 chosen while the 3×3 default puzzle stays shown.
+    Workflow p;
+    p.Prompter.OptionsAnswers = {[&] {
+        p.Model.SetSizeChoice(2);
+        return false;
+    }};
+    p.Model.OpsGrp1Click(Generate);
+    p.TypeAt(0, 0, 'T');
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::Yes};
+    p.Model.SetCurrentBtnClick();
+    EXPECT_EQ(p.State().GridSize, 3);
+    EXPECT_EQ(p.Case().GridLetters, "T.B......");
+    EXPECT_EQ(p.Case().InitialGrid, "T.B......");
+    EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{{0, 0}, {2, 0}}));
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("ask: ") + kSetCurrentQuestion});
+    EXPECT_EQ(p.Model.GridSizeLbl, "Grid size is 3 x 3");
+}
+
+TEST(SetCurrent, IsRefusedWhileBusyOrOnCancel)
+{
+    Workflow p;
+    p.StartManualEntry(0);
+    p.TypeInBox("AABENRTUY");
+    p.State().Modified = true;
+    p.Model.StopPanelVisible = true;
+    p.Model.SetCurrentBtnClick();
+    EXPECT_TRUE(p.Prompter.Questions.empty());
+
+    p.Model.StopPanelVisible = false;
+    p.Prompter.Answers = {Answer::Cancel};
+    p.Model.SetCurrentBtnClick();
+    EXPECT_EQ(p.Prompter.Questions, std::vector<std::string>{"Save current case first?"});
+    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+    EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
+}
+
+TEST(ModifyMode, AKeyInTheLettersBoxOffersIt)
+{
+    Workflow p;
+    p.TypeAt(0, 0, 'T');   // a letter placed during play
+    p.Case().HighScore = 12;
+    const TCaserec before = p.Case();
+
+    p.Prompter.Answers = {Answer::No};
+    p.Model.AvailableKeyDown();
+    EXPECT_EQ(p.Prompter.Questions, std::vector<std::string>{kModifyQuestion});
+    EXPECT_EQ(p.Case(), before);
+    EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::Yes};
+    p.Model.AvailableKeyDown();
+    EXPECT_EQ(p.Prompter.Log,
+              (std::vector<std::string>{std::string("ask: ") + kModifyQuestion,
+                                        "inform: Enter 9 letters here, then enter initial hint "
+                                        "letters from this set into the grid."}));
+    EXPECT_EQ(p.State().PuzzleMode, pmModify);
+    EXPECT_EQ(p.Case().GridLetters, ".........");
+    EXPECT_EQ(p.Case().InitialGrid, ".........");
+    EXPECT_EQ(p.Case().HintCount, 0);
+    EXPECT_TRUE(p.Case().Solution.empty());
+    EXPECT_EQ(p.Case().HighScore, 0);
+    EXPECT_EQ(p.State().Score, 0);
+    EXPECT_TRUE(p.State().HintCells.empty());
+    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(p.Model.Grid.Cell(i % 3, i / 3), " ") << i;
+    // Kept as they were.
+    EXPECT_EQ(p.Case().FillLetters, before.FillLetters);
+    EXPECT_EQ(p.Model.Available, before.FillLetters);
+    EXPECT_EQ(p.Case().Name, "Default");
+    EXPECT_FALSE(p.State().Modified);
+
+    // In modify mode the box asks nothing any more.
+    p.Prompter.Log.clear();
+    p.Model.AvailableKeyDown();
+    EXPECT_TRUE(p.Prompter.Log.empty());
+}
+
+TEST(ModifyMode, CancelInTheSaveQuestionKeepsThePuzzle)
+{
+    Workflow p;
+    p.TypeAt(0, 0, 'T');
+    p.State().Modified = true;
+    const TCaserec before = p.Case();
+    p.Prompter.Answers = {Answer::Yes, Answer::Cancel};
+    p.Model.AvailableKeyDown();
+    EXPECT_EQ(p.Prompter.Questions,
+              (std::vector<std::string>{kModifyQuestion, "Save current case first?"}));
+    EXPECT_EQ(p.Case(), before);
+    EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+}
+
+TEST(ModifyMode, TheModifyChoiceTakesTheDialogsWordListAndUniqueness)
+{
+    struct Case {
+        const char* name;
+        int dic;
+        bool unique;
+        bool modified;
+        const char* dicLabel;
+        const char* uniqueLabel;
+    };
+    const Case cases[] = {
+        {"Medium to Large", 1, true, true, "Large dictionary used", "All words must be unique"},
+        {"uniqueness dropped", 0, false, true, "Medium dictionary used", "Duplicate words are allowed"},
+        {"nothing changed", 0, true, false, "Medium dictionary used", "All words must be unique"},
+    };
+    for (const Case& c : cases) {
+        Workflow p;
+        bool sizeEnabled = true;
+        p.Prompter.OptionsAnswers = {[&] {
+            p.Model.FormShow();
+            sizeEnabled = p.Model.Options.SizegrpEnabled;
+            p.Model.SetDicChoice(c.dic);
+            p.Model.Options.UniqueWordsBox = c.unique;
+            return true;
+        }};
+        p.Model.OpsGrp1Click(Modify);
+        EXPECT_FALSE(sizeEnabled) << c.name;
+        EXPECT_EQ(p.State().PuzzleMode, pmModify) << c.name;
+        EXPECT_TRUE(p.Model.SetCurrentBtnVisible) << c.name;
+        EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Change) << c.name;
+        EXPECT_EQ(p.State().Modified, c.modified) << c.name;
+        EXPECT_EQ(p.Case().Dictionary, c.dic) << c.name;
+        EXPECT_EQ(p.Case().Unique, c.unique) << c.name;
+        EXPECT_EQ(p.Model.DIcSizeLbl, c.dicLabel) << c.name;
+        EXPECT_EQ(p.Model.UniqueLbl, c.uniqueLabel) << c.name;
+        EXPECT_EQ(p.Dic.IsValidWord("zebra"), c.dic == 1) << c.name;
+        // The puzzle's letters stay.
+        EXPECT_EQ(p.Case().GridLetters, "..B......") << c.name;
+        EXPECT_EQ(p.Case().FillLetters, "AAENRTUY") << c.name;
+    }
+}
+
+TEST(ModifyMode, TheSizeChoiceIsFreeAgainForTheNextDialog)
+{
+    Workflow p;
+    p.Prompter.OptionsAnswers = {[] { return false; }};
+    p.Model.OpsGrp1Click(Modify);
+    p.Model.FormShow();
+    EXPECT_TRUE(p.Model.Options.SizegrpEnabled);
+}
+
+TEST(PuzzleSources, GenerateRunsTheGeneratorWithTheDialogsSettings)
+{
+    Workflow p;
+    ProgramRandom().seed(7);
+    p.Prompter.OptionsAnswers = {[] { return true; }};
+    for (int i = 0; i < 50; ++i)   // "Keep looking?", should the draws be unlucky
+        p.Prompter.Answers.push_back(Answer::Yes);
+    p.Model.OpsGrp1Click(Generate);
+    EXPECT_EQ(p.Case().Name, "GenCase");
+    EXPECT_EQ(p.Case().Size, 3);
+    EXPECT_EQ(p.Case().Solution.size(), 9u);
+    EXPECT_EQ(p.State().PuzzleMode, pmReady);
+    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+    EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Gen);
+    EXPECT_EQ(p.Model.OpsGrp1Index, -1);
+    EXPECT_FALSE(p.Model.IsBusy());
+}
+
+TEST(SolveInManualEntry, YesMakesTheGridTheStartBeforeTheSearch)
+{
+    Workflow p;
+    p.StartManualEntry(0);
+    p.TypeInBox("YUTRNEBAA");
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::Yes, Answer::Yes};
+    p.Model.SearchBtnClick();
+    EXPECT_EQ(p.Prompter.Log,
+              (std::vector<std::string>{"ask: End manual entry mode and set as current puzzle?",
+                                        std::string("ask: ") + kSetCurrentQuestion,
+                                        "inform: Solution found"}));
+    EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+    EXPECT_EQ(p.Case().InitialGrid, ".........");
+    EXPECT_TRUE(p.Case().Solution == "TUBERAANY" || p.Case().Solution == "TEAURNBAY")
+        << p.Case().Solution;
+    EXPECT_TRUE(p.State().Modified);
+}
+
+TEST(SolveInManualEntry, NoSearchesThePuzzleAsItIs)
+{
+    Workflow p;
+    p.StartManualEntry(0);
+    p.TypeInBox("YUTRNEBAA");
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::No};
+    p.Model.SearchBtnClick();
+    EXPECT_EQ(p.Prompter.Log,
+              (std::vector<std::string>{"ask: End manual entry mode and set as current puzzle?",
+                                        "inform: Solution found"}));
+    EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
+    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+    EXPECT_EQ(p.Case().HintCount, 0);
+    EXPECT_TRUE(p.Case().Solution == "TUBERAANY" || p.Case().Solution == "TEAURNBAY")
+        << p.Case().Solution;
+}
+
+TEST(LettersBox, HandlersAreRefusedWhileASearchRuns)
+{
+    Workflow p;
+    p.Model.StopPanelVisible = true;
+    p.Model.AvailableKeyDown();
+    p.Model.AvailableKeyUp("ZZZZZZZZZ");
+    EXPECT_TRUE(p.Prompter.Log.empty());
+    EXPECT_EQ(p.State().PuzzleMode, pmReady);
+    EXPECT_EQ(p.Case().FillLetters, "AAENRTUY");
+}
+
+}  // namespace
+}  // namespace quadlex
