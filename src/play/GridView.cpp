@@ -1,8 +1,6 @@
 // Showing the current puzzle: ShowCase, RefreshBoard and the Restart button.
 #include "app/MainModel.h"
 
-#include <cctype>
-
 namespace quadlex {
 
 namespace {
@@ -15,8 +13,10 @@ void MainModel::ShowCase()
 {
     TCaserec& c = State.CurrentCase;
     State.GridSize = c.Size;
+    // ASCII only: the locale the window runs in must not change which bytes are letters.
     for (char& ch : c.FillLetters)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
     SortLetters(c.FillLetters);
 
     // Sizes outside 3..5 and grids of the wrong length only come from hand-edited files; they

@@ -2,7 +2,6 @@
 #include "app/MainModel.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace quadlex {
 
@@ -32,13 +31,10 @@ std::string FormatSolveTime(double seconds, char decimalSeparator)
 {
     const auto minutes = static_cast<long long>(std::trunc(seconds / 60.0));
     seconds -= 60.0 * static_cast<double>(minutes);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%lld min: %.1f secs", minutes, seconds);
-    std::string text = buf;
-    for (char& ch : text)
-        if (ch == '.')
-            ch = decimalSeparator;
-    return text;
+    // Tenths by integer arithmetic: snprintf's decimal point would follow the C locale.
+    const auto tenths = static_cast<long long>(std::llround(seconds * 10.0));
+    return std::to_string(minutes) + " min: " + std::to_string(tenths / 10) + decimalSeparator +
+           std::to_string(tenths % 10) + " secs";
 }
 
 std::string FormatTestCount(std::int64_t count, char thousandsSeparator)
