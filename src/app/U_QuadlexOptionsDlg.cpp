@@ -47,7 +47,9 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
     const QStringList families{"MS Sans Serif", "Liberation Sans", "Arial"};
     setFont(PixelFont(families, 20));
     const QFont caption = PixelFont(families, 17, true);
-    const QFont item = PixelFont(families, 20);
+    // The items' own size: the word-list texts must fit the group in a sans face wider than the
+    // one the dialog was laid out for.
+    const QFont item = PixelFont(families, 17);
 
     auto* bevel = new QFrame(this);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -56,21 +58,21 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
     m_dicGrp = new QGroupBox("Word source dictionary", this);
     m_dicGrp->setObjectName("DicGrp");
     m_dicGrp->setFont(caption);
-    m_dicGrp->setGeometry(40, 32, 465, 73);
+    m_dicGrp->setGeometry(30, 32, 493, 73);
     m_dicButtons = new QButtonGroup(this);
     const char* dicItems[] = {"Medium (Faster searches with fewer word choices}",
                               "Large (Slower searches but with more word choices) "};
     for (int i = 0; i < 2; ++i) {
         auto* b = new GroupItem(dicItems[i], m_dicGrp);
         b->setFont(item);
-        b->setGeometry(10, 20 + i * 25, 450, 25);
+        b->setGeometry(10, 20 + i * 25, 476, 25);
         m_dicButtons->addButton(b, i);
     }
 
     m_sizeGrp = new QGroupBox("Puzzle size", this);
     m_sizeGrp->setObjectName("Sizegrp");
     m_sizeGrp->setFont(caption);
-    m_sizeGrp->setGeometry(40, 118, 465, 57);
+    m_sizeGrp->setGeometry(30, 118, 493, 57);
     m_sizeButtons = new QButtonGroup(this);
     const char* sizeItems[] = {"3x3", "4x4", "5x5"};
     for (int i = 0; i < 3; ++i) {

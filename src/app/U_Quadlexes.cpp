@@ -319,8 +319,7 @@ QString TForm1::BannerText() const
     const QString text = QStringLiteral(QUADLEX_BANNER_TEXT);
     if (!text.isEmpty())
         return text;
-    return "How to play, and all the program can do: the Quadlex user guide at " +
-           m_webAddress.toDisplayString();
+    return "Click here for the Quadlex user guide: " + m_webAddress.toDisplayString();
 }
 
 void TForm1::Mirror()

@@ -19,7 +19,6 @@ GridWidget::GridWidget(MainModel& model, QWidget* parent) : QWidget(parent), m_m
 {
     setObjectName("Grid");
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     QFont f("Arial");
     f.setPixelSize(40);
     setFont(f);
@@ -63,11 +62,13 @@ bool GridWidget::CellAt(const QPoint& pos, int& col, int& row) const
 void GridWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QColor window = palette().color(QPalette::Base);
-    p.fillRect(rect(), window);
+    // The control keeps room for 5 x 5 cells; only the cells and their border are drawn, so a
+    // smaller puzzle does not sit in an empty white box.
+    const QSize extent = CellsExtent();
+    const QRect outer(0, 0, std::min(width(), extent.width()), std::min(height(), extent.height()));
+    p.fillRect(outer, palette().color(QPalette::Base));
 
     // The sunken border of a desktop string grid.
-    const QRect outer = rect();
     p.setPen(QColor(128, 128, 128));
     p.drawLine(outer.topLeft(), outer.topRight());
     p.drawLine(outer.topLeft(), outer.bottomLeft());
@@ -80,7 +81,7 @@ void GridWidget::paintEvent(QPaintEvent*)
     p.setPen(QColor(212, 208, 200));
     p.drawLine(outer.left() + 1, outer.bottom() - 1, outer.right() - 1, outer.bottom() - 1);
     p.drawLine(outer.right() - 1, outer.top() + 1, outer.right() - 1, outer.bottom() - 1);
-    p.setClipRect(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
+    p.setClipRect(outer.adjusted(kBorder, kBorder, -kBorder, -kBorder));
 
     const Board& b = m_model.Grid;
     const int right = kBorder + b.ColCount() * kPitch - 1;

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Retakes the README's screenshots of the real windows under a virtual X display.
+#   scripts/screenshots.sh [BUILD_DIR]   (default: build; needs xvfb and imagemagick)
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+cmake --build "$build" --target quadlex_screenshots
+xvfb-run -a -s "-screen 0 1280x900x24" \
+  "$build/tests/quadlex_screenshots" "$here/data" "$here/doc/screenshots"

@@ -1,0 +1,128 @@
+// The README's screenshots: the real program (Qt prompter, real dialogs, the shipped word lists
+// in a scratch folder) driven by key events into the states shown, each window captured from the
+// X display with ImageMagick's `import`. Run under Xvfb by scripts/screenshots.sh.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/U_QuadlexOptionsDlg.h"
+#include "app/U_Quadlexes.h"
+#include "play/GridWidget.h"
+#include "puzzle/U_PuzzleDlg.h"
+
+using namespace quadlex;
+
+namespace {
+
+QString g_out;
+
+void Settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+    }
+}
+
+bool Capture(QWidget* window, const QString& name)
+{
+    Settle();
+    const QString file = g_out + "/" + name;
+    const int rc = QProcess::execute("import", {"-window", QString::number(window->winId()), file});
+    std::printf("%s: %s\n", qPrintable(file), rc == 0 ? "ok" : "failed");
+    return rc == 0;
+}
+
+// Runs `act` on the next modal dialog of type T once it is on screen.
+template <class T>
+void WhenShown(std::function<void(T*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+const char* const kPuzzles =
+    "[Default]\r\nSize=3\r\nFillLetters=AAENRTUY\r\nGridLetters=..B......\r\nSolution=TUBERAANY\r\n"
+    "Dictionary=0\r\nUnique=1\r\nHighscore=16\r\n"
+    "[Scone]\r\nSize=5\r\nFillLetters=ACEEEEEEHINNNNORRRSTTVV\r\nGridLetters=S...........E............\r\n"
+    "Solution=SCONEHAVENINERTNERVEESTER\r\nDictionary=0\r\nUnique=1\r\nHighscore=0\r\n"
+    "[Hound]\r\nSize=5\r\nFillLetters=DDDEEEEEIINNOORRRRTTUUV\r\nGridLetters=H.....T..................\r\n"
+    "Solution=HOUNDOTTERUTERINERVEDRIED\r\nDictionary=0\r\nUnique=1\r\nHighscore=0\r\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s DATA_DIR OUT_DIR\n", argv[0]);
+        return 2;
+    }
+    g_out = QDir(argv[2]).absolutePath();
+    QDir().mkpath(g_out);
+    QTemporaryDir folder;
+    for (const char* list : {"General.Dic", "Full.Dic"})
+        QFile::copy(QString(argv[1]) + "/" + list, folder.path() + "/" + list);
+    QFile ini(folder.path() + "/PuzzleFile.ini");
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write(kPuzzles);
+    ini.close();
+
+    TForm1 form(nullptr, (folder.path() + "/").toStdString());
+    TPuzzleDlg puzzleDlg(&form);
+    TQuadlexOptionsDlg optionsDlg(form.Model(), &form);
+    form.SetDialogs(&puzzleDlg, &optionsDlg);
+    QRect frame = form.frameGeometry();
+    frame.moveCenter(form.screen()->availableGeometry().center());
+    form.move(frame.topLeft());
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowActive(&form))
+        return 1;
+
+    // The default puzzle partly filled: right letters green, one wrong letter red.
+    form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+    auto* grid = form.findChild<GridWidget*>("Grid");
+    grid->setFocus();
+    Settle();
+    for (char c : {'t', 'u'})
+        QTest::keyClick(grid, c);
+    QTest::keyClick(grid, Qt::Key_Right);
+    for (char c : {'e', 'r'})
+        QTest::keyClick(grid, c);
+    form.Model().Grid.SetCurrent(1, 2);
+    QTest::keyClick(grid, 'a');
+    bool ok = Capture(&form, "play.png");
+
+    WhenShown<TQuadlexOptionsDlg>([&](TQuadlexOptionsDlg* d) {
+        ok &= Capture(d, "options.png");
+        d->reject();
+    });
+    form.findChild<QRadioButton*>("OpsGrp1Item1")->click();   // generate: the options first
+
+    WhenShown<TPuzzleDlg>([&](TPuzzleDlg* d) {
+        ok &= Capture(d, "puzzles.png");
+        d->reject();
+    });
+    form.findChild<QRadioButton*>("OpsGrp1Item0")->click();   // load: the list of saved puzzles
+
+    form.Model().State.Modified = false;   // nothing to ask on the way out
+    return ok ? 0 : 1;
+}
