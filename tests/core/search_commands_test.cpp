@@ -1,0 +1,332 @@
+// The solve and generate commands of the main window: the questions and their order, what is
+// stored in the current puzzle, the STOP panel, the timer and the keep-looking question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlayFixture.h"
+#include "common/Random.h"
+#include "search/Generator.h"
+
+namespace quadlex {
+namespace {
+
+using testing::PlayModel;
+
+const std::string kAskSearch = "ask: Solution already exists, search anyway?";
+const std::string kAskReplace = "ask: Replace previous non-matching solution?";
+const std::string kAskEndManual = "ask: End manual entry mode and set as current puzzle?";
+const std::string kFound = "inform: Solution found";
+const std::string kNotFound = "inform: No solution found";
+
+// The default puzzle over TUB ERA ANY / TEA URN BAY, with `solution` as its known solution.
+TCaserec TubPuzzle(const std::string& solution)
+{
+    TCaserec c = DefaultCase();
+    c.Solution = solution;
+    return c;
+}
+
+void LoadShipped(PlayModel& p, const std::string& file)
+{
+    p.Dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + file);
+    ASSERT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
+}
+
+std::string GridText(const Board& grid)
+{
+    std::string s;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            s += grid.Cell(c, r);
+    return s;
+}
+
+void ExpectIdle(PlayModel& p)
+{
+    EXPECT_FALSE(p.Model.IsBusy());
+    EXPECT_FALSE(p.Prompter.Busy);
+    EXPECT_FALSE(p.Host.TimerRunning);
+}
+
+TEST(SearchBtnClick, KnownSolutionShownInstead)
+{
+    PlayModel p;
+    p.Show(TubPuzzle("TUBERAANY"));
+    p.TypeAt(0, 0, 'A');   // a letter placed and scored
+    const TCaserec before = p.Case();
+    const int score = p.State().Score;
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::No};
+
+    p.Model.SearchBtnClick();
+
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{kAskSearch});
+    EXPECT_EQ(GridText(p.Model.Grid), "TUBERAANY");
+    EXPECT_EQ(p.Model.Available, "");
+    EXPECT_EQ(p.Case(), before);
+    EXPECT_EQ(p.State().Score, score);
+    EXPECT_EQ(p.Host.TimerStarts, 0);
+    ExpectIdle(p);
+}
+
+TEST(SearchBtnClick, StoringTheFoundGrid)
+{
+    // The hint B makes the search find TUB ERA ANY.
+    struct Row {
+        const char* name;
+        const char* solution;
+        std::vector<Answer> answers;   // after "search anyway?"
+        bool askReplace;
+        const char* solutionAfter;
+        bool modified;
+    };
+    const Row rows[] = {
+        {"unknown solution", "", {}, false, "TUBERAANY", true},
+        {"same solution", "TUBERAANY", {Answer::Yes}, false, "TUBERAANY", false},
+        {"transposed solution", "TEAURNBAY", {Answer::Yes}, false, "TEAURNBAY", false},
+        {"other solution kept", "AAENRTUYB", {Answer::Yes, Answer::No}, true, "AAENRTUYB", false},
+        {"other solution replaced", "AAENRTUYB", {Answer::Yes, Answer::Yes}, true, "TUBERAANY", true},
+    };
+    for (const Row& r : rows) {
+        PlayModel p;
+        p.Show(TubPuzzle(r.solution));
+        p.TypeAt(0, 0, 'T');
+        p.Prompter.Log.clear();
+        p.Prompter.Answers.assign(r.answers.begin(), r.answers.end());
+
+        p.Model.SearchBtnClick();
+
+        std::vector<std::string> log;
+        if (!std::string(r.solution).empty())
+            log.push_back(kAskSearch);
+        if (r.askReplace)
+            log.push_back(kAskReplace);
+        log.push_back(kFound);
+        EXPECT_EQ(p.Prompter.Log, log) << r.name;
+        EXPECT_EQ(p.Case().Solution, r.solutionAfter) << r.name;
+        EXPECT_EQ(p.State().Modified, r.modified) << r.name;
+        if (r.modified) {
+            EXPECT_EQ(p.State().TransposedSolution, "TEAURNBAY") << r.name;
+        }
+        // Whatever happens to the solution, the grid shows what was found.
+        EXPECT_EQ(p.Case().GridLetters, "TUBERAANY") << r.name;
+        EXPECT_EQ(p.Case().FillLetters, "") << r.name;
+        EXPECT_EQ(p.Case().InitialGrid, "..B......") << r.name;
+        EXPECT_EQ(GridText(p.Model.Grid), "TUBERAANY") << r.name;
+        EXPECT_EQ(p.Model.Available, "") << r.name;
+        EXPECT_EQ(p.State().Score, 0) << r.name;   // restarted before the search
+        EXPECT_GE(p.State().TestCount, 3) << r.name;
+        EXPECT_EQ(p.Host.TimerStarts, 1) << r.name;
+        ExpectIdle(p);
+    }
+}
+
+TEST(SearchBtnClick, LetterPoolOfTheWrongSize)
+{
+    struct Row {
+        int size;
+        const char* fill;
+        const char* message;
+    };
+    const Row rows[] = {
+        {3, "AAENRTU", "There must be 9 letters in grid + letters area"},
+        {4, "ABCDEFGHIJKLMN", "There must be 16 letters in grid + letters area"},
+    };
+    for (const Row& r : rows) {
+        PlayModel p;
+        TCaserec c;
+        c.Name = "Typed";
+        c.Size = r.size;
+        c.FillLetters = r.fill;
+        c.GridLetters = std::string(static_cast<std::size_t>(r.size * r.size), '.');
+        c.GridLetters[2] = 'B';
+        c.InitialGrid = c.GridLetters;
+        p.Show(c, pmManualEntry);
+        p.Prompter.Log.clear();
+        p.Prompter.Answers = {Answer::No};
+
+        p.Model.SearchBtnClick();
+
+        EXPECT_EQ(p.Prompter.Log, (std::vector<std::string>{kAskEndManual, std::string("inform: ") + r.message}));
+        EXPECT_EQ(p.State().TestCount, 0);
+        EXPECT_EQ(p.Case().FillLetters, r.fill);
+        ExpectIdle(p);
+    }
+}
+
+TEST(SearchBtnClick, ManualEntryEndedFirst)
+{
+    PlayModel p;
+    TCaserec c;
+    c.Name = "Typed";
+    c.Size = 3;
+    c.FillLetters = "AAENRTUY";
+    c.GridLetters = "..B......";   // typed onto the empty grid, not yet a hint
+    c.InitialGrid = ".........";
+    p.Show(c, pmManualEntry);
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::Yes, Answer::Yes};
+
+    p.Model.SearchBtnClick();
+
+    EXPECT_EQ(p.Prompter.Log,
+              (std::vector<std::string>{kAskEndManual,
+                                        "ask: Current grid contents will become permanent hint when "
+                                        "puzzle is saved.  Continue?",
+                                        kFound}));
+    EXPECT_EQ(p.Case().InitialGrid, "..B......");   // the B became the hint before the search
+    EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
+    EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+}
+
+TEST(SearchBtnClick, StopDuringTheSearch)
+{
+    PlayModel p("");
+    LoadShipped(p, "Full.Dic");
+    TCaserec c;
+    c.Name = "Hard";
+    c.Size = 5;
+    c.Unique = false;
+    // No hints, and a pool that makes no square: a search of some hundred thousand row words.
+    c.FillLetters = "AAACDEEEGHIILMNNOOSSTUUVY";
+    c.GridLetters = std::string(25, '.');
+    c.InitialGrid = c.GridLetters;
+    p.Show(c);
+    p.Prompter.Log.clear();
+    const TCaserec restarted = p.Case();
+
+    // The first pump is the STOP panel's own, before the search; the second comes from inside it.
+    int pumps = 0;
+    p.Host.OnPump = [&] {
+        if (++pumps != 2)
+            return;
+        EXPECT_TRUE(p.Model.IsBusy());
+        EXPECT_TRUE(p.Prompter.Busy);
+        EXPECT_GT(p.State().TestCount, 0);
+        // Everything that would start another search is refused while this one runs.
+        p.Model.SearchBtnClick();
+        p.Model.genBtnClick();
+        EXPECT_TRUE(p.Prompter.Log.empty());
+        EXPECT_EQ(p.Case(), restarted);   // nothing is written before the search ends
+        p.Model.StopPanelClick();
+        p.Model.StopPanelClick();
+    };
+
+    p.Model.SearchBtnClick();
+
+    EXPECT_EQ(pumps, 2);   // the search ended at the stop
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{kNotFound});
+    EXPECT_EQ(p.Case(), restarted);
+    EXPECT_EQ(p.State().StopRequested, 1);
+    ExpectIdle(p);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(GenBtnClick, MakesTheGenCasePuzzle)
+{
+    for (int size = 3; size <= 5; ++size) {
+        PlayModel p("");
+        LoadShipped(p, "General.Dic");
+        p.Model.Options.Sizegrp = size - 3;
+        p.Model.Options.UniqueWordsBox = true;
+        p.Model.SetCurrentBtnVisible = true;
+        p.State().PuzzleMode = pmManualEntry;   // as the puzzle-source choice leaves it
+        p.State().Modified = false;
+        ProgramRandom().seed(static_cast<std::uint64_t>(size));
+
+        p.Model.genBtnClick();
+
+        const TCaserec& c = p.Case();
+        const auto cells = static_cast<std::size_t>(size * size);
+        EXPECT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
+        EXPECT_EQ(c.Name, "GenCase");
+        EXPECT_EQ(c.Size, size);
+        ASSERT_EQ(c.Solution.size(), cells);
+        EXPECT_EQ(c.GridLetters, c.Solution.substr(0, 1) + std::string(cells - 1, '.'));
+        EXPECT_EQ(c.InitialGrid, c.GridLetters);
+        std::string rest = c.Solution.substr(1);
+        SortLetters(rest);
+        EXPECT_EQ(c.FillLetters, rest);
+        EXPECT_EQ(p.Model.Available, rest);
+        EXPECT_EQ(c.HintCount, 1);
+        EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{TCell{0, 0}}));
+        EXPECT_EQ(p.State().Score, 0);
+        EXPECT_TRUE(c.Unique);
+        EXPECT_FALSE(p.State().Modified);
+        EXPECT_EQ(p.State().PuzzleMode, pmReady);
+        EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+        EXPECT_EQ(p.Model.SolvetimeLbl, "0:0.000 (Min:Sec)");
+        EXPECT_GE(p.State().TestCount, 1);
+        EXPECT_EQ(p.Host.Focus, 1);
+        EXPECT_TRUE(AllWordsDistinct(size, c.Solution)) << c.Solution;
+        for (int i = 0; i < size; ++i) {
+            std::string row = c.Solution.substr(static_cast<std::size_t>(i * size), static_cast<std::size_t>(size));
+            std::string col;
+            for (int r = 0; r < size; ++r)
+                col += c.Solution[static_cast<std::size_t>(r * size + i)];
+            EXPECT_TRUE(p.Dic.IsValidWord(row)) << row;
+            EXPECT_TRUE(p.Dic.IsValidWord(col)) << col;
+        }
+        ExpectIdle(p);
+    }
+}
+
+TEST(GenBtnClick, FailureLeavesTheBlankPuzzle)
+{
+    struct Row {
+        const char* name;
+        const char* words;
+        std::vector<Answer> answers;
+        std::vector<std::string> log;
+        std::int64_t tries;
+    };
+    const std::string keep16 = "ask: No solution after trying 16 start words.  Keep looking?";
+    const std::string keep32 = "ask: No solution after trying 32 start words.  Keep looking?";
+    const Row rows[] = {
+        {"no word of three letters", "tubs bays", {}, {kNotFound}, 0},
+        // No square can start with ABC (no word begins with B or C): every try fails.
+        {"keep looking, then not", "abc", {Answer::Yes, Answer::No}, {keep16, keep32, kNotFound}, 32},
+    };
+    for (const Row& r : rows) {
+        PlayModel p(r.words);
+        p.Model.Options.Sizegrp = 0;
+        p.State().PuzzleMode = pmManualEntry;
+        p.Prompter.Answers.assign(r.answers.begin(), r.answers.end());
+
+        p.Model.genBtnClick();
+
+        // No definition error after the failure: the blank puzzle is simply left as it is.
+        EXPECT_EQ(p.Prompter.Log, r.log) << r.name;
+        EXPECT_EQ(p.State().TestCount, r.tries) << r.name;
+        EXPECT_EQ(p.Case().GridLetters, ".........") << r.name;
+        EXPECT_EQ(p.Case().FillLetters, "") << r.name;
+        EXPECT_EQ(p.Case().Solution, "") << r.name;
+        EXPECT_EQ(GridText(p.Model.Grid), "         ") << r.name;
+        EXPECT_EQ(p.State().PuzzleMode, pmReady) << r.name;
+        EXPECT_EQ(p.Host.Focus, 1) << r.name;
+        ExpectIdle(p);
+    }
+}
+
+TEST(GenBtnClick, StopBeforeTheFirstTry)
+{
+    PlayModel p("");
+    LoadShipped(p, "General.Dic");
+    p.Model.Options.Sizegrp = 2;
+    p.State().PuzzleMode = pmManualEntry;
+    // The STOP panel's own pump already sees the click.
+    p.Host.OnPump = [&] { p.Model.StopPanelClick(); };
+
+    p.Model.genBtnClick();
+
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{kNotFound});
+    EXPECT_EQ(p.State().TestCount, 1);
+    EXPECT_EQ(p.Case().Solution, "");
+    ExpectIdle(p);
+}
+
+}  // namespace
+}  // namespace quadlex
