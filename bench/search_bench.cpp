@@ -1,0 +1,223 @@
+// Speed of the solver and the generator on the shipped word lists.
+//
+// Case sets are made the way the program makes puzzles: 200 squares from the generator (all
+// words different, seeds 1..200), each with its top-left letter as the one hint. Every case is
+// timed on its own; the counters give the median and the slowest case in milliseconds.
+//   Solve/<list>/<N>           the engine over a case set, pump hook empty
+//   SolvePumped/<list>/5       the same with a hook that only counts (the pumping cost)
+//   SolveSide/<list>/<engine>  20 cases of 5x5, engine and step-by-step reference side by side
+//   Generate/<list>/<N>        one unique square per seed, 200 seeds
+//   WordList/<list>/<N>        the dictionary pass that collects the words of N letters
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "LiteralSearch.h"
+#include "ScriptedPrompter.h"
+#include "dictionary/UDict.h"
+#include "puzzle/Caserec.h"
+#include "search/Generator.h"
+#include "search/Solver.h"
+
+namespace {
+
+using namespace quadlex;
+using Clock = std::chrono::steady_clock;
+
+const char* const kLists[] = {"General.Dic", "Full.Dic"};
+constexpr int kCases = 200;
+
+TDic& Dictionary(int list)
+{
+    static testing::ScriptedPrompter prompter;
+    static std::map<int, TDic> dics;
+    auto it = dics.find(list);
+    if (it == dics.end()) {
+        it = dics.emplace(std::piecewise_construct, std::forward_as_tuple(list),
+                          std::forward_as_tuple(prompter, QUADLEX_SOURCE_DIR "/data/"))
+                 .first;
+        it->second.LoadDicFile(std::string(QUADLEX_SOURCE_DIR "/data/") + kLists[list]);
+    }
+    return it->second;
+}
+
+const std::vector<std::string>& Words(int list, int n)
+{
+    static std::map<std::pair<int, int>, std::vector<std::string>> cache;
+    auto& w = cache[{list, n}];
+    if (w.empty())
+        w = Dictionary(list).WholeWordsOfLength(n);
+    return w;
+}
+
+const std::vector<SolveInput>& Cases(int list, int n)
+{
+    static std::map<std::pair<int, int>, std::vector<SolveInput>> cache;
+    auto& cases = cache[{list, n}];
+    if (!cases.empty())
+        return cases;
+    for (int seed = 1; seed <= kCases; ++seed) {
+        Random random(static_cast<std::uint64_t>(seed));
+        int stop = 0;
+        std::int64_t tries = 0;
+        SearchHooks hooks{{}, stop, tries};
+        const auto square = GenerateQuadlex(n, true, Words(list, n), random, hooks, [](std::int64_t) { return true; });
+        SolveInput in;
+        in.N = n;
+        in.Grid = std::string(static_cast<std::size_t>(n * n), '.');
+        in.Grid[0] = (*square)[0];
+        in.Placed = in.Grid;
+        in.Letters = square->substr(1);
+        SortLetters(in.Letters);
+        in.Unique = true;
+        cases.push_back(in);
+    }
+    return cases;
+}
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Per-case times: the fastest of the iterations for each case, then median and maximum.
+struct CaseTimes {
+    std::vector<double> best;
+    void Record(std::size_t i, double ms)
+    {
+        if (best.size() <= i)
+            best.resize(i + 1, 1e300);
+        best[i] = std::min(best[i], ms);
+    }
+    void Report(benchmark::State& state, double limitMs) const
+    {
+        std::vector<double> sorted = best;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["median_ms"] = sorted[sorted.size() / 2];
+        state.counters["max_ms"] = sorted.back();
+        state.counters["over_limit"] =
+            static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [&](double t) { return t > limitMs; }));
+        state.counters["cases"] = static_cast<double>(sorted.size());
+    }
+};
+
+template <typename SolveFn>
+void RunCases(benchmark::State& state, const std::vector<SolveInput>& cases, std::size_t count, SolveFn solve,
+              double limitMs)
+{
+    CaseTimes times;
+    std::int64_t tests = 0;
+    for (auto _ : state) {
+        tests = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto start = Clock::now();
+            tests += solve(cases[i]);
+            times.Record(i, Ms(Clock::now() - start));
+        }
+    }
+    times.Report(state, limitMs);
+    state.counters["tests_per_pass"] = static_cast<double>(tests);
+}
+
+std::int64_t SolveFast(const SolveInput& in, const std::vector<std::string>& words, const std::function<void()>& pump)
+{
+    int stop = 0;
+    std::int64_t tests = 0;
+    SearchHooks hooks{pump, stop, tests};
+    benchmark::DoNotOptimize(SolveQuadlex(in, words, hooks));
+    return tests;
+}
+
+void Solve(benchmark::State& state)
+{
+    const int list = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(state.range(1));
+    const auto& words = Words(list, n);
+    const auto& cases = Cases(list, n);
+    RunCases(
+        state, cases, cases.size(), [&](const SolveInput& in) { return SolveFast(in, words, {}); }, 100.0);
+}
+
+std::int64_t g_pumps = 0;
+
+void SolvePumped(benchmark::State& state)
+{
+    const int list = static_cast<int>(state.range(0));
+    const auto& words = Words(list, 5);
+    const auto& cases = Cases(list, 5);
+    const std::function<void()> count = [] { ++g_pumps; };
+    g_pumps = 0;
+    RunCases(
+        state, cases, cases.size(), [&](const SolveInput& in) { return SolveFast(in, words, count); }, 100.0);
+    state.counters["pumps"] = static_cast<double>(g_pumps);
+}
+
+constexpr std::size_t kSideCases = 20;
+
+void SolveSide(benchmark::State& state)
+{
+    const int list = static_cast<int>(state.range(0));
+    const bool literal = state.range(1) == 1;
+    const auto& words = Words(list, 5);
+    const auto& cases = Cases(list, 5);
+    RunCases(
+        state, cases, kSideCases,
+        [&](const SolveInput& in) -> std::int64_t {
+            if (!literal)
+                return SolveFast(in, words, {});
+            int stop = 0;
+            std::int64_t tests = 0;
+            SearchHooks hooks{{}, stop, tests};
+            testing::LiteralSolver solver(in, hooks);
+            benchmark::DoNotOptimize(solver.Solve(words));
+            return tests;
+        },
+        100.0);
+}
+
+void Generate(benchmark::State& state)
+{
+    const int list = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(state.range(1));
+    const auto& words = Words(list, n);
+    CaseTimes times;
+    std::int64_t tries = 0;
+    for (auto _ : state) {
+        tries = 0;
+        for (int seed = 1; seed <= kCases; ++seed) {
+            Random random(static_cast<std::uint64_t>(seed) + 1000);
+            int stop = 0;
+            SearchHooks hooks{{}, stop, tries};
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(GenerateQuadlex(n, true, words, random, hooks, [](std::int64_t) { return true; }));
+            times.Record(static_cast<std::size_t>(seed - 1), Ms(Clock::now() - start));
+        }
+    }
+    times.Report(state, 1000.0);
+    state.counters["tries_per_pass"] = static_cast<double>(tries);
+}
+
+void WordList(benchmark::State& state)
+{
+    TDic& dic = Dictionary(static_cast<int>(state.range(0)));
+    const int n = static_cast<int>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dic.WholeWordsOfLength(n));
+}
+
+void ListsAndSizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"list", "N"});
+    for (int list = 0; list < 2; ++list)
+        for (int n = 3; n <= 5; ++n)
+            b->Args({list, n});
+}
+
+}  // namespace
+
+BENCHMARK(Solve)->Apply(ListsAndSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolvePumped)->ArgName("list")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveSide)->ArgNames({"list", "literal"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Generate)->Apply(ListsAndSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(WordList)->Apply(ListsAndSizes)->Unit(benchmark::kMillisecond);
