@@ -95,6 +95,32 @@ private slots:
         QCOMPARE(w.Case().FillLetters, std::string("AACDEEGGHHIKNOOOPRRSSTTUU"));
     }
 
+    void closingTheWindowEndsARunningSolve()
+    {
+        GuiWindow w("@Full.Dic", "@Full.Dic");
+        w.Model().State.CurrentCase = Unsolvable5x5();
+        w.Model().ShowCase();
+        w.ShowPlay();
+        QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);
+        const std::int64_t whole = w.Model().State.TestCount;
+        w.Prompter.Informs.clear();
+
+        QTimer pump;
+        pump.setInterval(0);
+        int busyTicks = 0;
+        connect(&pump, &QTimer::timeout, [&] {
+            if (w.Model().IsBusy() && ++busyTicks == 3)
+                w.Form->close();   // nothing unsaved: no question
+        });
+        pump.start();
+        QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);
+        pump.stop();
+        QVERIFY(!w.Form->isVisible());
+        QVERIFY(w.Model().State.StopRequested != 0);
+        QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
+        QVERIFY(w.Model().State.TestCount < whole);
+    }
+
     void theTimerWritesTheProgressLabels()
     {
         GuiWindow w;
