@@ -20,14 +20,18 @@ Commands:
   check --dict FILE WORD...
       Print "WORD yes" or "WORD no" for each word.
   solve --dict FILE --size N --grid GRID --letters POOL [--unique] [--time]
-  solve --dict FILE --puzzles PUZZLEFILE --name SECTION [--time]
+  solve [--dict FILE] --puzzles PUZZLEFILE --name SECTION [--unique] [--time]
       Solve a puzzle. GRID is N*N characters row-major, '.' for an empty cell, letters for
       hints; POOL the other letters. Prints the first grid found (N*N letters) or "none",
       then "tests=" and the number of row words accepted; --time adds "ms=" with the search
-      time.
+      time. A stored puzzle is solved from its starting position with its own Unique rule;
+      without --dict, with its own word list (Medium or Large, found as the program finds it).
+      A pool that doesn't make N*N letters with the hints is refused (exit status 2).
   generate --dict FILE --size N [--unique] [--seed S] [--count K] [--out PUZZLEFILE] [--time]
       Print K generated squares (default 1), one per line; with --out also store each as a
-      puzzle (sections GenCase1, GenCase2, ...) in PUZZLEFILE.
+      puzzle (sections GenCase1, GenCase2, ...) in PUZZLEFILE, its word list Large when FILE
+      is named Full.Dic, else Medium. --seed repeats a run. A generation that gives up (no
+      square after 16 tries) prints "none"; exit status 1.
   puzzles FILE
       List every puzzle of a puzzle file in file order with "ok" or the reason it would not load.
       Exit status 1 when a puzzle would not load.

@@ -1,0 +1,70 @@
+#!/bin/sh
+# quadlex-cli solve and generate: the two output lines, the refused pool, --time, repeatable
+# seeds, --out written as puzzles that solve --puzzles reads back.
+# Usage: search_cli_test.sh QUADLEX_CLI
+set -u
+CLI="$1"
+DATA="$(cd "$(dirname "$0")/../../data" && pwd)"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# TUB ERA ANY across, TEA URN BAY down.
+printf 'tub era any tea urn bay tubs\n' > "$tmp/tub.txt"
+
+out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ..b...... --letters aaenrtuy) || fail "solve"
+[ "$out" = "$(printf 'TUBERAANY\ntests=3')" ] || fail "solve with a hint gave '$out'"
+out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ......... --letters TUBERAANY --unique)
+[ "$out" = "$(printf 'TEAURNBAY\ntests=3')" ] || fail "solve without hints gave '$out'"
+out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ......... --letters TUBERAANX) || fail "solve none"
+[ "$out" = "$(printf 'none\ntests=0')" ] || fail "unsolvable gave '$out'"
+
+out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ..B...... --letters AAENRTUY --time)
+echo "$out" | sed -n 3p | grep -Eq '^ms=[0-9]+\.[0-9]{3}$' || fail "--time gave '$out'"
+
+# A pool that doesn't fill the grid: the program's message, exit 2, nothing on stdout.
+out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ..B...... --letters AAENRTU 2> "$tmp/err")
+[ $? -eq 2 ] || fail "short pool: exit status"
+[ -z "$out" ] || fail "short pool printed '$out'"
+grep -qx 'quadlex-cli: There must be 9 letters in grid + letters area' "$tmp/err" || fail "short pool: $(cat "$tmp/err")"
+"$CLI" solve --dict "$tmp/tub.txt" --size 4 --grid ..B...... --letters AAENRTUY 2> /dev/null
+[ $? -eq 2 ] || fail "grid of the wrong length accepted"
+"$CLI" solve --dict "$tmp/tub.txt" --size 6 --grid ..B...... --letters AAENRTUY 2> /dev/null
+[ $? -eq 2 ] || fail "size 6 accepted"
+
+# generate: the same seed, the same squares; every square a word square of the list.
+a=$("$CLI" generate --dict "$DATA/General.Dic" --size 5 --unique --seed 11 --count 3) || fail "generate"
+b=$("$CLI" generate --dict "$DATA/General.Dic" --size 5 --seed 11 --count 3 --unique)
+[ "$a" = "$b" ] || fail "seed 11 gave '$a' and then '$b'"
+[ "$(echo "$a" | grep -Ec '^[A-Z]{25}$')" = 3 ] || fail "generate --count 3 gave '$a'"
+first=$(echo "$a" | head -n 1)
+for i in 0 5 10 15 20; do
+  row=$(echo "$first" | cut -c $((i + 1))-$((i + 5)))
+  "$CLI" check --dict "$DATA/General.Dic" "$row" | grep -q ' yes$' || fail "row $row of $first is not a word"
+done
+
+# No word of the size: "none" at once, exit 1.
+out=$("$CLI" generate --dict "$tmp/tub.txt" --size 5 --seed 1)
+[ $? -eq 1 ] || fail "generate without words: exit status"
+[ "$out" = "none" ] || fail "generate without words gave '$out'"
+
+# --out: GenCase1, GenCase2 with one hint top-left; solve --puzzles reads them back and solves
+# them as solve --grid does.
+"$CLI" generate --dict "$tmp/tub.txt" --size 3 --unique --seed 2 --count 2 --out "$tmp/p.ini" > "$tmp/gen" \
+  || fail "generate --out"
+"$CLI" puzzles "$tmp/p.ini" > "$tmp/list" || fail "puzzles of the generated file: $(cat "$tmp/list")"
+[ "$(cat "$tmp/list")" = "$(printf 'GenCase1 ok\nGenCase2 ok')" ] || fail "sections: $(cat "$tmp/list")"
+square=$(head -n 1 "$tmp/gen")
+grep -qx "Solution=$square" "$tmp/p.ini" || fail "GenCase1 does not hold $square"
+hint=$(echo "$square" | cut -c 1)
+grep -qx "GridLetters=$hint........" "$tmp/p.ini" || fail "GenCase1 grid: $(grep GridLetters "$tmp/p.ini")"
+rest=$(echo "$square" | cut -c 2- | fold -w1 | sort | tr -d '\n')
+from_file=$("$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp/p.ini" --name GenCase1) || fail "solve --puzzles"
+direct=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid "$hint........" --letters "$rest" --unique)
+[ "$from_file" = "$direct" ] || fail "solve --puzzles gave '$from_file', solve --grid '$direct'"
+"$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp/p.ini" --name Missing 2> /dev/null
+[ $? -eq 2 ] || fail "a missing section was solved"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "search_cli: all checks passed"
