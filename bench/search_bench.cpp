@@ -4,7 +4,7 @@
 // words different, seeds 1..200), each with its top-left letter as the one hint. Every case is
 // timed on its own; the counters give the median and the slowest case in milliseconds.
 //   Solve/<list>/<N>           the engine over a case set, pump hook empty
-//   SolvePumped/<list>/5       the same with a hook that only counts (the pumping cost)
+//   SolvePumped/<list>         5x5, without a hook and with one that only counts (pumping cost)
 //   SolveSide/<list>/<engine>  20 cases of 5x5, engine and step-by-step reference side by side
 //   Generate/<list>/<N>        one unique square per seed, 200 seeds
 //   WordList/<list>/<N>        the dictionary pass that collects the words of N letters
@@ -139,18 +139,31 @@ void Solve(benchmark::State& state)
         state, cases, cases.size(), [&](const SolveInput& in) { return SolveFast(in, words, {}); }, 100.0);
 }
 
-std::int64_t g_pumps = 0;
-
+// Each case solved without a hook and with one that only counts, one right after the other, so
+// that the machine's drift falls on both alike; the counter is the ratio of the two totals.
 void SolvePumped(benchmark::State& state)
 {
     const int list = static_cast<int>(state.range(0));
     const auto& words = Words(list, 5);
     const auto& cases = Cases(list, 5);
-    const std::function<void()> count = [] { ++g_pumps; };
-    g_pumps = 0;
-    RunCases(
-        state, cases, cases.size(), [&](const SolveInput& in) { return SolveFast(in, words, count); }, 100.0);
-    state.counters["pumps"] = static_cast<double>(g_pumps);
+    std::int64_t pumps = 0;
+    const std::function<void()> count = [&pumps] { ++pumps; };
+    double plain = 0, pumped = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            // The second run of a case finds its memory warm: the order alternates.
+            for (int k = 0; k < 2; ++k) {
+                const bool withHook = (k == 0) == (i % 2 == 0);
+                const auto start = Clock::now();
+                SolveFast(cases[i], words, withHook ? count : std::function<void()>{});
+                (withHook ? pumped : plain) += Ms(Clock::now() - start);
+            }
+        }
+    }
+    state.counters["plain_ms"] = plain / static_cast<double>(state.iterations());
+    state.counters["pumped_ms"] = pumped / static_cast<double>(state.iterations());
+    state.counters["pumped_over_plain"] = pumped / plain;
+    state.counters["pumps"] = static_cast<double>(pumps) / static_cast<double>(state.iterations());
 }
 
 constexpr std::size_t kSideCases = 20;
