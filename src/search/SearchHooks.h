@@ -37,8 +37,8 @@ public:
         if (--m_countdown <= 0)
             Reading();
     }
-    // Pumps now when the interval has passed (the places where the literal algorithm pumps
-    // once per try).
+    // A clock reading now, whatever the countdown says: for the generator's pump after every
+    // try, which may come after only a few steps.
     void Due()
     {
         m_countdown = 0;
