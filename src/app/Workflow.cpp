@@ -147,6 +147,16 @@ void MainModel::AvailableKeyUp(const std::string& text)
 {
     if (IsBusy())
         return;
+    // In plain play (no puzzle being set up, the user answered No to modify mode) the box only
+    // shows the pool: a typed key must not become the pool, or a partly placed puzzle would
+    // count more letters than its grid holds, and no Set-as-current check would catch it. The
+    // box goes back to showing the pool.
+    const bool settingUp = SetCurrentBtnVisible;
+    if (!settingUp && (State.PuzzleMode == pmPlay || State.PuzzleMode == pmReady)) {
+        Available = State.CurrentCase.FillLetters;
+        m_host.RefreshWindow();
+        return;
+    }
     std::string sorted = text;
     SortLetters(sorted);
     Available = sorted;

@@ -269,6 +269,11 @@ TEST(ModifyMode, AKeyInTheLettersBoxOffersIt)
     EXPECT_EQ(p.Prompter.Questions, std::vector<std::string>{kModifyQuestion});
     EXPECT_EQ(p.Case(), before);
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+    // The key reached the box, making it nine characters long: in play that is no new pool
+    // (one letter is on the grid), and the box shows the pool again.
+    p.Model.AvailableKeyUp(before.FillLetters + "QQ");
+    EXPECT_EQ(p.Case(), before);
+    EXPECT_EQ(p.Model.Available, before.FillLetters);
 
     p.Prompter.Log.clear();
     p.Prompter.Answers = {Answer::Yes};

@@ -273,7 +273,7 @@ private slots:
         box->setFocus();
         box->end(false);
         w.Prompter.Answers.push_back(Answer::No);
-        QTest::keyClick(box, 'q');
+        QTest::keyPress(box, 'q');
         QCOMPARE(w.Prompter.Questions,
                  std::vector<std::string>{
                      "Do you want to switch to modify mode? (Any existing solution will be removed.)"});
@@ -281,7 +281,12 @@ private slots:
         QCOMPARE(w.Model().State.PuzzleMode, pmReady);
         QCOMPARE(w.Case().Solution, std::string("TUBERAANY"));
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isHidden());
-        QCOMPARE(box->text(), QString("AAENQRTUY"));
+        QCOMPARE(box->text(), QString("AAENRTUYQ"));   // sorted only on release
+        // Its release does not make the nine characters the pool (a B is on the grid): the box
+        // shows the pool again.
+        QTest::keyRelease(box, 'q');
+        QCOMPARE(w.Case().FillLetters, std::string("AAENRTUY"));
+        QCOMPARE(box->text(), QString("AAENRTUY"));
     }
 
     void hintsTakeBackThenPlace()
