@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string_view>
 
 #include "puzzle/Caserec.h"
 #include "search/WordTrie.h"
@@ -21,7 +22,7 @@ int LetterIndex(char ch) { return ch - 'A'; }
 // tree; each column's prefix is the tree node reached down that column so far.
 class RowSearch {
 public:
-    RowSearch(const SolveInput& in, const std::vector<std::string>& candidates, SearchHooks& hooks)
+    RowSearch(const SolveInput& in, const std::vector<std::string_view>& candidates, SearchHooks& hooks)
         : m_n(in.N), m_unique(in.Unique), m_hooks(hooks), m_pump(hooks)
     {
         m_trie.Build(candidates, m_n);
@@ -81,7 +82,7 @@ private:
     // A column with pre-placed letters only takes the candidates that agree with them, so its
     // prefixes are those of its own subset of the tree: per node, the letters whose child still
     // leads to such a word.
-    void PrepareColumn(const SolveInput& in, const std::vector<std::string>& candidates, int c)
+    void PrepareColumn(const SolveInput& in, const std::vector<std::string_view>& candidates, int c)
     {
         bool hinted = false;
         for (int r = 0; r < m_n; ++r)
@@ -297,18 +298,45 @@ std::optional<std::string> SolveQuadlex(const SolveInput& input, const std::vect
     for (char ch : GatherLetterPool(n, input.Letters, input.Placed))
         if (IsLetter(ch))
             ++pool[static_cast<std::size_t>(LetterIndex(ch))];
-    std::vector<std::string> candidates;
+    std::uint32_t poolMask = 0;
+    for (int l = 0; l < 26; ++l)
+        if (pool[static_cast<std::size_t>(l)] > 0)
+            poolMask |= 1u << l;
+    std::vector<std::string_view> candidates;
+    bool ordered = true;
     for (const std::string& w : words) {
-        if (!IsSearchWord(w, n))
+        if (w.size() != static_cast<std::size_t>(n))
             continue;
-        std::array<int, 26> left = pool;
-        bool ok = true;
-        for (char ch : w)
-            ok = ok && --left[static_cast<std::size_t>(LetterIndex(ch))] >= 0;
-        if (ok)
-            candidates.push_back(w);
+        // Most words fail or pass on their set of letters alone; only a word that repeats a
+        // letter needs counting.
+        std::uint32_t mask = 0;
+        bool repeats = false, letters = true;
+        for (char ch : w) {
+            const auto l = static_cast<unsigned>(ch - 'A');
+            letters = letters && l < 26;
+            const std::uint32_t bit = l < 26 ? 1u << l : 0u;
+            repeats = repeats || (mask & bit) != 0;
+            mask |= bit;
+        }
+        if (!letters || (mask & ~poolMask) != 0)
+            continue;
+        if (repeats) {
+            std::array<int, 26> left = pool;
+            bool ok = true;
+            for (char ch : w)
+                ok = ok && --left[static_cast<std::size_t>(LetterIndex(ch))] >= 0;
+            if (!ok)
+                continue;
+        }
+        ordered = ordered && (candidates.empty() || candidates.back() < w);
+        candidates.push_back(w);
     }
-    candidates = NormalisedWordList(candidates, n);
+    // Only a list that TDic did not make can be out of order or hold a word twice.
+    std::vector<std::string> sorted;
+    if (!ordered) {
+        sorted = NormalisedWordList(std::vector<std::string>(candidates.begin(), candidates.end()), n);
+        candidates.assign(sorted.begin(), sorted.end());
+    }
     RowSearch search(input, candidates, hooks);
     return search.Run();
 }

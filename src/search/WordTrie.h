@@ -21,9 +21,10 @@ public:
         std::int32_t Hi = 0;
     };
 
-    // `words` must be sorted ascending without repeats, each exactly `length` letters A..Z
-    // (the search engines normalise their lists to that before building).
-    void Build(const std::vector<std::string>& words, int length);
+    // `words` (strings or string views) must be sorted ascending without repeats, each
+    // exactly `length` letters A..Z (the search engines normalise their lists to that first).
+    template <typename Word>
+    void Build(const std::vector<Word>& words, int length);
 
     static constexpr int Root = 0;
     const Node& operator[](int node) const { return m_nodes[static_cast<std::size_t>(node)]; }
@@ -67,7 +68,8 @@ inline bool IsSearchWord(const std::string& word, int length);
 inline std::vector<std::string> NormalisedWordList(std::vector<std::string> words, int length);
 
 // ---------------------------------------------------------------------------------------------
-inline void WordTrie::Build(const std::vector<std::string>& words, int length)
+template <typename Word>
+void WordTrie::Build(const std::vector<Word>& words, int length)
 {
     m_length = length;
     m_nodes.clear();
@@ -102,7 +104,7 @@ inline void WordTrie::Build(const std::vector<std::string>& words, int length)
     root.FirstChild = m_levelStart[1];
     next[0] = 1;
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::string& w = words[static_cast<std::size_t>(i)];
+        const auto& w = words[static_cast<std::size_t>(i)];
         const int from = i == 0 ? 1 : lcp[static_cast<std::size_t>(i)] + 1;
         for (int d = from; d <= length; ++d) {
             const int id = next[static_cast<std::size_t>(d)]++;

@@ -263,6 +263,25 @@ TEST(Solver, PoolLettersUsedOnce)
     EXPECT_EQ(o.tests, 3);
 }
 
+TEST(Solver, ListNotFromTheDictionary)
+{
+    // Out of order, a repeat, and words the search can't use (another length, lower case, a
+    // non-letter): the same as the clean list.
+    const std::vector<std::string> messy{"URN", "TUB", "TEA", "tub", "ERA", "BAY", "TUB", "ANY", "AN", "T-B"};
+    for (const char* letters : {"TUBERAANY", "TUERAANY"}) {
+        const SolveInput in = Puzzle(3, std::string(letters).size() == 9 ? "........." : "..B......", letters, false);
+        const Outcome clean = Fast(in, kTub);
+        const Outcome o = Fast(in, messy);
+        EXPECT_EQ(o.grid, clean.grid) << letters;
+        EXPECT_EQ(o.tests, clean.tests) << letters;
+    }
+    Random a(9), b(9);
+    int stop = 0;
+    std::int64_t tries = 0;
+    SearchHooks hooks{{}, stop, tries};
+    EXPECT_EQ(GenerateQuadlex(3, true, messy, a, hooks, {}), GenerateQuadlex(3, true, kTub, b, hooks, {}));
+}
+
 TEST(Solver, StopEndsTheSearchAtThePump)
 {
     const std::vector<std::string>& words = ShippedWords("General.Dic", 5);
