@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Prompter.h"
+#include "dictionary/UDict.h"
 
 namespace quadlex::cli {
 
@@ -45,5 +46,14 @@ private:
 
     bool m_busy = false;
 };
+
+// Loads `path` into `dic`; the core reports a missing or unreadable list through the prompter,
+// which has printed it, so false means the message is out.
+inline bool LoadDictionary(TDic& dic, CliPrompter& prompter, const std::string& path)
+{
+    prompter.Messages.clear();
+    dic.LoadDicFile(path);
+    return prompter.Messages.empty();
+}
 
 }  // namespace quadlex::cli

@@ -13,12 +13,6 @@ namespace quadlex::cli {
 namespace {
 
 // The core reports a missing or unreadable file through the prompter, which has printed it.
-bool Load(TDic& dic, CliPrompter& prompter, const std::string& path)
-{
-    prompter.Messages.clear();
-    dic.LoadDicFile(path);
-    return prompter.Messages.empty();
-}
 
 // Options of the form "--name VALUE" and the remaining arguments, in order. False (and the
 // message printed) for an unknown option or one without its value.
@@ -90,14 +84,14 @@ int MakeDic(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!Load(dic, prompter, in))
+    if (!LoadDictionary(dic, prompter, in))
         return 2;
     const std::size_t skipped = dic.SkippedEntries();
 
     std::size_t marked = 0;
     if (p.hasMarkA) {
         TDic list(prompter);
-        if (!Load(list, prompter, p.markA))
+        if (!LoadDictionary(list, prompter, p.markA))
             return 2;
         std::vector<std::string> words;
         list.SetRange('a', 1, 'z', 255);
@@ -140,7 +134,7 @@ int Words(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!Load(dic, prompter, p.dict))
+    if (!LoadDictionary(dic, prompter, p.dict))
         return 2;
     std::string out;
     for (const std::string& w : dic.WholeWordsOfLength(size)) {
@@ -165,7 +159,7 @@ int Check(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!Load(dic, prompter, p.dict))
+    if (!LoadDictionary(dic, prompter, p.dict))
         return 2;
     for (const std::string& w : p.rest)
         std::cout << w << (dic.IsValidWord(w) ? " yes" : " no") << '\n';

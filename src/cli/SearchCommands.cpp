@@ -84,13 +84,6 @@ bool ParseSize(const Options& o, int& n)
     return true;
 }
 
-// The core reports a missing or unreadable list through the prompter, which has printed it.
-bool LoadDic(TDic& dic, CliPrompter& prompter, const std::string& path)
-{
-    prompter.Messages.clear();
-    dic.LoadDicFile(path);
-    return prompter.Messages.empty();
-}
 
 std::string Upper(std::string s)
 {
@@ -193,7 +186,7 @@ int Solve(const Args& args)
             return Fail("--letters may hold only letters");
         SortLetters(input.Letters);
         input.Unique = o.Flag("--unique");
-        if (!LoadDic(dic, prompter, *dict))
+        if (!LoadDictionary(dic, prompter, *dict))
             return 2;
     }
 
@@ -241,7 +234,7 @@ int Generate(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDic(dic, prompter, *dict))
+    if (!LoadDictionary(dic, prompter, *dict))
         return 2;
     const std::vector<std::string> words = dic.WholeWordsOfLength(n);
     std::optional<IniFile> out;

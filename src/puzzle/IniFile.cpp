@@ -24,15 +24,8 @@
 
 namespace quadlex {
 
-namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsNewLine(char c) { return c == '\r' || c == '\n'; }
-bool IsComment(char c) { return c == ';' || c == '#'; }
-
 // SimpleIni folds ASCII letters only.
-bool SameName(const std::string& a, const std::string& b)
+bool SameIniName(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size())
         return false;
@@ -43,6 +36,14 @@ bool SameName(const std::string& a, const std::string& b)
     }
     return true;
 }
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsNewLine(char c) { return c == '\r' || c == '\n'; }
+bool IsComment(char c) { return c == ';' || c == '#'; }
+
 
 // Where each section header and each key line stands in the text, as SimpleIni parses it.
 struct Layout {
@@ -305,8 +306,8 @@ std::string Spliced(const std::string& text, const std::string& section, const s
     // An existing key: SimpleIni reads the last of repeated keys, so that is the one replaced.
     const Layout::Key* existing = nullptr;
     for (const auto& k : l.keys)
-        if (k.section != 0 && SameName(l.sections[k.section].name, section) &&
-            SameName(k.name, key))
+        if (k.section != 0 && SameIniName(l.sections[k.section].name, section) &&
+            SameIniName(k.name, key))
             existing = &k;
     if (existing)
         return text.substr(0, existing->valueBegin) + value + text.substr(existing->lineEnd);
@@ -315,7 +316,7 @@ std::string Spliced(const std::string& text, const std::string& section, const s
     // below it belong to what follows), or right under the header.
     size_t at = std::string::npos;
     for (size_t s = 1; s < l.sections.size() && at == std::string::npos; ++s)
-        if (SameName(l.sections[s].name, section)) {
+        if (SameIniName(l.sections[s].name, section)) {
             at = l.sections[s].headerEnd;
             for (const auto& k : l.keys)
                 if (k.section == s)

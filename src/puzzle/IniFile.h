@@ -51,6 +51,10 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// Whether two section or key names are the same name to the INI layer (ASCII letters compare
+// without regard to case).
+bool SameIniName(const std::string& a, const std::string& b);
+
 // Writes `contents` to `path` atomically: a temporary file in the same folder, flushed and
 // renamed over `path`. False with the system's error text on any failure; `path` is then as it was.
 bool AtomicWriteFile(const std::string& path, const std::string& contents, std::string& error);

@@ -12,18 +12,6 @@ namespace {
 
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
-bool SameNameNoCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; };
-        if (fold(a[i]) != fold(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // Why the file can't hold `name` as a section, or empty when it can.
 std::string NameProblem(const std::string& name)
 {
@@ -227,7 +215,7 @@ void MainModel::LoadPuzzle()
     const std::vector<std::string> names = file.SectionNames();
     int selected = names.empty() ? -1 : 0;
     for (size_t i = 0; i < names.size(); ++i)
-        if (SameNameNoCase(names[i], State.CurrentCase.Name)) {
+        if (SameIniName(names[i], State.CurrentCase.Name)) {
             selected = static_cast<int>(i);
             break;
         }
