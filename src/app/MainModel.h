@@ -137,6 +137,10 @@ private:
     // The options dialog is being shown for "Modify the current puzzle" (its size stays fixed).
     bool m_optionsForModify = false;
 
+    // "Solution is Known/Unknown" from the current Solution, so the label never lags behind a
+    // solution that was found, typed or removed since the puzzle was shown.
+    void ShowSolvedLabel();
+
     // How a save ended, so that the question about unsaved changes can stop the action that
     // asked it when nothing was saved.
     enum class SaveOutcome { Saved, Declined, Cancelled, Failed };

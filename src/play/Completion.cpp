@@ -48,6 +48,8 @@ void MainModel::CheckCompletion()
     if (AllWordsValid()) {
         m_prompter.inform("You found a solution! \r   Congratulations!");
         c.Solution = c.GridLetters;
+        ShowSolvedLabel();
+        m_host.RefreshWindow();
     }
 }
 

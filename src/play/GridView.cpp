@@ -43,7 +43,7 @@ void MainModel::ShowCase()
 
     CurrentLbl = "Current Puzzle: " + c.Name;
     DIcSizeLbl = DictionaryName(c.Dictionary) + " dictionary used";
-    SolvedLbl = std::string("Solution is ") + (c.Solution.empty() ? "Unknown" : "Known");
+    ShowSolvedLabel();
     UniqueLbl = c.Unique ? "All words must be unique" : "Duplicate words are allowed";
     GridSizeLbl = "Grid size is " + std::to_string(c.Size) + " x " + std::to_string(c.Size);
     HideStopPanel();
@@ -55,6 +55,7 @@ void MainModel::RefreshBoard()
     const TCaserec& c = State.CurrentCase;
     Available = c.FillLetters;
     ScoreLbl = "Score: " + std::to_string(State.Score);
+    ShowSolvedLabel();
     for (int r = 0; r < c.Size; ++r)
         for (int col = 0; col < c.Size; ++col) {
             const auto p = static_cast<std::size_t>(r * c.Size + col);
@@ -62,6 +63,11 @@ void MainModel::RefreshBoard()
             Grid.SetCell(col, r, ch == '.' ? std::string(" ") : std::string(1, ch));
         }
     m_host.RefreshWindow();
+}
+
+void MainModel::ShowSolvedLabel()
+{
+    SolvedLbl = std::string("Solution is ") + (State.CurrentCase.Solution.empty() ? "Unknown" : "Known");
 }
 
 void MainModel::ResetBtnClick()

@@ -106,6 +106,7 @@ TEST(Completion, AnUnsolvedPuzzleFilledWithWordsGetsItsSolution)
     Release(p);
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You found a solution! \r   Congratulations!"});
     EXPECT_EQ(p.Case().Solution, "TUBERAANY");
+    EXPECT_EQ(p.Model.SolvedLbl, "Solution is Known");
     EXPECT_EQ(p.Case().HighScore, 0);
     EXPECT_FALSE(p.State().Modified);
 

@@ -116,6 +116,7 @@ TEST(SearchBtnClick, StoringTheFoundGrid)
         EXPECT_EQ(p.Case().InitialGrid, "..B......") << r.name;
         EXPECT_EQ(GridText(p.Model.Grid), "TUBERAANY") << r.name;
         EXPECT_EQ(p.Model.Available, "") << r.name;
+        EXPECT_EQ(p.Model.SolvedLbl, "Solution is Known") << r.name;
         EXPECT_EQ(p.State().Score, 0) << r.name;   // restarted before the search
         EXPECT_GE(p.State().TestCount, 3) << r.name;
         EXPECT_EQ(p.Host.TimerStarts, 1) << r.name;
