@@ -31,7 +31,7 @@ public:
     virtual std::string input(const std::string& caption, const std::string& prompt,
                               const std::string& proposed) = 0;
     // The confirmed file, or nothing on Cancel.
-    virtual std::optional<std::string> openFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> openFile(const FileDialogSpec& dialog) = 0;
     virtual void beep() = 0;
     // Application-wide busy (hourglass) cursor.
     virtual void setBusyCursor(bool busy) = 0;

@@ -73,12 +73,12 @@ public:
         return a ? *a : proposed;
     }
 
-    std::optional<std::string> openFile(const FileDialogSpec& spec) override
+    std::optional<std::string> openFile(const FileDialogSpec& dialog) override
     {
-        Log.push_back("open: " + spec.title + "|" + spec.initialDir + "|" + spec.fileName);
-        FileDialogs.push_back(spec);
+        Log.push_back("open: " + dialog.title + "|" + dialog.initialDir + "|" + dialog.fileName);
+        FileDialogs.push_back(dialog);
         if (FileAnswers.empty()) {
-            noteUnexpected("open: " + spec.title);
+            noteUnexpected("open: " + dialog.title);
             return std::nullopt;
         }
         auto a = FileAnswers.front();
