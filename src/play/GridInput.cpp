@@ -1,6 +1,6 @@
 // Keyboard play on the grid: the three key handlers and the letter moves they make, with the
-// scoring. Cells are read from the board (what the grid shows); positions in the puzzle's
-// strings are row × GridSize + column and are never used past the end of a string.
+// scoring. A cell's letter is the one GridLetters holds there, which the grid shows; positions
+// in the puzzle's strings are row × GridSize + column and are never used past the end of a string.
 #include "app/MainModel.h"
 
 #include <algorithm>
@@ -16,6 +16,15 @@ char SolutionAt(const TCaserec& c, std::size_t pos)
 }
 
 bool IsLetterKey(int code) { return code >= 'A' && code <= 'Z'; }
+
+// The letter the puzzle has placed at `pos`, or 0. The grid shows GridLetters after every
+// redraw, but not after a declined search, when it shows the known solution instead: taking the
+// shown letter back would add a letter to the pool that was never on the grid.
+char PlacedLetter(const TCaserec& c, std::size_t pos)
+{
+    const char ch = pos < c.GridLetters.size() ? c.GridLetters[pos] : '.';
+    return ch >= 'A' && ch <= 'Z' ? ch : '\0';
+}
 
 }  // namespace
 
@@ -115,7 +124,7 @@ void MainModel::RemoveLetter(int col, int row)
 {
     TCaserec& c = State.CurrentCase;
     const auto pos = static_cast<std::size_t>(row * State.GridSize + col);
-    if (const char letter = Grid.LetterAt(col, row)) {
+    if (const char letter = PlacedLetter(c, pos)) {
         c.FillLetters += letter;
         SortLetters(c.FillLetters);
         if (SolutionAt(c, pos) != letter)
@@ -134,7 +143,7 @@ void MainModel::PlaceLetter(int col, int row, char letter)
         return;   // not a cell of this puzzle: nothing may leave the pool
     std::string pool = c.FillLetters;
     TakeLetter(pool, letter);
-    if (const char old = Grid.LetterAt(col, row)) {
+    if (const char old = PlacedLetter(c, pos)) {
         pool += old;
         SortLetters(pool);
         if (SolutionAt(c, pos) != old)

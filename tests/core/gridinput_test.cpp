@@ -168,6 +168,39 @@ TEST(GridInput, SpaceAndDeleteTakeALetterBack)
     }
 }
 
+TEST(GridInput, StrokesOnAShownSolutionUseThePuzzlesOwnLetters)
+{
+    // Declining a new search shows the known solution over the grid while the puzzle keeps its
+    // own letters: a stroke on a shown letter must not give back a letter that was never placed.
+    struct Case {
+        const char* name;
+        int key;
+        char ch;
+        const char* pool;
+        const char* grid;
+        int score;
+    };
+    const Case cases[] = {
+        {"space", vk::Space, ' ', "AAENRTUY", "..B......", 0},
+        {"delete", vk::Delete, 0, "AAENRTUY", "..B......", 0},
+        {"typing over", 'A', 'A', "AENRTUY", "A.B......", 0},
+    };
+    for (const Case& c : cases) {
+        PlayModel p;
+        p.Show(Puzzle(true));
+        p.Prompter.Answers = {Answer::No};   // "Solution already exists, search anyway?"
+        p.Model.SearchBtnClick();
+        ASSERT_EQ(p.Model.Grid.Cell(0, 0), "T") << c.name;
+        p.Model.Grid.SetCurrent(0, 0);
+        p.Stroke(c.key, c.ch);
+        EXPECT_EQ(p.Case().FillLetters, c.pool) << c.name;
+        EXPECT_EQ(p.Case().GridLetters, c.grid) << c.name;
+        EXPECT_EQ(p.State().Score, c.score) << c.name;
+        EXPECT_EQ(p.Case().FillLetters.size() + static_cast<std::size_t>(CountLetters(p.Case().GridLetters)), 9u)
+            << c.name;
+    }
+}
+
 TEST(GridInput, RemovingOrTypingOverAHintDropsItsCell)
 {
     PlayModel p;
