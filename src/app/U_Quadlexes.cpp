@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -310,6 +311,11 @@ void TForm1::SetDialogs(TPuzzleDlg* puzzleDlg, TQuadlexOptionsDlg* optionsDlg)
 {
     m_puzzleDlg = puzzleDlg;
     m_optionsDlg = optionsDlg;
+    // A dialog opens in the middle of a handler: the window shows what the handler has done so
+    // far (the chosen workflow's guidelines in front) while the dialog is up.
+    for (QDialog* dlg : std::initializer_list<QDialog*>{puzzleDlg, optionsDlg})
+        if (dlg)
+            dlg->installEventFilter(this);
     if (m_qtPrompter)
         m_qtPrompter->setDialogs(puzzleDlg, optionsDlg);
 }
@@ -453,6 +459,13 @@ void TForm1::closeEvent(QCloseEvent* event)
     if (m_model.IsBusy())
         m_model.StopPanelClick();
     event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && (watched == m_puzzleDlg || watched == m_optionsDlg))
+        Mirror();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event)
