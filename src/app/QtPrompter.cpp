@@ -1,5 +1,7 @@
 #include "app/QtPrompter.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -66,6 +68,8 @@ std::string QtPrompter::input(const std::string& caption, const std::string& pro
     dlg.setWindowTitle(QString::fromStdString(caption));
     dlg.setLabelText(QString::fromStdString(prompt));
     dlg.setTextValue(QString::fromStdString(proposed));
+    // Room for a puzzle name of a few words, not only for the short one proposed.
+    dlg.resize(std::max(dlg.sizeHint().width(), 420), dlg.sizeHint().height());
     if (dlg.exec() != QDialog::Accepted)
         return proposed;
     return dlg.textValue().toStdString();

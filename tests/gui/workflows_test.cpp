@@ -4,6 +4,7 @@
 // "Save current case first?" and the close question.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <cctype>
 
 #include "GuiHarness.h"
+#include "app/QtPrompter.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -528,6 +530,25 @@ private slots:
         QCOMPARE(ReadFile(file), after);
         const QString shownName = name.isEmpty() ? "Default" : name;
         QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), "Current Puzzle: " + shownName);
+    }
+
+    void theNamePromptHasRoomForAName()
+    {
+        QtPrompter prompter;
+        int editWidth = 0;
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        connect(timer, &QTimer::timeout, [&, timer] {
+            if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                timer->deleteLater();
+                editWidth = d->findChild<QLineEdit*>()->width();
+                d->reject();
+            }
+        });
+        timer->start();
+        prompter.input("Save current puzzle", "Enter puzzle name", "GenCase");
+        QVERIFY2(editWidth >= QFontMetrics(QApplication::font()).horizontalAdvance(QString(30, QChar('n'))),
+                 qPrintable(QString::number(editWidth)));
     }
 
     void saveButtonCancelWritesNothing()
