@@ -154,9 +154,11 @@ void MainModel::genBtnClick()
         ShowCase();
     } else {
         // The blank puzzle stays, as the grid already shows it; showing it again would only add
-        // a definition error (it has no letters) to "No solution found".
-        m_prompter.inform("No solution found");
+        // a definition error (it has no letters) to "No solution found". The search is over,
+        // so the STOP panel goes before the message, as it does after a solve.
+        HideStopPanel();
         m_host.RefreshWindow();
+        m_prompter.inform("No solution found");
     }
     HideStopPanel();
     m_host.FocusGrid();

@@ -296,9 +296,15 @@ TEST(GenBtnClick, FailureLeavesTheBlankPuzzle)
         p.Model.Options.Sizegrp = 0;
         p.State().PuzzleMode = pmManualEntry;
         p.Prompter.Answers.assign(r.answers.begin(), r.answers.end());
+        bool panelUpAtTheEnd = true;
+        p.Prompter.OnShow = [&](const std::string& text) {
+            if (text == "No solution found")
+                panelUpAtTheEnd = p.Model.StopPanelVisible;
+        };
 
         p.Model.genBtnClick();
 
+        EXPECT_FALSE(panelUpAtTheEnd) << r.name;
         // No definition error after the failure: the blank puzzle is simply left as it is.
         EXPECT_EQ(p.Prompter.Log, r.log) << r.name;
         EXPECT_EQ(p.State().TestCount, r.tries) << r.name;
