@@ -94,6 +94,10 @@ void MainModel::SetCurrentBtnClick()
     }
     const auto total = static_cast<int>(Available.size() + State.HintCells.size());
     if (total == n * n) {
+        // The count is of what the window shows, so the pool is what the box shows. They differ
+        // only after a declined search put the known solution on the grid and emptied the box;
+        // keeping the old pool there would leave more letters than cells.
+        c.FillLetters = Available;
         State.Modified = true;
         ShowCase();
         State.PuzzleMode = pmPlay;

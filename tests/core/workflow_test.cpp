@@ -371,6 +371,32 @@ TEST(ModifyMode, TheSizeChoiceIsFreeAgainForTheNextDialog)
     EXPECT_TRUE(p.Model.Options.SizegrpEnabled);
 }
 
+TEST(SetCurrent, AShownSolutionBecomesAWhollyHintedPuzzle)
+{
+    // Declining a new search shows the known solution with an empty box while the puzzle keeps
+    // its own pool; making that grid current must not keep the old pool beside nine hints.
+    Workflow p;
+    p.Prompter.OptionsAnswers = {[&p] {
+        p.Model.Options.UniqueWordsBox = true;   // as the default puzzle: nothing to save
+        return true;
+    }};
+    p.Model.OpsGrp1Click(Modify);
+    ASSERT_FALSE(p.State().Modified);
+    p.Prompter.Answers = {Answer::No};
+    p.Model.SearchBtnClick();
+    ASSERT_EQ(p.Model.Available, "");
+
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::Yes};
+    p.Model.SetCurrentBtnClick();
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("ask: ") + kSetCurrentQuestion});
+    EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
+    EXPECT_EQ(p.Case().FillLetters, "");
+    EXPECT_EQ(p.Case().HintCount, 9);
+    EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+}
+
 TEST(PuzzleSources, GenerateRunsTheGeneratorWithTheDialogsSettings)
 {
     Workflow p;
