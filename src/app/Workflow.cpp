@@ -41,6 +41,10 @@ void MainModel::OpsGrp1Click(int index)
         break;
     case 3: {   // Modify the current puzzle
         FrontMemo = GuideMemo::Change;
+        // The dialog opens on the puzzle's own word list and uniqueness rule, so that OK without
+        // a change changes nothing (its settings may still be those of an earlier new puzzle).
+        SetDicChoice(c.Dictionary);
+        Options.UniqueWordsBox = c.Unique;
         // The mode becomes pmModify only after the dialog; its size must stay fixed already.
         m_optionsForModify = true;
         const bool ok = m_prompter.showOptionsDialog();

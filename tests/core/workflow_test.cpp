@@ -362,6 +362,29 @@ TEST(ModifyMode, TheModifyChoiceTakesTheDialogsWordListAndUniqueness)
     }
 }
 
+TEST(ModifyMode, TheDialogOpensOnThePuzzlesOwnSettings)
+{
+    // Start-up leaves the box unticked and the word list Medium; the default puzzle wants unique
+    // words. A Large list chosen and cancelled for a new puzzle must not carry over either.
+    Workflow p;
+    p.Prompter.OptionsAnswers = {[&p] {
+                                     p.Model.SetDicChoice(1);
+                                     return false;
+                                 },
+                                 [&p] {
+                                     EXPECT_EQ(p.Model.Options.DicGrp, 0);
+                                     EXPECT_TRUE(p.Model.Options.UniqueWordsBox);
+                                     return true;
+                                 }};
+    p.Model.OpsGrp1Click(Manual);
+    p.Model.OpsGrp1Click(Modify);
+    EXPECT_FALSE(p.State().Modified);
+    EXPECT_TRUE(p.Case().Unique);
+    EXPECT_EQ(p.Case().Dictionary, 0);
+    EXPECT_EQ(p.Model.UniqueLbl, "All words must be unique");
+    EXPECT_FALSE(p.Model.Dic().IsValidWord("zebra"));   // the Medium list is loaded again
+}
+
 TEST(ModifyMode, TheSizeChoiceIsFreeAgainForTheNextDialog)
 {
     Workflow p;

@@ -425,13 +425,17 @@ private slots:
         GuiWindow w;
         w.ShowPlay();
         bool sizeLocked = false;
+        bool openedOnThePuzzlesRule = false;
         w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
             sizeLocked = !d.Sizegrp()->isEnabled();
+            openedOnThePuzzlesRule = d.UniqueWordsBox()->isChecked();
             QTest::mouseClick(Item(d.DicGrp(), 1), Qt::LeftButton);
-            QTest::mouseClick(d.OkButton(), Qt::LeftButton);   // the unique box left unticked
+            d.UniqueWordsBox()->click();   // duplicates allowed from now on
+            QTest::mouseClick(d.OkButton(), Qt::LeftButton);
         });
         Click(w, "OpsGrp1Item3");
         QVERIFY(sizeLocked);
+        QVERIFY(openedOnThePuzzlesRule);
         QCOMPARE(w.Model().State.PuzzleMode, pmModify);
         QVERIFY(w.Model().State.Modified);
         QVERIFY(w.Find<QTextEdit>("ChangeMemo")->isVisible());
