@@ -14,19 +14,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 
-#include "app/U_QuadlexOptionsDlg.h"
-#include "app/U_Quadlexes.h"
+#include "DriverWindow.h"
 #include "play/GridWidget.h"
-#include "puzzle/U_PuzzleDlg.h"
 
 using namespace quadlex;
 
@@ -103,26 +99,10 @@ int main(int argc, char** argv)
     }
     g_out = QDir(argv[2]).absolutePath();
     QDir().mkpath(g_out);
-    QTemporaryDir folder;
-    for (const char* list : {"General.Dic", "Full.Dic"})
-        QFile::copy(QString(argv[1]) + "/" + list, folder.path() + "/" + list);
-    QFile ini(folder.path() + "/PuzzleFile.ini");
-    if (!ini.open(QIODevice::WriteOnly))
+    DriverWindow window(argv[1], kPuzzles);
+    if (!window.Show())
         return 1;
-    ini.write(kPuzzles);
-    ini.close();
-
-    TForm1 form(nullptr, (folder.path() + "/").toStdString());
-    TPuzzleDlg puzzleDlg(&form);
-    TQuadlexOptionsDlg optionsDlg(form.Model(), &form);
-    form.SetDialogs(&puzzleDlg, &optionsDlg);
-    QRect frame = form.frameGeometry();
-    frame.moveCenter(form.screen()->availableGeometry().center());
-    form.move(frame.topLeft());
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowActive(&form))
-        return 1;
+    TForm1& form = *window.Form;
     auto* grid = form.findChild<GridWidget*>("Grid");
     auto* box = form.findChild<QLineEdit*>("Available");
     auto* pages = form.findChild<QTabWidget*>("PageControl1");
@@ -229,7 +209,7 @@ int main(int argc, char** argv)
     form.close();
     Shot("after-close-cancel");
 
-    QFile saved(folder.path() + "/PuzzleFile.ini");
+    QFile saved(window.Folder.path() + "/PuzzleFile.ini");
     if (saved.open(QIODevice::ReadOnly))
         std::printf("PuzzleFile.ini:\n%s\n", saved.readAll().replace("\r", "").constData());
     form.Model().State.Modified = false;

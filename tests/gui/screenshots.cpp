@@ -3,20 +3,15 @@
 // X display with ImageMagick's `import`. Run under Xvfb by scripts/screenshots.sh.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 
-#include "app/U_QuadlexOptionsDlg.h"
-#include "app/U_Quadlexes.h"
+#include "DriverWindow.h"
 #include "play/GridWidget.h"
-#include "puzzle/U_PuzzleDlg.h"
 
 using namespace quadlex;
 
@@ -76,26 +71,10 @@ int main(int argc, char** argv)
     }
     g_out = QDir(argv[2]).absolutePath();
     QDir().mkpath(g_out);
-    QTemporaryDir folder;
-    for (const char* list : {"General.Dic", "Full.Dic"})
-        QFile::copy(QString(argv[1]) + "/" + list, folder.path() + "/" + list);
-    QFile ini(folder.path() + "/PuzzleFile.ini");
-    if (!ini.open(QIODevice::WriteOnly))
+    DriverWindow window(argv[1], kPuzzles);
+    if (!window.Show())
         return 1;
-    ini.write(kPuzzles);
-    ini.close();
-
-    TForm1 form(nullptr, (folder.path() + "/").toStdString());
-    TPuzzleDlg puzzleDlg(&form);
-    TQuadlexOptionsDlg optionsDlg(form.Model(), &form);
-    form.SetDialogs(&puzzleDlg, &optionsDlg);
-    QRect frame = form.frameGeometry();
-    frame.moveCenter(form.screen()->availableGeometry().center());
-    form.move(frame.topLeft());
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowActive(&form))
-        return 1;
+    TForm1& form = *window.Form;
 
     // The default puzzle partly filled: right letters green, one wrong letter red.
     form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
