@@ -2,12 +2,7 @@
 # quadlex-cli make-dic, words and check on small fixtures: output bytes, exit status, and the
 # one-line message on stderr for every kind of bad call.
 # Usage: dictionary_cli_test.sh QUADLEX_CLI
-set -u
-CLI="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT INT TERM
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/common.sh"
 
 printf 'Cattle\ncat dog\r\ncats\n' > "$tmp/plain.txt"
 printf 'dog\nnot-in-the-list\n' > "$tmp/marks.txt"
@@ -64,5 +59,4 @@ expect_error check cat
 expect_error check --dict "$tmp/missing.dic" cat
 [ -e "$tmp/x.dic" ] && fail "a failed make-dic wrote its output"
 
-[ "$failures" -eq 0 ] && echo "all dictionary CLI cases passed"
-[ "$failures" -eq 0 ]
+finish dictionary_cli

@@ -2,12 +2,7 @@
 # quadlex-cli puzzles: every section in file order with "ok" or the load check's message, the
 # exit status, and the one-line message on stderr for a bad call.
 # Usage: puzzles_cli_test.sh QUADLEX_CLI
-set -u
-CLI="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT INT TERM
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/common.sh"
 
 # Hand-edited: a comment, CR LF line ends, sections out of alphabetical order.
 printf '; club puzzles\r\n[Zed]\r\nFillLetters=AAENRTUY\r\nGridLetters=..B......\r\n\r\n[Short]\r\nFillLetters=AAENRTU\r\nGridLetters=..B......\r\n[Empty]\r\nSize=0\r\n[Four]\r\nSize=4\r\nFillLetters=ABCDEFGHIJKLMNO\r\nGridLetters=...............P\r\nSolution=ABCD\r\n' > "$tmp/mixed.ini"
@@ -34,5 +29,4 @@ for args in "" "$tmp/missing.ini" "$tmp" "$tmp/good.ini $tmp/good.ini"; do
   [ -s "$tmp/out" ] && fail "puzzles '$args': stdout '$(cat "$tmp/out")'"
 done
 
-[ "$failures" -eq 0 ] && echo "puzzles_cli: all passed"
-exit "$failures"
+finish puzzles_cli

@@ -2,13 +2,8 @@
 # quadlex-cli solve and generate: the two output lines, the refused pool, --time, repeatable
 # seeds, --out written as puzzles that solve --puzzles reads back.
 # Usage: search_cli_test.sh QUADLEX_CLI
-set -u
-CLI="$1"
+. "$(dirname "$0")/common.sh"
 DATA="$(cd "$(dirname "$0")/../../data" && pwd)"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT INT TERM
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # TUB ERA ANY across, TEA URN BAY down.
 printf 'tub era any tea urn bay tubs\n' > "$tmp/tub.txt"
@@ -66,5 +61,4 @@ direct=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid "$hint........" --le
 "$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp/p.ini" --name Missing 2> /dev/null
 [ $? -eq 2 ] || fail "a missing section was solved"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "search_cli: all checks passed"
+finish search_cli
