@@ -7,6 +7,7 @@
 namespace quadlex {
 namespace {
 
+using testing::ExpectDefaultPuzzleLabels;
 using testing::PlayModel;
 
 const char* const kDefinitionError =
@@ -19,12 +20,7 @@ TEST(ShowCase, ShowsTheDefaultPuzzle)
     p.Model.StopPanelVisible = true;
     p.Prompter.Busy = true;
     p.Show(DefaultCase());
-    EXPECT_EQ(p.Model.CurrentLbl, "Current Puzzle: Default");
-    EXPECT_EQ(p.Model.DIcSizeLbl, "Medium dictionary used");
-    EXPECT_EQ(p.Model.SolvedLbl, "Solution is Known");
-    EXPECT_EQ(p.Model.UniqueLbl, "All words must be unique");
-    EXPECT_EQ(p.Model.GridSizeLbl, "Grid size is 3 x 3");
-    EXPECT_EQ(p.Model.Available, "AAENRTUY");
+    ExpectDefaultPuzzleLabels(p.Model);
     EXPECT_EQ(p.Model.ScoreLbl, "Score: 0");
     ASSERT_EQ(p.Model.Grid.ColCount(), 3);
     ASSERT_EQ(p.Model.Grid.RowCount(), 3);

@@ -7,6 +7,7 @@
 namespace quadlex {
 namespace {
 
+using testing::ExpectDefaultPuzzleLabels;
 using testing::PlayModel;
 
 struct Started : PlayModel {
@@ -29,12 +30,7 @@ TEST(Startup, TheDefaultPuzzleIsCurrentAndShown)
     EXPECT_TRUE(p.State().HintCells.empty());   // the pre-placed B is entered by the first restart
     EXPECT_EQ(p.State().PuzzleFileName, p.Folder.Dir() + "PuzzleFile.ini");
 
-    EXPECT_EQ(p.Model.CurrentLbl, "Current Puzzle: Default");
-    EXPECT_EQ(p.Model.DIcSizeLbl, "Medium dictionary used");
-    EXPECT_EQ(p.Model.SolvedLbl, "Solution is Known");
-    EXPECT_EQ(p.Model.UniqueLbl, "All words must be unique");
-    EXPECT_EQ(p.Model.GridSizeLbl, "Grid size is 3 x 3");
-    EXPECT_EQ(p.Model.Available, "AAENRTUY");
+    ExpectDefaultPuzzleLabels(p.Model);
     EXPECT_EQ(p.Model.Grid.Cell(2, 0), "B");
     EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Play);
     EXPECT_FALSE(p.Model.SetCurrentBtnVisible);

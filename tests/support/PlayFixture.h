@@ -100,4 +100,15 @@ struct PlayModel {
     }
 };
 
+// The five puzzle labels and the pool as showing the default puzzle sets them.
+inline void ExpectDefaultPuzzleLabels(const MainModel& m)
+{
+    EXPECT_EQ(m.CurrentLbl, "Current Puzzle: Default");
+    EXPECT_EQ(m.DIcSizeLbl, "Medium dictionary used");
+    EXPECT_EQ(m.SolvedLbl, "Solution is Known");
+    EXPECT_EQ(m.UniqueLbl, "All words must be unique");
+    EXPECT_EQ(m.GridSizeLbl, "Grid size is 3 x 3");
+    EXPECT_EQ(m.Available, "AAENRTUY");
+}
+
 }  // namespace quadlex::testing
