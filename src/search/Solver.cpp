@@ -147,6 +147,18 @@ private:
     }
 
     // Places the letters of row r from column c on; `node` is the row's prefix so far.
+    // The pool as counts per letter, and a mask of the letters with any left.
+    void TakeLetter(int l)
+    {
+        if (--m_count[static_cast<std::size_t>(l)] == 0)
+            m_avail &= ~(1u << l);
+    }
+    void PutBackLetter(int l)
+    {
+        if (m_count[static_cast<std::size_t>(l)]++ == 0)
+            m_avail |= 1u << l;
+    }
+
     bool Cells(int r, int c, int node)
     {
         const auto p = static_cast<std::size_t>(r * m_n + c);
@@ -161,13 +173,11 @@ private:
             return LastCell(r, p, colNode, allowed, fromPool);
         for (std::uint32_t rest = allowed; rest != 0; rest &= rest - 1) {
             const int l = std::countr_zero(rest);
-            const std::uint32_t bit = 1u << l;
             m_pump.Step();
             if (Stopped())
                 return false;
-            int& count = m_count[static_cast<std::size_t>(l)];
-            if (fromPool && --count == 0)
-                m_avail &= ~bit;
+            if (fromPool)
+                TakeLetter(l);
             bool found = false;
             const int child = m_trie.Child(node, l);
             if (CanFinish(r, c, child)) {
@@ -175,8 +185,8 @@ private:
                 m_colNode[static_cast<std::size_t>(r) + 1][static_cast<std::size_t>(c)] = m_trie.Child(colNode, l);
                 found = Cells(r, c + 1, child);
             }
-            if (fromPool && count++ == 0)
-                m_avail |= bit;
+            if (fromPool)
+                PutBackLetter(l);
             if (found)
                 return true;
             if (Stopped())
@@ -192,20 +202,18 @@ private:
         const bool lastRow = r + 1 == m_n;
         for (std::uint32_t rest = allowed; rest != 0; rest &= rest - 1) {
             const int l = std::countr_zero(rest);
-            const std::uint32_t bit = 1u << l;
             m_pump.Step();
             if (Stopped())
                 return false;
-            int& count = m_count[static_cast<std::size_t>(l)];
-            if (fromPool && --count == 0)
-                m_avail &= ~bit;
+            if (fromPool)
+                TakeLetter(l);
             m_letter[p] = static_cast<std::int8_t>(l);
             if (!lastRow)
                 m_colNode[static_cast<std::size_t>(r) + 1][static_cast<std::size_t>(m_n) - 1] = m_trie.Child(colNode, l);
             ++m_hooks.TestCount;   // a row word that fits the letters and every column
             const bool found = Rows(r + 1);
-            if (fromPool && count++ == 0)
-                m_avail |= bit;
+            if (fromPool)
+                PutBackLetter(l);
             if (found)
                 return true;
             if (Stopped())
