@@ -20,17 +20,6 @@ using quadlex::testing::ScriptedPrompter;
 
 const std::string kFullDic = std::string(QUADLEX_SOURCE_DIR) + "/data/Full.Dic";
 
-std::vector<std::string> AllWords(TDic& dic)
-{
-    std::vector<std::string> words;
-    dic.SetRange('a', 0, 'z', 255);
-    std::string w;
-    bool a = false, b = false, c = false;
-    while (dic.GetNextWord(w, a, b, c))
-        words.push_back(w);
-    return words;
-}
-
 // The Large list's words as a plain list, one per line, in a temporary file.
 const std::string& PlainLargeFile()
 {
@@ -42,7 +31,7 @@ const std::string& PlainLargeFile()
                                ("quadlex-bench-plain-" + std::to_string(::getpid()) + ".txt"))
                                   .string();
         std::ofstream out(p, std::ios::binary);
-        for (const std::string& w : AllWords(dic))
+        for (const std::string& w : dic.AllWords())
             out << w << "\r\n";
         return p;
     }();
@@ -131,7 +120,7 @@ void BM_IsValidWordMix(benchmark::State& state)
     ScriptedPrompter prompter;
     TDic dic(prompter, "/tmp");
     dic.LoadDicFile(kFullDic);
-    const std::vector<std::string> words = AllWords(dic);
+    const std::vector<std::string> words = dic.AllWords();
     std::vector<std::string> mix;
     for (std::size_t i = 0; i < words.size(); i += 50) {
         mix.push_back(words[i]);

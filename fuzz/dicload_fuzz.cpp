@@ -116,12 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(words == ReferencePlainWords(input), "plain list words");
 
     // A full enumeration gives every word of at most 255 letters, in order.
-    std::vector<std::string> listed;
-    dic.SetRange('a', 0, 'z', 255);
-    std::string w;
-    bool a = false, b = false, c = false;
-    while (dic.GetNextWord(w, a, b, c))
-        listed.push_back(w);
+    const std::vector<std::string> listed = dic.AllWords();
     std::vector<std::string> expected;
     for (const std::string& word : words)
         if (word.size() <= 255)

@@ -93,13 +93,7 @@ int MakeDic(const Args& args)
         TDic list(prompter);
         if (!LoadDictionary(list, prompter, p.markA))
             return 2;
-        std::vector<std::string> words;
-        list.SetRange('a', 1, 'z', 255);
-        std::string word;
-        bool a = false, b = false, c = false;
-        while (list.GetNextWord(word, a, b, c))
-            words.push_back(word);
-        marked = dic.MarkWordsA(std::move(words));
+        marked = dic.MarkWordsA(list.AllWords());
     }
 
     std::string error;

@@ -594,6 +594,17 @@ bool TDic::IsValidWord(std::string_view Word)
     return found;
 }
 
+std::vector<std::string> TDic::AllWords()
+{
+    std::vector<std::string> out;
+    SetRange('a', 0, 'z', 255);
+    std::string word;
+    bool a = false, b = false, c = false;
+    while (GetNextWord(word, a, b, c))
+        out.push_back(word);
+    return out;
+}
+
 std::vector<std::string> TDic::WholeWordsOfLength(int length)
 {
     std::vector<std::string> out;
