@@ -124,8 +124,7 @@ public:
     // Puzzle sources and modes -----------------------------------------------------------------
     void OpsGrp1Click(int index);
     void SetCurrentBtnClick();
-    // Key down in the letters box; false when the key must not reach the box (never: the key
-    // is not consumed, but a caller may need to know the box was emptied).
+    // Key down in the letters box: may offer modify mode. The key itself still reaches the box.
     void AvailableKeyDown();
     // Key up in the letters box, with the box's text as typed (already upper case).
     void AvailableKeyUp(const std::string& text);
