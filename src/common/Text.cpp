@@ -1,0 +1,19 @@
+#include "common/Text.h"
+
+namespace quadlex {
+
+std::string Shorten(std::string_view text, std::size_t limit)
+{
+    // Count characters, not bytes: continuation bytes (10xxxxxx) belong to the one before.
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (chars == limit)
+            return std::string(text.substr(0, i)) + "...";
+        ++chars;
+    }
+    return std::string(text);
+}
+
+}  // namespace quadlex

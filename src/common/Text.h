@@ -1,0 +1,18 @@
+#pragma once
+// Text helpers shared by the core's messages and labels.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quadlex {
+
+// How many characters of a stored value a message or a label quotes.
+inline constexpr std::size_t kQuotedValueLimit = 60;
+
+// `text` as a message quotes it: whole when it has at most `limit` characters, otherwise its
+// first `limit` characters followed by "...". A hand-edited entry of a million letters then
+// still gives a box that fits the screen, and costs no more than a short one to show. A UTF-8
+// sequence is never cut in the middle.
+std::string Shorten(std::string_view text, std::size_t limit = kQuotedValueLimit);
+
+}  // namespace quadlex
