@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "app/Theme.h"
+
 namespace quadlex {
 
 FlatTabBar::FlatTabBar(QWidget* parent) : QTabBar(parent)
@@ -13,7 +15,7 @@ FlatTabBar::FlatTabBar(QWidget* parent) : QTabBar(parent)
     setExpanding(false);
 }
 
-QColor FlatTabBar::highlightColor() { return QColor(0, 120, 215); }
+QColor FlatTabBar::highlightColor() { return Theme::Current().tabHighlight; }
 
 void FlatTabBar::setHighlighted(int index)
 {
@@ -37,7 +39,7 @@ void FlatTabBar::paintEvent(QPaintEvent*)
         p.fillRect(r, lit ? highlightColor() : palette().color(QPalette::Button));
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(r);
-        p.setPen(lit ? QColor(Qt::white) : palette().color(QPalette::ButtonText));
+        p.setPen(lit ? Theme::Current().tabHighlightText : palette().color(QPalette::ButtonText));
         p.drawText(r, Qt::AlignCenter, tabText(i));
     }
 }

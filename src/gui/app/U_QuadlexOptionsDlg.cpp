@@ -8,20 +8,12 @@
 #include <QRadioButton>
 
 #include "app/FormWidgets.h"
+#include "app/Theme.h"
 #include "app/MainModel.h"
 
 namespace quadlex {
 
 namespace {
-
-QFont PixelFont(const QStringList& families, int px, bool bold = false)
-{
-    QFont f;
-    f.setFamilies(families);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 // Checks button `index` of `group`, or none when the index names no button.
 void SelectButton(QButtonGroup* group, int index)
@@ -44,12 +36,12 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
     setObjectName("QuadlexOptionsDlg");
     setWindowTitle("Options for new puzzles");
     setFixedSize(553, 351);
-    const QStringList families{"MS Sans Serif", "Liberation Sans", "Arial"};
-    setFont(PixelFont(families, 20));
-    const QFont caption = PixelFont(families, 17, true);
+    const Theme& theme = Theme::Current();
+    setFont(theme.DialogFont(20));
+    const QFont caption = theme.DialogFont(17, true);
     // The items' own size: the word-list texts must fit the group in a sans face wider than the
     // one the dialog was laid out for.
-    const QFont item = PixelFont(families, 17);
+    const QFont item = theme.DialogFont(17);
 
     auto* bevel = new QFrame(this);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -17,6 +17,7 @@
 #include "app/FormWidgets.h"
 #include "app/HelpTexts.h"
 #include "app/QtPrompter.h"
+#include "app/Theme.h"
 #include "app/U_QuadlexOptionsDlg.h"
 #include "play/GridWidget.h"
 #include "puzzle/U_PuzzleDlg.h"
@@ -34,11 +35,7 @@ namespace {
 
 QFont Arial(int px, bool bold = false, bool underline = false)
 {
-    QFont f("Arial");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
+    return Theme::Current().Font(px, bold, underline);
 }
 
 QString FromCrLf(const std::string& text)
@@ -133,7 +130,7 @@ TForm1::TForm1(Prompter* prompter, const std::string& exeDir, QWidget* parent)
     m_banner->setFont(Arial(17, true, true));
     m_banner->setCursor(Qt::PointingHandCursor);
     QPalette bannerPal = m_banner->palette();
-    bannerPal.setColor(QPalette::WindowText, Qt::blue);
+    bannerPal.setColor(QPalette::WindowText, Theme::Current().link);
     m_banner->setPalette(bannerPal);
     connect(m_banner, &ClickLabel::clicked, this, &TForm1::StaticText1Click);
 
@@ -170,7 +167,7 @@ void TForm1::BuildIntroPage()
     m_memo2->setFont(Arial(20));
     m_memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette pal = m_memo2->palette();
-    pal.setColor(QPalette::Base, QColor(255, 255, 234));
+    pal.setColor(QPalette::Base, Theme::Current().introPaper);
     m_memo2->setPalette(pal);
     m_memo2->setPlainText(FromCrLf(help::Introduction));
     auto* layout = new QVBoxLayout(m_introPage);
@@ -185,7 +182,7 @@ void TForm1::BuildPlayPage()
     m_playPage->setObjectName("PlayPage");
     m_playPage->setFont(Arial(17));
     QWidget* page = m_playPage;
-    const QColor maroon(128, 0, 64);
+    const QColor maroon = Theme::Current().labelText;
 
     m_currentLbl = MakeLabel(page, "CurrentLbl", "Current Puzzle: ", 32, 8, Arial(20, true, true), maroon);
     m_solvedLbl = MakeLabel(page, "SolvedLbl", "Solution is ", 32, 40, Arial(20), maroon);
@@ -299,7 +296,7 @@ void TForm1::BuildPlayPage()
     m_stopPanel->setLineWidth(2);
     m_stopPanel->setAutoFillBackground(true);
     QPalette stopPal = m_stopPanel->palette();
-    stopPal.setColor(QPalette::Window, QColor(192, 220, 192));
+    stopPal.setColor(QPalette::Window, Theme::Current().panel);
     m_stopPanel->setPalette(stopPal);
     m_stopPanel->hide();
     connect(m_stopPanel, &ClickLabel::clicked, this, [this] { m_model.StopPanelClick(); });

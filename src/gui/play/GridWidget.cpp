@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/MainModel.h"
+#include "app/Theme.h"
 
 namespace quadlex {
 
@@ -19,10 +20,11 @@ GridWidget::GridWidget(MainModel& model, QWidget* parent) : QWidget(parent), m_m
 {
     setObjectName("Grid");
     setFocusPolicy(Qt::StrongFocus);
-    QFont f("Arial");
-    f.setPixelSize(40);
-    setFont(f);
+    setFont(Theme::Current().Font(40));
 }
+
+QColor GridWidget::focusColor() { return Theme::Current().gridFocus; }
+QColor GridWidget::lineColor() { return Theme::Current().gridLine; }
 
 QSize GridWidget::CellsExtent() const
 {
@@ -69,16 +71,17 @@ void GridWidget::paintEvent(QPaintEvent*)
     p.fillRect(outer, palette().color(QPalette::Base));
 
     // The sunken border of a desktop string grid.
-    p.setPen(QColor(128, 128, 128));
+    const Theme& theme = Theme::Current();
+    p.setPen(theme.bevelShadow);
     p.drawLine(outer.topLeft(), outer.topRight());
     p.drawLine(outer.topLeft(), outer.bottomLeft());
-    p.setPen(QColor(64, 64, 64));
+    p.setPen(theme.bevelDark);
     p.drawLine(outer.left() + 1, outer.top() + 1, outer.right() - 1, outer.top() + 1);
     p.drawLine(outer.left() + 1, outer.top() + 1, outer.left() + 1, outer.bottom() - 1);
-    p.setPen(QColor(255, 255, 255));
+    p.setPen(theme.bevelLight);
     p.drawLine(outer.bottomLeft(), outer.bottomRight());
     p.drawLine(outer.topRight(), outer.bottomRight());
-    p.setPen(QColor(212, 208, 200));
+    p.setPen(theme.bevelFace);
     p.drawLine(outer.left() + 1, outer.bottom() - 1, outer.right() - 1, outer.bottom() - 1);
     p.drawLine(outer.right() - 1, outer.top() + 1, outer.right() - 1, outer.bottom() - 1);
     p.setClipRect(outer.adjusted(kBorder, kBorder, -kBorder, -kBorder));
@@ -107,10 +110,11 @@ void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, 
     if (text.empty())
         return;
     const std::string& solution = m_model.State.CurrentCase.Solution;
-    QColor ink = Qt::black;
+    const Theme& theme = Theme::Current();
+    QColor ink = theme.inkPlain;
     if (!solution.empty()) {
         const auto pos = static_cast<std::size_t>(row * m_model.State.GridSize + col);
-        ink = pos < solution.size() && text[0] == solution[pos] ? QColor(0, 128, 0) : QColor(255, 0, 0);
+        ink = pos < solution.size() && text[0] == solution[pos] ? theme.inkRight : theme.inkWrong;
     }
     const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics fm(font());

@@ -21,8 +21,8 @@ public:
     static constexpr int kCellSize = 48;    // default column width and row height
     static constexpr int kLineWidth = 1;    // grid lines between cells
     static constexpr int kBorder = 2;       // the control's sunken border
-    static QColor focusColor() { return {166, 202, 240}; }
-    static QColor lineColor() { return {192, 192, 192}; }
+    static QColor focusColor();
+    static QColor lineColor();
 
     explicit GridWidget(MainModel& model, QWidget* parent = nullptr);
 

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/Theme.h"
+
 namespace quadlex {
 
 TPuzzleDlg::TPuzzleDlg(QWidget* parent) : QDialog(parent)
@@ -12,11 +14,9 @@ TPuzzleDlg::TPuzzleDlg(QWidget* parent) : QDialog(parent)
     setObjectName("PuzzleDlg");
     setWindowTitle("Available Puzzles");
     setFixedSize(518, 263);
-    QFont f("Arial");
-    f.setPixelSize(20);
-    setFont(f);
+    setFont(Theme::Current().Font(20));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 220, 192));
+    pal.setColor(QPalette::Window, Theme::Current().panel);
     setPalette(pal);
     setAutoFillBackground(true);
 

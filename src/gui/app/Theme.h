@@ -1,0 +1,43 @@
+#pragma once
+// Theme: the look of every window in one place, colours by the role they play and the fonts
+// by size. Widgets ask it instead of naming a colour or a face themselves. Its default is the
+// program's own look (the colours and the Arial pixel sizes the windows were designed with).
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+
+namespace quadlex {
+
+struct Theme {
+    // Text and backgrounds of the windows.
+    QColor introPaper{255, 255, 234};   // the introduction memo
+    QColor labelText{128, 0, 64};       // the puzzle's labels on the play page
+    QColor link{0, 0, 255};             // the banner
+    QColor panel{192, 220, 192};        // the STOP panel and the puzzle list dialog
+    QColor tabHighlight{0, 120, 215};   // the tab of the page in front
+    QColor tabHighlightText{255, 255, 255};
+
+    // The play grid.
+    QColor gridFocus{166, 202, 240};    // the current cell while the grid has the focus
+    QColor gridLine{192, 192, 192};
+    // The sunken border, outside in: top-left outer and inner, bottom-right outer and inner.
+    QColor bevelShadow{128, 128, 128}, bevelDark{64, 64, 64};
+    QColor bevelLight{255, 255, 255}, bevelFace{212, 208, 200};
+    QColor inkPlain{0, 0, 0};           // a letter when no solution is known
+    QColor inkRight{0, 128, 0};
+    QColor inkWrong{255, 0, 0};
+
+    // Faces: the windows' own, and the options dialog's (a sans face first, then the same).
+    QString family = QStringLiteral("Arial");
+    QStringList dialogFamilies{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                               QStringLiteral("Arial")};
+
+    // The window face at `px` pixels.
+    QFont Font(int px, bool bold = false, bool underline = false) const;
+    QFont DialogFont(int px, bool bold = false) const;
+
+    // The theme every widget uses.
+    static const Theme& Current();
+};
+
+}  // namespace quadlex
