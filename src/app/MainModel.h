@@ -18,6 +18,8 @@
 
 namespace quadlex {
 
+class IniFile;
+
 // What the rules need of the window at particular moments.
 class WindowHost {
 public:
@@ -75,11 +77,15 @@ public:
     void FormCreate();
 
     // Puzzle file ----------------------------------------------------------------------------
-    bool ConfirmSaveChanges();
+    // `typedCounts`: letters typed for a puzzle being set up count as unsaved too.
+    bool ConfirmSaveChanges(bool typedCounts = true);
     void LoadPuzzle();
     void SavePuzzle();
     void SaveBtnClick();
     bool FormCloseQuery();   // true: the window may close
+    // A name for a new puzzle that the puzzle file doesn't hold yet: `base`, or "GenCase2",
+    // "New puzzle 3", ... when it does.
+    std::string NewPuzzleName(const std::string& base) const;
 
     // Search ---------------------------------------------------------------------------------
     void SearchBtnClick();
@@ -144,6 +150,9 @@ private:
     // asked it when nothing was saved.
     enum class SaveOutcome { Saved, Declined, Cancelled, Failed };
     SaveOutcome SaveCurrentPuzzle();
+    // The Save button's choice (the grid as it stands, or the starting position), then the save.
+    SaveOutcome SaveAsChosen();
+    bool HoldsOtherPuzzle(const IniFile& file, const std::string& name) const;
 };
 
 // The progress texts of the one-second tick.

@@ -487,14 +487,16 @@ private slots:
         QTest::addColumn<QString>("name");         // typed into the name prompt (empty: Cancel)
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("untouched default, name prompt cancelled")
-            << QByteArray() << "" << -1 << "" << "" << QByteArray(kDefaultSection);
+            << QByteArray() << "" << -1 << "" << "" << QByteArray("<missing>");
+        QTest::newRow("untouched default under its own name")
+            << QByteArray() << "" << -1 << "" << "Default" << QByteArray(kDefaultSection);
         QTest::newRow("the grid's letters as hints")
             << QByteArray() << "tu" << int(Answer::Yes) << "3 current grid letters will be saved as hints.\r save anyway?"
             << "Mine"
             << QByteArray("[Mine]\nSize=3\nFillLetters=AAENRY\nGridLetters=TUB......\nSolution=TUBERAANY\n"
                           "Dictionary=0\nUnique=1\nHighscore=0\n");
         QTest::newRow("restored first, after a CR LF file's sections")
-            << QByteArray("[Other]\r\nSize=3\r\n") << "tu" << int(Answer::No) << "" << ""
+            << QByteArray("[Other]\r\nSize=3\r\n") << "tu" << int(Answer::No) << "" << "Default"
             << QByteArray("[Other]\r\nSize=3\r\n\r\n") + QByteArray(kDefaultSection).replace("\n", "\r\n");
     }
     void savingUnderAName()
@@ -617,9 +619,16 @@ private slots:
         QTest::addColumn<QString>("name");         // empty: no name prompt
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("written");
-        QTest::newRow("Yes saves, then closes") << QList<int>{int(Answer::Yes), int(Answer::Yes)} << "Solved" << true << true;
-        QTest::newRow("Yes, then Cancel in the warning: stays open")
+        // After Yes: the Save button's choice, the grid as it stands (Yes) or the starting
+        // position (No), then the warning about the new hints.
+        QTest::newRow("Yes saves the solved grid as chosen, then closes")
+            << QList<int>{int(Answer::Yes), int(Answer::Yes), int(Answer::Yes)} << "Solved" << true << true;
+        QTest::newRow("Yes saves the starting position, then closes")
+            << QList<int>{int(Answer::Yes), int(Answer::No)} << "Start" << true << true;
+        QTest::newRow("Yes, then Cancel in the choice: stays open")
             << QList<int>{int(Answer::Yes), int(Answer::Cancel)} << "" << false << false;
+        QTest::newRow("Yes, then Cancel in the warning: stays open")
+            << QList<int>{int(Answer::Yes), int(Answer::Yes), int(Answer::Cancel)} << "" << false << false;
         QTest::newRow("No closes without saving") << QList<int>{int(Answer::No)} << "" << true << false;
         QTest::newRow("Cancel stays open") << QList<int>{int(Answer::Cancel)} << "" << false << false;
     }
@@ -645,10 +654,14 @@ private slots:
         QCOMPARE(w.Model().State.Modified, !closes);
         const QString file = w.Dir() + "PuzzleFile.ini";
         QCOMPARE(QFile::exists(file), written);
-        if (written)
-            // The whole solved grid as the hints, with the high score it earned.
+        // The whole solved grid as the hints only when chosen; the high score it earned either way.
+        if (name == "Solved")
             QCOMPARE(ReadFile(file),
                      QByteArray("[Solved]\nSize=3\nFillLetters=\nGridLetters=TUBERAANY\nSolution=TUBERAANY\n"
+                                "Dictionary=0\nUnique=1\nHighscore=16\n"));
+        if (name == "Start")
+            QCOMPARE(ReadFile(file),
+                     QByteArray("[Start]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAANY\n"
                                 "Dictionary=0\nUnique=1\nHighscore=16\n"));
     }
 };
