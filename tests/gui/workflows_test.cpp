@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <functional>
 
 #include "GuiHarness.h"
 #include "app/QtPrompter.h"
@@ -119,6 +122,70 @@ void TypeInBox(GuiWindow& w, const char* letters)
     box->end(false);
     QTest::keyClicks(box, letters);
 }
+
+// Acts on the real message and input boxes as they come up, one step a box, in order. A box
+// with no step left is closed and counted, so a test can tell that none more was expected.
+class BoxSteps {
+public:
+    using Step = std::function<void(QWidget*)>;
+    std::deque<Step> Steps;
+    QStringList Seen;   // each box's text, or the input box's prompt and text
+    int Unexpected = 0;
+
+    explicit BoxSteps(std::deque<Step> steps) : Steps(std::move(steps))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+        m_timer.start();
+    }
+
+    // A key as the keyboard sends it: to the box's focused control.
+    static Step Press(Qt::Key key)
+    {
+        return [key](QWidget* box) {
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(target, key);
+        };
+    }
+    static Step Click(QMessageBox::StandardButton button)
+    {
+        return [button](QWidget* box) {
+            QTest::mouseClick(static_cast<QMessageBox*>(box)->button(button), Qt::LeftButton);
+        };
+    }
+    // Replaces the name in the input box by `name`, typed, and presses Enter.
+    static Step Enter(const QString& name)
+    {
+        return [name](QWidget* box) {
+            auto* edit = box->findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClicks(edit, name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+    }
+
+private:
+    void Tick()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(w);
+        auto* input = qobject_cast<QInputDialog*>(w);
+        if ((!box && !input) || w->property("stepped").toBool())
+            return;
+        w->setProperty("stepped", true);
+        Seen << (box ? box->text() : input->labelText() + "|" + input->textValue());
+        if (Steps.empty()) {
+            ++Unexpected;
+            w->close();
+            return;
+        }
+        Step step = std::move(Steps.front());
+        Steps.pop_front();
+        step(w);
+    }
+
+    QTimer m_timer;
+};
 
 // A puzzle file of three entries: a Large 4 x 4 puzzle, the default one, and one that fails
 // the load checks.
@@ -555,6 +622,98 @@ private slots:
         prompter.input("Save current puzzle", "Enter puzzle name", "GenCase");
         QVERIFY2(editWidth >= QFontMetrics(QApplication::font()).horizontalAdvance(QString(30, QChar('n'))),
                  qPrintable(QString::number(editWidth)));
+    }
+
+    // The real name box, Escape pressed in it: from the Save button and from the close question.
+    void escapeInTheNameBoxSavesNothing()
+    {
+        GuiWindow w;
+        QtPrompter real(w.Form.get());
+        w.Prompter.RealBoxes = &real;
+        w.ShowPlay();
+        {
+            BoxSteps boxes({BoxSteps::Press(Qt::Key_Escape)});
+            Click(w, "SaveBtn");
+            QCOMPARE(boxes.Seen, QStringList{"Enter puzzle name|Default"});
+            QVERIFY(boxes.Steps.empty());
+        }
+        QVERIFY(!QFile::exists(w.Dir() + "PuzzleFile.ini"));
+
+        w.Prompter.RealBoxes = nullptr;   // "You solved it!" needs no key here
+        SolveDefaultByHand(w);
+        w.Prompter.RealBoxes = &real;
+        BoxSteps boxes({BoxSteps::Click(QMessageBox::Yes), BoxSteps::Click(QMessageBox::Yes),
+                        BoxSteps::Click(QMessageBox::Yes), BoxSteps::Press(Qt::Key_Escape)});
+        QVERIFY(!w.Form->close());
+        QCOMPARE(boxes.Seen.size(), 4);
+        QCOMPARE(boxes.Seen.front(), QString(kSaveQuestion));
+        QCOMPARE(boxes.Seen.back(), QString("Enter puzzle name|Default"));
+        QCOMPARE(boxes.Unexpected, 0);
+        QVERIFY(w.Form->isVisible());
+        QVERIFY(w.Model().State.Modified);
+        QVERIFY(!QFile::exists(w.Dir() + "PuzzleFile.ini"));
+    }
+
+    // The real replace question: Escape writes nothing; No asks for another name.
+    void aStoredPuzzleIsReplacedOnlyOnYes()
+    {
+        GuiWindow w;
+        QtPrompter real(w.Form.get());
+        w.Prompter.RealBoxes = &real;
+        const QString file = w.Dir() + "PuzzleFile.ini";
+        const QByteArray stored = "[Default]\nSize=4\nFillLetters=ABCDEFGHIJKLMNOP\nGridLetters=................\n";
+        WriteFile(file, stored);
+        w.ShowPlay();
+        const QString replace =
+            "A puzzle named Default is already saved. Replace it?\nClick \"No\" to enter another name";
+        {
+            BoxSteps boxes({BoxSteps::Enter("Default"), BoxSteps::Press(Qt::Key_Escape)});
+            Click(w, "SaveBtn");
+            QCOMPARE(boxes.Seen, (QStringList{"Enter puzzle name|Default", replace}));
+            QCOMPARE(ReadFile(file), stored);
+        }
+        {
+            BoxSteps boxes({BoxSteps::Enter("Default"), BoxSteps::Click(QMessageBox::No), BoxSteps::Enter("Mine")});
+            Click(w, "SaveBtn");
+            QCOMPARE(boxes.Seen, (QStringList{"Enter puzzle name|Default", replace, "Enter puzzle name|Default"}));
+            QCOMPARE(ReadFile(file), stored + "\n" + QByteArray(kDefaultSection).replace("[Default]", "[Mine]"));
+            QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), QString("Current Puzzle: Mine"));
+        }
+        {
+            // Saved to it in this run: its own entry, replaced without a question.
+            BoxSteps boxes({BoxSteps::Enter("mine")});
+            Click(w, "SaveBtn");
+            QCOMPARE(boxes.Seen, QStringList{"Enter puzzle name|Mine"});
+            QCOMPARE(boxes.Unexpected, 0);
+        }
+    }
+
+    // The real Yes/No boxes of manual entry, closed with Escape: nothing goes on.
+    void escapeEndsNoManualEntryStep()
+    {
+        GuiWindow w;
+        QtPrompter real(w.Form.get());
+        w.Prompter.RealBoxes = &real;
+        w.ShowPlay();
+        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) { QTest::mouseClick(d.OkButton(), Qt::LeftButton); });
+        Click(w, "OpsGrp1Item2");
+        TypeInBox(w, "yanatuber");
+        const QString before = Shown(w);
+        {
+            BoxSteps boxes({BoxSteps::Press(Qt::Key_Escape)});
+            Click(w, "SetCurrentBtn");
+            QCOMPARE(boxes.Seen, QStringList{QString(kSetCurrentQuestion)});
+            QCOMPARE(boxes.Unexpected, 0);
+        }
+        QCOMPARE(Shown(w), before);
+        {
+            BoxSteps boxes({BoxSteps::Press(Qt::Key_Escape)});
+            Click(w, "SearchBtn");
+            QCOMPARE(boxes.Seen, QStringList{"End manual entry mode and set as current puzzle?"});
+            QCOMPARE(boxes.Unexpected, 0);   // no "Solution found": nothing was searched
+        }
+        QCOMPARE(Shown(w), before);
+        QVERIFY(w.Case().Solution.empty());
     }
 
     void saveButtonCancelWritesNothing()
