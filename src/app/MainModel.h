@@ -130,8 +130,10 @@ public:
     // Puzzle sources and modes -----------------------------------------------------------------
     void OpsGrp1Click(int index);
     void SetCurrentBtnClick();
-    // Key down in the letters box: may offer modify mode. The key itself still reaches the box.
-    void AvailableKeyDown();
+    // Key down in the letters box: may offer modify mode. True when the key goes on to the box;
+    // false when the offer was declined, so that the box, which then shows the pool, gets no
+    // stray letter (its key release went to the question and never reaches AvailableKeyUp).
+    bool AvailableKeyDown();
     // Key up in the letters box, with the box's text as typed (already upper case).
     void AvailableKeyUp(const std::string& text);
 

@@ -124,19 +124,20 @@ void MainModel::SetCurrentBtnClick()
     m_host.RefreshWindow();
 }
 
-void MainModel::AvailableKeyDown()
+bool MainModel::AvailableKeyDown()
 {
-    // Refused while a search runs, like every handler that changes the current puzzle.
+    // Refused while a search runs, like every handler that changes the current puzzle (the box
+    // is read-only then).
     if (IsBusy())
-        return;
+        return true;
     if (State.PuzzleMode == pmManualEntry || State.PuzzleMode == pmModify)
-        return;
+        return true;
     if (m_prompter.ask("Do you want to switch to modify mode? (Any existing solution will be "
                        "removed.)",
                        Buttons::YesNo) != Answer::Yes)
-        return;
+        return false;
     if (!ConfirmSaveChanges())
-        return;
+        return false;
 
     TCaserec& c = State.CurrentCase;
     State.PuzzleMode = pmModify;
@@ -158,6 +159,7 @@ void MainModel::AvailableKeyDown()
     c.HintCount = 0;
     c.InitialGrid = c.GridLetters;
     m_host.RefreshWindow();
+    return true;
 }
 
 void MainModel::AvailableKeyUp(const std::string& text)

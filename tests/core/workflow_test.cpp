@@ -579,6 +579,34 @@ TEST(SolveInManualEntry, NoSearchesThePuzzleAsItIs)
         << p.Case().Solution;
 }
 
+TEST(LettersBox, ADeclinedKeyNeverReachesTheBox)
+{
+    struct Case {
+        const char* name;
+        TPuzzleMode mode;
+        bool modified;
+        std::vector<Answer> answers;   // modify mode?, then "Save current case first?"
+        bool passes;
+    };
+    const Case cases[] = {
+        {"No to modify mode", pmPlay, false, {Answer::No}, false},
+        {"the question closed", pmReady, false, {Answer::Cancel}, false},
+        {"Cancel in the save question", pmPlay, true, {Answer::Yes, Answer::Cancel}, false},
+        {"Yes: the key is the first letter", pmPlay, false, {Answer::Yes}, true},
+        {"manual entry asks nothing", pmManualEntry, false, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workflow p;
+        p.State().PuzzleMode = c.mode;
+        p.State().Modified = c.modified;
+        p.Prompter.Answers.assign(c.answers.begin(), c.answers.end());
+        EXPECT_EQ(p.Model.AvailableKeyDown(), c.passes);
+        EXPECT_TRUE(p.Prompter.Answers.empty());
+        EXPECT_EQ(p.Prompter.Unexpected, "");
+    }
+}
+
 TEST(LettersBox, HandlersAreRefusedWhileASearchRuns)
 {
     Workflow p;

@@ -716,6 +716,26 @@ private slots:
         QVERIFY(w.Case().Solution.empty());
     }
 
+    // The box shows exactly the pool after a declined key, even when the key's release went to
+    // the question (a mouse click on No) and so never reached the box: a typed letter, and
+    // select-all then Backspace, are refused as a whole.
+    void aDeclinedKeyLeavesThePoolInTheBox()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        QLineEdit* box = w.Find<QLineEdit>("Available");
+        box->setFocus();
+        box->end(false);
+        w.Prompter.Answers = {Answer::No, Answer::No, Answer::No, Answer::No};
+        QTest::keyPress(box, Qt::Key_X, Qt::NoModifier);
+        QTest::keyPress(box, Qt::Key_A, Qt::ControlModifier);   // Ctrl, then A: one question each
+        QTest::keyPress(box, Qt::Key_Backspace);
+        QCOMPARE(w.Prompter.Questions.size(), std::size_t(4));
+        QCOMPARE(box->text(), QString("AAENRTUY"));
+        QCOMPARE(w.Case().FillLetters, std::string("AAENRTUY"));
+        QCOMPARE(w.Model().State.PuzzleMode, pmReady);
+    }
+
     void saveButtonCancelWritesNothing()
     {
         GuiWindow w;
