@@ -291,21 +291,6 @@ TEST(SetCurrent, StartsTheNewPuzzlesScoreAtZero)
     EXPECT_EQ(p.Model.ScoreLbl, "Score: 0");
 }
 
-TEST(SolveInManualEntry, ClosingTheQuestionSearchesNothing)
-{
-    Workflow p;
-    p.StartManualEntry(0);
-    p.TypeInBox("YUTRNEBAA");
-    p.Prompter.Log.clear();
-    p.Prompter.Answers = {Answer::Cancel};
-    p.Model.SearchBtnClick();
-    EXPECT_EQ(p.Prompter.Log,
-              std::vector<std::string>{"ask: End manual entry mode and set as current puzzle?"});
-    EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
-    EXPECT_TRUE(p.Case().Solution.empty());
-    EXPECT_EQ(p.Model.Available, "AABENRTUY");
-}
-
 TEST(ManualEntry, TypedInWorkIsOfferedForSavingUntilSaved)
 {
     struct Case {
@@ -561,22 +546,38 @@ TEST(SolveInManualEntry, YesMakesTheGridTheStartBeforeTheSearch)
     EXPECT_TRUE(p.State().Modified);
 }
 
-TEST(SolveInManualEntry, NoSearchesThePuzzleAsItIs)
+TEST(SolveInManualEntry, NoSearchesThePuzzleAsItIsAndClosingTheQuestionSearchesNothing)
 {
-    Workflow p;
-    p.StartManualEntry(0);
-    p.TypeInBox("YUTRNEBAA");
-    p.Prompter.Log.clear();
-    p.Prompter.Answers = {Answer::No};
-    p.Model.SearchBtnClick();
-    EXPECT_EQ(p.Prompter.Log,
-              (std::vector<std::string>{"ask: End manual entry mode and set as current puzzle?",
-                                        "inform: Solution found"}));
-    EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
-    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
-    EXPECT_EQ(p.Case().HintCount, 0);
-    EXPECT_TRUE(p.Case().Solution == "TUBERAANY" || p.Case().Solution == "TEAURNBAY")
-        << p.Case().Solution;
+    const std::string question = "ask: End manual entry mode and set as current puzzle?";
+    struct Case {
+        const char* name;
+        Answer answer;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"No", Answer::No, {question, "inform: Solution found"}},
+        {"closed", Answer::Cancel, {question}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workflow p;
+        p.StartManualEntry(0);
+        p.TypeInBox("YUTRNEBAA");
+        p.Prompter.Log.clear();
+        p.Prompter.Answers = {c.answer};
+        p.Model.SearchBtnClick();
+        EXPECT_EQ(p.Prompter.Log, c.log);
+        EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
+        EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+        EXPECT_EQ(p.Case().HintCount, 0);
+        if (c.answer == Answer::No) {
+            EXPECT_TRUE(p.Case().Solution == "TUBERAANY" || p.Case().Solution == "TEAURNBAY")
+                << p.Case().Solution;
+        } else {
+            EXPECT_TRUE(p.Case().Solution.empty());
+            EXPECT_EQ(p.Model.Available, "AABENRTUY");
+        }
+    }
 }
 
 TEST(LettersBox, ADeclinedKeyNeverReachesTheBox)
