@@ -24,9 +24,9 @@ public:
     {
         return quadlex::Answer::Cancel;
     }
-    std::string input(const std::string&, const std::string&, const std::string& p) override
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
     {
-        return p;
+        return std::nullopt;
     }
     std::optional<std::string> openFile(const quadlex::FileDialogSpec&) override
     {

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Text.h"
 #include "puzzle/IniFile.h"
 #include "puzzle/PuzzleFile.h"
 
@@ -152,10 +153,11 @@ void CheckPuzzles(const std::string& text)
     for (const auto& name : names) {
         TCaserec r;
         const std::string reason = ReadPuzzleSection(file, name, r);
-        CHECK(PuzzleLoadError(name, reason).find("Error in puzzle " + name) == 0);
+        CHECK(PuzzleLoadError(name, reason).find("Error in puzzle " + Shorten(name)) == 0);
         if (!reason.empty())
             continue;
         CHECK(r.Size >= 3 && r.Size <= 5);
+        CHECK(r.Dictionary == 0 || r.Dictionary == 1);
         const auto cells = static_cast<size_t>(r.Size * r.Size);
         CHECK(r.GridLetters.size() == cells);
         CHECK(r.InitialGrid == r.GridLetters);

@@ -22,9 +22,9 @@ public:
         show(text);
         return Answer::Cancel;
     }
-    std::string input(const std::string&, const std::string&, const std::string& proposed) override
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
     {
-        return proposed;
+        return std::nullopt;
     }
     std::optional<std::string> openFile(const FileDialogSpec&) override { return std::nullopt; }
     void beep() override {}

@@ -116,7 +116,7 @@ TEST(NewBlankPuzzle, MakesAnEmptyPuzzleFromTheSettings)
         EXPECT_EQ(puzzle.HighScore, 0);
         EXPECT_EQ(puzzle.Dictionary, c.dic);
         EXPECT_EQ(puzzle.Unique, c.unique);
-        EXPECT_EQ(puzzle.Name, "Default");
+        EXPECT_EQ(puzzle.Name, "New puzzle");   // no file holds it yet
         EXPECT_EQ(p.State().Score, 0);
         EXPECT_TRUE(p.State().HintCells.empty());
         ASSERT_EQ(p.Model.Grid.ColCount(), n);

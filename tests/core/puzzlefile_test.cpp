@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -97,8 +98,8 @@ TEST(PuzzleSection, LoadChecksRefuseInconsistentEntriesInTheirOrder)
 {
     struct Case {
         const char* section;
-        const char* keys;
-        const char* reason;   // "" when the entry loads
+        std::string keys;
+        std::string reason;   // "" when the entry loads
     };
     const Case cases[] = {
         {"OneHint", "FillLetters=AAENRTUY\nGridLetters=....B....", ""},
@@ -124,6 +125,15 @@ TEST(PuzzleSection, LoadChecksRefuseInconsistentEntriesInTheirOrder)
          "FillLetters may hold only the letters A to Z (AAENRTU1)"},
         {"LowerCaseSolution", "FillLetters=AAENRTUY\nGridLetters=..B......\nSolution=tuberaany",
          "Solution may hold only the letters A to Z (tuberaany)"},
+        {"Dictionary7", "FillLetters=AAENRTUY\nGridLetters=..B......\nDictionary=7",
+         "Dictionary must be 0 (Medium) or 1 (Large) (7)"},
+        {"DictionaryMinus1", "Size=9\nDictionary=-1", "Size must be 3, 4 or 5 (9)"},
+        {"DictionaryMinus1Only", "FillLetters=AAENRTUY\nGridLetters=..B......\nDictionary=-1",
+         "Dictionary must be 0 (Medium) or 1 (Large) (-1)"},
+        {"DictionaryNotANumber", "FillLetters=AAENRTUY\nGridLetters=..B......\nDictionary=x", ""},
+        // A hand-edited value quoted in the message is cut to 60 characters.
+        {"HugePool", "FillLetters=" + std::string(100000, 'A') + "\nGridLetters=..B......",
+         "Must be 9 Fill letters (" + std::string(60, 'A') + "...)+grid letters (..B......)"},
     };
     const fs::path path = fs::temp_directory_path() / ("quadlex-sections-" + std::to_string(::getpid()));
     std::string text;
@@ -232,6 +242,25 @@ TEST_F(PuzzleFileTest, ARefusedEntryLeavesTheCurrentPuzzleAndItsPlayState)
     EXPECT_FALSE(dic->IsValidWord("urn"));   // still the Medium list
 }
 
+TEST_F(PuzzleFileTest, AnUnknownWordListIsRefusedBeforeAnyChoiceFollowsIt)
+{
+    const std::string longName(200, 'Q');
+    PutFile("[Odd]\nFillLetters=AAENRTUY\nGridLetters=..B......\nDictionary=7\n[" + longName +
+            "]\nSize=4\n");
+    PickPuzzle(0);
+    PickPuzzle(1);
+    m->LoadPuzzle();
+    m->LoadPuzzle();
+    EXPECT_EQ(p.Informs,
+              (std::vector<std::string>{
+                  "Error in puzzle Odd. Not loaded\rDictionary must be 0 (Medium) or 1 (Large) (7)",
+                  "Error in puzzle " + std::string(60, 'Q') +
+                      ".... Not loaded\rMust be 16 Fill letters ()+grid letters ()"}));
+    EXPECT_EQ(m->Options.DicGrp, 0);
+    EXPECT_EQ(m->DIcSizeLbl, "Medium dictionary used");
+    EXPECT_EQ(m->State.CurrentCase.Name, "Default");
+}
+
 TEST_F(PuzzleFileTest, LoadWithNothingToLoadOrAnUnreadableFileKeepsTheCurrentPuzzle)
 {
     m->State.CurrentCase.Name = "Mine";
@@ -278,7 +307,7 @@ TEST_F(PuzzleFileTest, CancelInTheSaveQuestionStopsTheLoadBeforeAnythingChanges)
 
 TEST_F(PuzzleFileTest, TheUntouchedDefaultPuzzleSavesAsItsSection)
 {
-    p.InputAnswers.push_back(std::nullopt);   // Cancel on the name: its own name
+    p.InputAnswers.push_back("Default");   // OK on the name proposed
     m->SaveBtnClick();
     EXPECT_EQ(p.Log, std::vector<std::string>{"input: Save current puzzle|Enter puzzle name|Default"});
     EXPECT_EQ(File(), kDefaultSection);
@@ -393,12 +422,14 @@ TEST_F(PuzzleFileTest, ANameTheFileCannotHoldIsAskedAgain)
         m->State.CurrentCase.Name = "Default";
     }
 
-    // Given back unchanged, the broken name ends the save: nothing written, nothing renamed.
+    // Given back unchanged it is refused again; Cancel then ends the save: nothing written,
+    // nothing renamed.
     fs::remove(m->State.PuzzleFileName);
+    p.Log.clear();
     m->State.Modified = true;
-    p.InputAnswers.push_back("Bad]");
-    p.InputAnswers.push_back(std::nullopt);
+    p.InputAnswers = {"Bad]", "Bad]", std::nullopt};
     m->SavePuzzle();
+    EXPECT_EQ(p.Log.size(), 5u);
     EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
     EXPECT_EQ(m->State.CurrentCase.Name, "Default");
     EXPECT_TRUE(m->State.Modified);
@@ -412,7 +443,8 @@ TEST_F(PuzzleFileTest, SavingKeepsOtherPuzzlesAndWhatTheUserWroteInTheFile)
         "\n"
         "[default]\nSize=3\nNote=my favourite\nSolution=\nHighscore=5\n";
     PutFile(handEdited);
-    p.InputAnswers.push_back(std::nullopt);
+    p.InputAnswers.push_back("Default");
+    p.Answers.push_back(Answer::Yes);   // "A puzzle named Default is already saved. Replace it?"
     m->SavePuzzle();
     EXPECT_EQ(File(), "; puzzles for the club\n"
                       "[Other]\nSize=4\nFillLetters=X\n"
@@ -482,6 +514,206 @@ TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
     EXPECT_TRUE(p.Log.empty());
 }
 
+TEST_F(PuzzleFileTest, CancelOnTheNamePromptWritesNothingAndStopsTheActionThatAsked)
+{
+    struct Case {
+        const char* name;
+        std::function<bool()> act;   // false: the action stopped
+        std::vector<std::string> log;
+    };
+    const std::string namePrompt = "input: Save current puzzle|Enter puzzle name|Default";
+    const Case cases[] = {
+        {"the Save button", [&] { m->SaveBtnClick(); return false; }, {namePrompt}},
+        {"closing the window", [&] { return m->FormCloseQuery(); },
+         {"ask: Save current case first?", namePrompt}},
+        {"loading another puzzle", [&] { m->LoadPuzzle(); return p.PuzzleAnswers.empty(); },
+         {"ask: Save current case first?", namePrompt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.Log.clear();
+        m->State.Modified = true;
+        p.Answers = {Answer::Yes};   // "Save current case first?" where it is asked
+        p.InputAnswers = {std::nullopt};
+        PickPuzzle();   // must not be reached
+        EXPECT_FALSE(c.act());
+        EXPECT_EQ(p.Log, c.log);
+        EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
+        EXPECT_TRUE(m->State.Modified);
+        EXPECT_EQ(m->State.CurrentCase.Name, "Default");
+        EXPECT_EQ(p.PuzzleAnswers.size(), 1u);
+        p.PuzzleAnswers.clear();
+        p.Answers.clear();
+    }
+}
+
+TEST_F(PuzzleFileTest, ANameTheFileHoldsForAnotherPuzzleIsReplacedOnlyOnYes)
+{
+    const std::string easy =
+        "[Easy]\nSize=3\nFillLetters=AABENRTY\nGridLetters=.U.......\nSolution=TUBERAANY\n";
+    const std::string replace =
+        "ask: A puzzle named default is already saved. Replace it?\rClick \"No\" to enter another name";
+    const std::string prompt = "input: Save current puzzle|Enter puzzle name|";
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;
+        std::vector<std::optional<std::string>> names;
+        std::vector<std::string> log;
+        std::vector<std::string> sections;   // the file's afterwards
+        bool defaultReplaced;
+    };
+    const Case cases[] = {
+        {"Yes replaces", {Answer::Yes}, {"default"}, {prompt + "Default", replace},
+         {"Easy", "Default"}, true},
+        {"No asks for another name", {Answer::No}, {"default", "Mine"},
+         {prompt + "Default", replace, prompt + "default"}, {"Easy", "Default", "Mine"}, false},
+        {"No, then Cancel on the name", {Answer::No}, {"default", std::nullopt},
+         {prompt + "Default", replace, prompt + "default"}, {"Easy", "Default"}, false},
+        {"Cancel", {Answer::Cancel}, {"default"}, {prompt + "Default", replace}, {"Easy", "Default"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stored = easy + "[Default]\nSize=3\nFillLetters=X\n";
+        PutFile(stored);
+        m->State.CurrentCase = DefaultCase();   // not the file's Default: a puzzle of its own
+        m->State.SavedTo.clear();
+        p.Log.clear();
+        p.Answers.assign(c.answers.begin(), c.answers.end());
+        p.InputAnswers.assign(c.names.begin(), c.names.end());
+        m->SavePuzzle();
+        EXPECT_EQ(p.Log, c.log);
+        EXPECT_EQ(IniFile(m->State.PuzzleFileName).SectionNames(), c.sections);
+        EXPECT_EQ(File().find("FillLetters=X\n") == std::string::npos, c.defaultReplaced);
+        EXPECT_EQ(File().rfind(stored, 0), c.defaultReplaced ? std::string::npos : 0u);
+    }
+
+    // The entry the puzzle was loaded from, or saved to in this run, is its own: no question.
+    PutFile(easy);
+    PickPuzzle(0);
+    m->LoadPuzzle();
+    p.Questions.clear();
+    p.InputAnswers = {"EASY", "Easy copy", "easy copy", "Easy"};
+    for (int i = 0; i < 4; ++i)
+        m->SavePuzzle();
+    EXPECT_EQ(p.Questions, std::vector<std::string>{});
+    EXPECT_EQ(IniFile(m->State.PuzzleFileName).SectionNames(),
+              (std::vector<std::string>{"Easy", "Easy copy"}));
+
+    // A new puzzle is no longer the loaded one.
+    m->NewBlankPuzzle();
+    EXPECT_EQ(m->State.CurrentCase.Name, "New puzzle");
+    m->State.CurrentCase = DefaultCase();
+    p.InputAnswers = {"Easy"};
+    p.Answers = {Answer::Cancel};
+    m->SavePuzzle();
+    EXPECT_EQ(p.Questions, std::vector<std::string>{"A puzzle named Easy is already saved. Replace "
+                                                    "it?\rClick \"No\" to enter another name"});
+}
+
+TEST_F(PuzzleFileTest, NewPuzzlesAreOfferedANameTheFileDoesNotHold)
+{
+    struct Case {
+        const char* file;
+        const char* base;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"", "GenCase", "GenCase"},
+        {"[Easy]\n", "GenCase", "GenCase"},
+        {"[gencase]\n", "GenCase", "GenCase2"},
+        {"[GenCase]\n[GenCase3]\n[GenCase2]\n", "GenCase", "GenCase4"},
+        {"[New puzzle]\n[new puzzle 2]\n", "New puzzle", "New puzzle 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        PutFile(c.file);
+        EXPECT_EQ(m->NewPuzzleName(c.base), c.name);
+    }
+}
+
+TEST_F(PuzzleFileTest, WhatLoadingWouldRefuseIsNotSaved)
+{
+    struct Case {
+        const char* name;
+        std::string grid, pool;
+        int dictionary;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the blank grid of a failed generation", ".........", "", 0,
+         "Error in puzzle Default. Not saved\rMust be 9 Fill letters ()+grid letters (.........)"},
+        {"a letter short", "..B......", "AAENRTU", 0,
+         "Error in puzzle Default. Not saved\rMust be 9 Fill letters (AAENRTU)+grid letters "
+         "(..B......)"},
+        {"a pool typed with a digit", "..B......", "1AAENRTU", 0,
+         "Error in puzzle Default. Not saved\rFillLetters may hold only the letters A to Z "
+         "(1AAENRTU)"},
+        {"no word list", "..B......", "AAENRTUY", -1,
+         "Error in puzzle Default. Not saved\rDictionary must be 0 (Medium) or 1 (Large) (-1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.Log.clear();
+        TCaserec& cur = m->State.CurrentCase;
+        cur.GridLetters = c.grid;
+        cur.InitialGrid = c.grid;
+        cur.FillLetters = c.pool;
+        cur.Dictionary = c.dictionary;
+        m->State.Modified = true;
+        // From the question about unsaved changes: told why, and the window stays open.
+        p.Answers = {Answer::Yes};
+        EXPECT_FALSE(m->FormCloseQuery());
+        EXPECT_EQ(p.Log, (std::vector<std::string>{"ask: Save current case first?", "inform: " + c.message}));
+        EXPECT_TRUE(m->State.Modified);
+        EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
+    }
+}
+
+TEST_F(PuzzleFileTest, TheSaveFirstQuestionOffersTheSaveButtonsChoice)
+{
+    const std::string choice =
+        "ask: Do you want to save current grid contents as initial hints after saving?\rClick "
+        "\"No\" to restore grid to initial condition before saving\rClick \"Cancel\" to abort "
+        "save operation";
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;   // after "Save current case first?"
+        bool mayClose;
+        const char* stored;   // the stored GridLetters, nullptr: nothing
+    };
+    const Case cases[] = {
+        {"the grid as it stands", {Answer::Yes, Answer::Yes}, true, "TUBERAANY"},
+        {"the starting position", {Answer::No}, true, "..B......"},
+        {"Cancel", {Answer::Cancel}, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(m->State.PuzzleFileName);
+        p.Log.clear();
+        // The default puzzle solved by hand: a new high score, so unsaved.
+        TCaserec& cur = m->State.CurrentCase;
+        cur = DefaultCase();
+        cur.GridLetters = "TUBERAANY";
+        cur.FillLetters = "";
+        cur.HighScore = 16;
+        m->State.Modified = true;
+        p.Answers = {Answer::Yes};
+        p.Answers.insert(p.Answers.end(), c.answers.begin(), c.answers.end());
+        if (c.stored)
+            p.InputAnswers = {"Solved"};
+        EXPECT_EQ(m->FormCloseQuery(), c.mayClose);
+        ASSERT_GE(p.Log.size(), 2u);
+        EXPECT_EQ(p.Log[1], choice);
+        EXPECT_EQ(fs::exists(m->State.PuzzleFileName), c.stored != nullptr);
+        if (c.stored) {
+            EXPECT_NE(File().find(std::string("GridLetters=") + c.stored + "\n"), std::string::npos);
+            EXPECT_NE(File().find("Highscore=16\n"), std::string::npos);
+        }
+        EXPECT_EQ(m->State.Modified, !c.mayClose);
+    }
+}
+
 // ---- The question about unsaved changes ----------------------------------------------------
 
 TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
@@ -512,7 +744,7 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
         m->State.CurrentCase.Solution = c.answers.size() > 1 ? "" : "TUBERAANY";
         p.Answers.assign(c.answers.begin(), c.answers.end());
         if (c.written)
-            p.InputAnswers.push_back(std::nullopt);
+            p.InputAnswers.push_back("Default");
         EXPECT_EQ(m->FormCloseQuery(), c.mayClose);
         EXPECT_EQ(m->State.Modified, c.modifiedAfter);
         EXPECT_EQ(fs::exists(m->State.PuzzleFileName), c.written);
@@ -561,6 +793,7 @@ TEST_F(PuzzleFileTest, ASaveThatFailsHalfWayLeavesTheFileIntact)
     small.rlim_cur = others.size() + 20;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     p.InputAnswers.push_back("Default");
+    p.Answers.push_back(Answer::Yes);   // replace the stored Default
     m->State.Modified = true;
     m->SavePuzzle();
     ::setrlimit(RLIMIT_FSIZE, &old);
@@ -584,7 +817,7 @@ TEST_F(PuzzleFileTest, AReadOnlyFolderReportsTheSystemError)
     PutFile(kDefaultSection);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
     m->State.CurrentCase.Name = "New";
-    p.InputAnswers.push_back(std::nullopt);
+    p.InputAnswers.push_back("New");
     m->SavePuzzle();
     EXPECT_EQ(p.Informs, std::vector<std::string>{"Could not save the puzzle in " +
                                                   m->State.PuzzleFileName + "\rPermission denied"});

@@ -2,6 +2,8 @@
 // through the letters box, and "Set as current puzzle".
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PlayFixture.h"
 #include "common/Random.h"
 
@@ -257,6 +259,90 @@ TEST(SetCurrent, IsRefusedWhileBusyOrOnCancel)
     EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
 }
 
+TEST(SetCurrent, ClosingTheQuestionDoesNothing)
+{
+    Workflow p;
+    p.StartManualEntry(0);
+    p.TypeInBox("AABENRTUY");
+    p.TypeAt(1, 1, 'R');
+    const TCaserec before = p.Case();
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::Cancel};   // Escape or the close button
+    p.Model.SetCurrentBtnClick();
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("ask: ") + kSetCurrentQuestion});
+    EXPECT_EQ(p.Case(), before);
+    EXPECT_TRUE(p.State().HintCells.empty());
+    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+    EXPECT_FALSE(p.State().Modified);
+}
+
+TEST(SetCurrent, StartsTheNewPuzzlesScoreAtZero)
+{
+    Workflow p;
+    p.StartManualEntry(0);
+    p.TypeInBox("AABENRTUY");
+    p.TypeAt(1, 1, 'R');   // scored: no solution is known
+    p.TypeAt(2, 2, 'Y');
+    ASSERT_EQ(p.State().Score, 4);
+    p.Prompter.Answers = {Answer::Yes};
+    p.Model.SetCurrentBtnClick();
+    ASSERT_FALSE(p.Model.SetCurrentBtnVisible);
+    EXPECT_EQ(p.State().Score, 0);
+    EXPECT_EQ(p.Model.ScoreLbl, "Score: 0");
+}
+
+TEST(ManualEntry, TypedInWorkIsOfferedForSavingUntilSaved)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Workflow&)> act;
+    };
+    const Case cases[] = {
+        {"load", [](Workflow& p) { p.Model.OpsGrp1Click(Load); }},
+        {"generate", [](Workflow& p) { p.Model.OpsGrp1Click(Generate); }},
+        {"another manual entry", [](Workflow& p) { p.Model.OpsGrp1Click(Manual); }},
+        {"close", [](Workflow& p) { EXPECT_FALSE(p.Model.FormCloseQuery()); }},
+    };
+    const std::vector<std::string> saveFirst{"ask: Save current case first?"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workflow p;
+        p.StartManualEntry(0);
+        // Nothing typed yet: nothing to lose.
+        EXPECT_TRUE(p.Model.FormCloseQuery());
+        p.Prompter.Log.clear();
+
+        p.TypeInBox("T");
+        p.Prompter.Answers = {Answer::Cancel};
+        c.act(p);
+        EXPECT_EQ(p.Prompter.Log, saveFirst);
+        EXPECT_EQ(p.Model.Available, "T");
+        EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
+    }
+
+    // Set as current takes the typed letters over without asking; they stay unsaved until a
+    // save, and play on the saved puzzle asks nothing again.
+    Workflow p;
+    p.StartManualEntry(0);
+    p.TypeInBox("AABENRTUY");
+    p.TypeAt(1, 1, 'R');
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::Yes};
+    p.Model.SetCurrentBtnClick();
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("ask: ") + kSetCurrentQuestion});
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::Cancel};
+    EXPECT_FALSE(p.Model.FormCloseQuery());
+    EXPECT_EQ(p.Prompter.Log, saveFirst);
+    p.Prompter.Answers = {Answer::Yes};                       // "... save anyway?" (no solution)
+    p.Prompter.InputAnswers = {std::string("Typed")};
+    p.Model.SaveBtnClick();
+    p.TypeAt(0, 0, 'T');
+    p.Prompter.Log.clear();
+    EXPECT_TRUE(p.Model.FormCloseQuery());
+    EXPECT_TRUE(p.Prompter.Log.empty());
+}
+
 TEST(ModifyMode, AKeyInTheLettersBoxOffersIt)
 {
     Workflow p;
@@ -427,8 +513,10 @@ TEST(PuzzleSources, GenerateRunsTheGeneratorWithTheDialogsSettings)
     p.Prompter.OptionsAnswers = {[] { return true; }};
     for (int i = 0; i < 50; ++i)   // "Keep looking?", should the draws be unlucky
         p.Prompter.Answers.push_back(Answer::Yes);
+    p.Folder.Write("PuzzleFile.ini", "[Default]\n[gencase]\n");
     p.Model.OpsGrp1Click(Generate);
-    EXPECT_EQ(p.Case().Name, "GenCase");
+    EXPECT_EQ(p.Case().Name, "GenCase2");   // a name the file doesn't hold yet
+    EXPECT_EQ(p.Model.CurrentLbl, "Current Puzzle: GenCase2");
     EXPECT_EQ(p.Case().Size, 3);
     EXPECT_EQ(p.Case().Solution.size(), 9u);
     EXPECT_EQ(p.State().PuzzleMode, pmReady);
@@ -458,22 +546,66 @@ TEST(SolveInManualEntry, YesMakesTheGridTheStartBeforeTheSearch)
     EXPECT_TRUE(p.State().Modified);
 }
 
-TEST(SolveInManualEntry, NoSearchesThePuzzleAsItIs)
+TEST(SolveInManualEntry, NoSearchesThePuzzleAsItIsAndClosingTheQuestionSearchesNothing)
 {
-    Workflow p;
-    p.StartManualEntry(0);
-    p.TypeInBox("YUTRNEBAA");
-    p.Prompter.Log.clear();
-    p.Prompter.Answers = {Answer::No};
-    p.Model.SearchBtnClick();
-    EXPECT_EQ(p.Prompter.Log,
-              (std::vector<std::string>{"ask: End manual entry mode and set as current puzzle?",
-                                        "inform: Solution found"}));
-    EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
-    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
-    EXPECT_EQ(p.Case().HintCount, 0);
-    EXPECT_TRUE(p.Case().Solution == "TUBERAANY" || p.Case().Solution == "TEAURNBAY")
-        << p.Case().Solution;
+    const std::string question = "ask: End manual entry mode and set as current puzzle?";
+    struct Case {
+        const char* name;
+        Answer answer;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"No", Answer::No, {question, "inform: Solution found"}},
+        {"closed", Answer::Cancel, {question}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workflow p;
+        p.StartManualEntry(0);
+        p.TypeInBox("YUTRNEBAA");
+        p.Prompter.Log.clear();
+        p.Prompter.Answers = {c.answer};
+        p.Model.SearchBtnClick();
+        EXPECT_EQ(p.Prompter.Log, c.log);
+        EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
+        EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+        EXPECT_EQ(p.Case().HintCount, 0);
+        if (c.answer == Answer::No) {
+            EXPECT_TRUE(p.Case().Solution == "TUBERAANY" || p.Case().Solution == "TEAURNBAY")
+                << p.Case().Solution;
+        } else {
+            EXPECT_TRUE(p.Case().Solution.empty());
+            EXPECT_EQ(p.Model.Available, "AABENRTUY");
+        }
+    }
+}
+
+TEST(LettersBox, ADeclinedKeyNeverReachesTheBox)
+{
+    struct Case {
+        const char* name;
+        TPuzzleMode mode;
+        bool modified;
+        std::vector<Answer> answers;   // modify mode?, then "Save current case first?"
+        bool passes;
+    };
+    const Case cases[] = {
+        {"No to modify mode", pmPlay, false, {Answer::No}, false},
+        {"the question closed", pmReady, false, {Answer::Cancel}, false},
+        {"Cancel in the save question", pmPlay, true, {Answer::Yes, Answer::Cancel}, false},
+        {"Yes: the key is the first letter", pmPlay, false, {Answer::Yes}, true},
+        {"manual entry asks nothing", pmManualEntry, false, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workflow p;
+        p.State().PuzzleMode = c.mode;
+        p.State().Modified = c.modified;
+        p.Prompter.Answers.assign(c.answers.begin(), c.answers.end());
+        EXPECT_EQ(p.Model.AvailableKeyDown(), c.passes);
+        EXPECT_TRUE(p.Prompter.Answers.empty());
+        EXPECT_EQ(p.Prompter.Unexpected, "");
+    }
 }
 
 TEST(LettersBox, HandlersAreRefusedWhileASearchRuns)

@@ -1,6 +1,7 @@
 // The two dialogs and the Qt prompter: "Options for new puzzles" acting on the model as its
 // choices change, "Available Puzzles" with its keys, and the message, input and file boxes.
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -102,6 +103,10 @@ private slots:
     void okMakesTheChosenBlankPuzzle()
     {
         GuiWindow w;
+        QFile file(w.Dir() + "PuzzleFile.ini");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[New puzzle]\nSize=3\n");
+        file.close();
         w.ShowPlay();
         w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) {
             QTest::mouseClick(Item(d.Sizegrp(), 2), Qt::LeftButton);
@@ -113,7 +118,8 @@ private slots:
         QCOMPARE(w.Model().Grid.ColCount(), 5);
         QCOMPARE(w.Find<QLabel>("GridSizeLbl")->text(), QString("Grid size is 5 x 5"));
         QCOMPARE(w.Find<QLabel>("UniqueLbl")->text(), QString("All words must be unique"));
-        QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), QString("Current Puzzle: Default"));
+        // A name of its own: the file holds "New puzzle" already.
+        QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), QString("Current Puzzle: New puzzle 2"));
         QCOMPARE(w.Case().GridLetters, std::string(25, '.'));
         QVERIFY(w.Grid()->rect().contains(w.Grid()->CellRect(4, 4)));
     }
@@ -205,6 +211,8 @@ private slots:
         QTest::newRow("Yes/No: Yes") << false << "yes" << int(Answer::Yes);
         QTest::newRow("Yes/No: No") << false << "no" << int(Answer::No);
         QTest::newRow("Yes/No: closed") << false << "close" << int(Answer::Cancel);
+        QTest::newRow("Yes/No: Escape") << false << "escape" << int(Answer::Cancel);
+        QTest::newRow("Yes/No/Cancel: closed") << true << "close" << int(Answer::Cancel);
         QTest::newRow("Yes/No/Cancel: Cancel") << true << "cancel" << int(Answer::Cancel);
         QTest::newRow("Yes/No/Cancel: Escape") << true << "escape" << int(Answer::Cancel);
         QTest::newRow("Yes/No/Cancel: No") << true << "no" << int(Answer::No);
@@ -257,9 +265,23 @@ private slots:
             label = d->labelText();
             d->reject();
         });
-        QCOMPARE(prompter.input("Save current puzzle", "Enter puzzle name", "Default"), std::string("Default"));
+        QCOMPARE(prompter.input("Save current puzzle", "Enter puzzle name", "Default"), std::nullopt);
         QCOMPARE(caption, QString("Save current puzzle"));
         QCOMPARE(label, QString("Enter puzzle name"));
+
+        // Escape, the Cancel button and the close button are all Cancel, not the proposed name.
+        for (const char* how : {"escape", "cancel", "close"}) {
+            WhenShown<QInputDialog>([how](QInputDialog* d) {
+                if (QString(how) == "escape")
+                    QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Escape);
+                else if (QString(how) == "cancel")
+                    QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                                      Qt::LeftButton);
+                else
+                    d->close();
+            });
+            QCOMPARE(prompter.input("Save current puzzle", "Enter puzzle name", "Default"), std::nullopt);
+        }
 
         WhenShown<QInputDialog>([](QInputDialog* d) {
             d->setTextValue("Mine");

@@ -277,11 +277,11 @@ private slots:
         QCOMPARE(w.Prompter.Questions,
                  std::vector<std::string>{
                      "Do you want to switch to modify mode? (Any existing solution will be removed.)"});
-        // No: nothing switched, but the key reached the box, upper case.
+        // No: nothing switched, and the declined key never reaches the box.
         QCOMPARE(w.Model().State.PuzzleMode, pmReady);
         QCOMPARE(w.Case().Solution, std::string("TUBERAANY"));
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isHidden());
-        QCOMPARE(box->text(), QString("AAENRTUYQ"));   // sorted only on release
+        QCOMPARE(box->text(), QString("AAENRTUY"));
         // Its release does not make the nine characters the pool (a B is on the grid): the box
         // shows the pool again.
         QTest::keyRelease(box, 'q');

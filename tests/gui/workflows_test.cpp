@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <functional>
 
 #include "GuiHarness.h"
 #include "app/QtPrompter.h"
@@ -119,6 +122,70 @@ void TypeInBox(GuiWindow& w, const char* letters)
     box->end(false);
     QTest::keyClicks(box, letters);
 }
+
+// Acts on the real message and input boxes as they come up, one step a box, in order. A box
+// with no step left is closed and counted, so a test can tell that none more was expected.
+class BoxSteps {
+public:
+    using Step = std::function<void(QWidget*)>;
+    std::deque<Step> Steps;
+    QStringList Seen;   // each box's text, or the input box's prompt and text
+    int Unexpected = 0;
+
+    explicit BoxSteps(std::deque<Step> steps) : Steps(std::move(steps))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+        m_timer.start();
+    }
+
+    // A key as the keyboard sends it: to the box's focused control.
+    static Step Press(Qt::Key key)
+    {
+        return [key](QWidget* box) {
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(target, key);
+        };
+    }
+    static Step Click(QMessageBox::StandardButton button)
+    {
+        return [button](QWidget* box) {
+            QTest::mouseClick(static_cast<QMessageBox*>(box)->button(button), Qt::LeftButton);
+        };
+    }
+    // Replaces the name in the input box by `name`, typed, and presses Enter.
+    static Step Enter(const QString& name)
+    {
+        return [name](QWidget* box) {
+            auto* edit = box->findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClicks(edit, name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+    }
+
+private:
+    void Tick()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(w);
+        auto* input = qobject_cast<QInputDialog*>(w);
+        if ((!box && !input) || w->property("stepped").toBool())
+            return;
+        w->setProperty("stepped", true);
+        Seen << (box ? box->text() : input->labelText() + "|" + input->textValue());
+        if (Steps.empty()) {
+            ++Unexpected;
+            w->close();
+            return;
+        }
+        Step step = std::move(Steps.front());
+        Steps.pop_front();
+        step(w);
+    }
+
+    QTimer m_timer;
+};
 
 // A puzzle file of three entries: a Large 4 x 4 puzzle, the default one, and one that fails
 // the load checks.
@@ -487,14 +554,16 @@ private slots:
         QTest::addColumn<QString>("name");         // typed into the name prompt (empty: Cancel)
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("untouched default, name prompt cancelled")
-            << QByteArray() << "" << -1 << "" << "" << QByteArray(kDefaultSection);
+            << QByteArray() << "" << -1 << "" << "" << QByteArray("<missing>");
+        QTest::newRow("untouched default under its own name")
+            << QByteArray() << "" << -1 << "" << "Default" << QByteArray(kDefaultSection);
         QTest::newRow("the grid's letters as hints")
             << QByteArray() << "tu" << int(Answer::Yes) << "3 current grid letters will be saved as hints.\r save anyway?"
             << "Mine"
             << QByteArray("[Mine]\nSize=3\nFillLetters=AAENRY\nGridLetters=TUB......\nSolution=TUBERAANY\n"
                           "Dictionary=0\nUnique=1\nHighscore=0\n");
         QTest::newRow("restored first, after a CR LF file's sections")
-            << QByteArray("[Other]\r\nSize=3\r\n") << "tu" << int(Answer::No) << "" << ""
+            << QByteArray("[Other]\r\nSize=3\r\n") << "tu" << int(Answer::No) << "" << "Default"
             << QByteArray("[Other]\r\nSize=3\r\n\r\n") + QByteArray(kDefaultSection).replace("\n", "\r\n");
     }
     void savingUnderAName()
@@ -553,6 +622,118 @@ private slots:
         prompter.input("Save current puzzle", "Enter puzzle name", "GenCase");
         QVERIFY2(editWidth >= QFontMetrics(QApplication::font()).horizontalAdvance(QString(30, QChar('n'))),
                  qPrintable(QString::number(editWidth)));
+    }
+
+    // The real name box, Escape pressed in it: from the Save button and from the close question.
+    void escapeInTheNameBoxSavesNothing()
+    {
+        GuiWindow w;
+        QtPrompter real(w.Form.get());
+        w.Prompter.RealBoxes = &real;
+        w.ShowPlay();
+        {
+            BoxSteps boxes({BoxSteps::Press(Qt::Key_Escape)});
+            Click(w, "SaveBtn");
+            QCOMPARE(boxes.Seen, QStringList{"Enter puzzle name|Default"});
+            QVERIFY(boxes.Steps.empty());
+        }
+        QVERIFY(!QFile::exists(w.Dir() + "PuzzleFile.ini"));
+
+        w.Prompter.RealBoxes = nullptr;   // "You solved it!" needs no key here
+        SolveDefaultByHand(w);
+        w.Prompter.RealBoxes = &real;
+        BoxSteps boxes({BoxSteps::Click(QMessageBox::Yes), BoxSteps::Click(QMessageBox::Yes),
+                        BoxSteps::Click(QMessageBox::Yes), BoxSteps::Press(Qt::Key_Escape)});
+        QVERIFY(!w.Form->close());
+        QCOMPARE(boxes.Seen.size(), 4);
+        QCOMPARE(boxes.Seen.front(), QString(kSaveQuestion));
+        QCOMPARE(boxes.Seen.back(), QString("Enter puzzle name|Default"));
+        QCOMPARE(boxes.Unexpected, 0);
+        QVERIFY(w.Form->isVisible());
+        QVERIFY(w.Model().State.Modified);
+        QVERIFY(!QFile::exists(w.Dir() + "PuzzleFile.ini"));
+    }
+
+    // The real replace question: Escape writes nothing; No asks for another name.
+    void aStoredPuzzleIsReplacedOnlyOnYes()
+    {
+        GuiWindow w;
+        QtPrompter real(w.Form.get());
+        w.Prompter.RealBoxes = &real;
+        const QString file = w.Dir() + "PuzzleFile.ini";
+        const QByteArray stored = "[Default]\nSize=4\nFillLetters=ABCDEFGHIJKLMNOP\nGridLetters=................\n";
+        WriteFile(file, stored);
+        w.ShowPlay();
+        const QString replace =
+            "A puzzle named Default is already saved. Replace it?\nClick \"No\" to enter another name";
+        {
+            BoxSteps boxes({BoxSteps::Enter("Default"), BoxSteps::Press(Qt::Key_Escape)});
+            Click(w, "SaveBtn");
+            QCOMPARE(boxes.Seen, (QStringList{"Enter puzzle name|Default", replace}));
+            QCOMPARE(ReadFile(file), stored);
+        }
+        {
+            BoxSteps boxes({BoxSteps::Enter("Default"), BoxSteps::Click(QMessageBox::No), BoxSteps::Enter("Mine")});
+            Click(w, "SaveBtn");
+            QCOMPARE(boxes.Seen, (QStringList{"Enter puzzle name|Default", replace, "Enter puzzle name|Default"}));
+            QCOMPARE(ReadFile(file), stored + "\n" + QByteArray(kDefaultSection).replace("[Default]", "[Mine]"));
+            QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), QString("Current Puzzle: Mine"));
+        }
+        {
+            // Saved to it in this run: its own entry, replaced without a question.
+            BoxSteps boxes({BoxSteps::Enter("mine")});
+            Click(w, "SaveBtn");
+            QCOMPARE(boxes.Seen, QStringList{"Enter puzzle name|Mine"});
+            QCOMPARE(boxes.Unexpected, 0);
+        }
+    }
+
+    // The real Yes/No boxes of manual entry, closed with Escape: nothing goes on.
+    void escapeEndsNoManualEntryStep()
+    {
+        GuiWindow w;
+        QtPrompter real(w.Form.get());
+        w.Prompter.RealBoxes = &real;
+        w.ShowPlay();
+        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) { QTest::mouseClick(d.OkButton(), Qt::LeftButton); });
+        Click(w, "OpsGrp1Item2");
+        TypeInBox(w, "yanatuber");
+        const QString before = Shown(w);
+        {
+            BoxSteps boxes({BoxSteps::Press(Qt::Key_Escape)});
+            Click(w, "SetCurrentBtn");
+            QCOMPARE(boxes.Seen, QStringList{QString(kSetCurrentQuestion)});
+            QCOMPARE(boxes.Unexpected, 0);
+        }
+        QCOMPARE(Shown(w), before);
+        {
+            BoxSteps boxes({BoxSteps::Press(Qt::Key_Escape)});
+            Click(w, "SearchBtn");
+            QCOMPARE(boxes.Seen, QStringList{"End manual entry mode and set as current puzzle?"});
+            QCOMPARE(boxes.Unexpected, 0);   // no "Solution found": nothing was searched
+        }
+        QCOMPARE(Shown(w), before);
+        QVERIFY(w.Case().Solution.empty());
+    }
+
+    // The box shows exactly the pool after a declined key, even when the key's release went to
+    // the question (a mouse click on No) and so never reached the box: a typed letter, and
+    // select-all then Backspace, are refused as a whole.
+    void aDeclinedKeyLeavesThePoolInTheBox()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        QLineEdit* box = w.Find<QLineEdit>("Available");
+        box->setFocus();
+        box->end(false);
+        w.Prompter.Answers = {Answer::No, Answer::No, Answer::No, Answer::No};
+        QTest::keyPress(box, Qt::Key_X, Qt::NoModifier);
+        QTest::keyPress(box, Qt::Key_A, Qt::ControlModifier);   // Ctrl, then A: one question each
+        QTest::keyPress(box, Qt::Key_Backspace);
+        QCOMPARE(w.Prompter.Questions.size(), std::size_t(4));
+        QCOMPARE(box->text(), QString("AAENRTUY"));
+        QCOMPARE(w.Case().FillLetters, std::string("AAENRTUY"));
+        QCOMPARE(w.Model().State.PuzzleMode, pmReady);
     }
 
     void saveButtonCancelWritesNothing()
@@ -617,9 +798,16 @@ private slots:
         QTest::addColumn<QString>("name");         // empty: no name prompt
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("written");
-        QTest::newRow("Yes saves, then closes") << QList<int>{int(Answer::Yes), int(Answer::Yes)} << "Solved" << true << true;
-        QTest::newRow("Yes, then Cancel in the warning: stays open")
+        // After Yes: the Save button's choice, the grid as it stands (Yes) or the starting
+        // position (No), then the warning about the new hints.
+        QTest::newRow("Yes saves the solved grid as chosen, then closes")
+            << QList<int>{int(Answer::Yes), int(Answer::Yes), int(Answer::Yes)} << "Solved" << true << true;
+        QTest::newRow("Yes saves the starting position, then closes")
+            << QList<int>{int(Answer::Yes), int(Answer::No)} << "Start" << true << true;
+        QTest::newRow("Yes, then Cancel in the choice: stays open")
             << QList<int>{int(Answer::Yes), int(Answer::Cancel)} << "" << false << false;
+        QTest::newRow("Yes, then Cancel in the warning: stays open")
+            << QList<int>{int(Answer::Yes), int(Answer::Yes), int(Answer::Cancel)} << "" << false << false;
         QTest::newRow("No closes without saving") << QList<int>{int(Answer::No)} << "" << true << false;
         QTest::newRow("Cancel stays open") << QList<int>{int(Answer::Cancel)} << "" << false << false;
     }
@@ -645,10 +833,14 @@ private slots:
         QCOMPARE(w.Model().State.Modified, !closes);
         const QString file = w.Dir() + "PuzzleFile.ini";
         QCOMPARE(QFile::exists(file), written);
-        if (written)
-            // The whole solved grid as the hints, with the high score it earned.
+        // The whole solved grid as the hints only when chosen; the high score it earned either way.
+        if (name == "Solved")
             QCOMPARE(ReadFile(file),
                      QByteArray("[Solved]\nSize=3\nFillLetters=\nGridLetters=TUBERAANY\nSolution=TUBERAANY\n"
+                                "Dictionary=0\nUnique=1\nHighscore=16\n"));
+        if (name == "Start")
+            QCOMPARE(ReadFile(file),
+                     QByteArray("[Start]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAANY\n"
                                 "Dictionary=0\nUnique=1\nHighscore=16\n"));
     }
 };

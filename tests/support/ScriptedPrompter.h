@@ -21,7 +21,7 @@ public:
     std::vector<std::string> Questions;
 
     std::deque<Answer> Answers;
-    std::deque<std::optional<std::string>> InputAnswers;   // nullopt: Cancel (proposed back)
+    std::deque<std::optional<std::string>> InputAnswers;   // nullopt: Cancel
     std::deque<std::optional<std::string>> FileAnswers;    // nullopt: Cancel
     // The options dialog: each entry runs while "shown" (it may call the model's handlers) and
     // returns OK (true) or Cancel.
@@ -31,6 +31,9 @@ public:
     std::deque<std::function<bool(const std::vector<std::string>&, int&)>> PuzzleAnswers;
     // Called from inform and ask, e.g. to click STOP from "inside" a message box.
     std::function<void(const std::string&)> OnShow;
+    // When set, message boxes and the input box are the real ones of this prompter (a window
+    // test presses their keys); they are still recorded here.
+    Prompter* RealBoxes = nullptr;
 
     int Beeps = 0;
     bool Busy = false;
@@ -43,14 +46,18 @@ public:
         Informs.push_back(text);
         if (OnShow)
             OnShow(text);
+        if (RealBoxes)
+            RealBoxes->inform(text);
     }
 
-    Answer ask(const std::string& text, Buttons) override
+    Answer ask(const std::string& text, Buttons buttons) override
     {
         Log.push_back("ask: " + text);
         Questions.push_back(text);
         if (OnShow)
             OnShow(text);
+        if (RealBoxes)
+            return RealBoxes->ask(text, buttons);
         if (Answers.empty()) {
             noteUnexpected("ask: " + text);
             return Answer::Cancel;
@@ -60,17 +67,19 @@ public:
         return a;
     }
 
-    std::string input(const std::string& caption, const std::string& prompt,
-                      const std::string& proposed) override
+    std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+                                     const std::string& proposed) override
     {
         Log.push_back("input: " + caption + "|" + prompt + "|" + proposed);
+        if (RealBoxes)
+            return RealBoxes->input(caption, prompt, proposed);
         if (InputAnswers.empty()) {
             noteUnexpected("input: " + caption);
-            return proposed;
+            return std::nullopt;
         }
         auto a = InputAnswers.front();
         InputAnswers.pop_front();
-        return a ? *a : proposed;
+        return a;
     }
 
     std::optional<std::string> openFile(const FileDialogSpec& dialog) override

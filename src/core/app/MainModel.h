@@ -18,6 +18,8 @@
 
 namespace quadlex {
 
+class IniFile;
+
 // What the rules need of the window at particular moments.
 class WindowHost {
 public:
@@ -75,11 +77,15 @@ public:
     void FormCreate();
 
     // Puzzle file ----------------------------------------------------------------------------
-    bool ConfirmSaveChanges();
+    // `typedCounts`: letters typed for a puzzle being set up count as unsaved too.
+    bool ConfirmSaveChanges(bool typedCounts = true);
     void LoadPuzzle();
     void SavePuzzle();
     void SaveBtnClick();
     bool FormCloseQuery();   // true: the window may close
+    // A name for a new puzzle that the puzzle file doesn't hold yet: `base`, or "GenCase2",
+    // "New puzzle 3", ... when it does.
+    std::string NewPuzzleName(const std::string& base) const;
 
     // Search ---------------------------------------------------------------------------------
     void SearchBtnClick();
@@ -124,8 +130,10 @@ public:
     // Puzzle sources and modes -----------------------------------------------------------------
     void OpsGrp1Click(int index);
     void SetCurrentBtnClick();
-    // Key down in the letters box: may offer modify mode. The key itself still reaches the box.
-    void AvailableKeyDown();
+    // Key down in the letters box: may offer modify mode. True when the key goes on to the box;
+    // false when the offer was declined, so that the box, which then shows the pool, gets no
+    // stray letter (its key release went to the question and never reaches AvailableKeyUp).
+    bool AvailableKeyDown();
     // Key up in the letters box, with the box's text as typed (already upper case).
     void AvailableKeyUp(const std::string& text);
 
@@ -144,6 +152,9 @@ private:
     // asked it when nothing was saved.
     enum class SaveOutcome { Saved, Declined, Cancelled, Failed };
     SaveOutcome SaveCurrentPuzzle();
+    // The Save button's choice (the grid as it stands, or the starting position), then the save.
+    SaveOutcome SaveAsChosen();
+    bool HoldsOtherPuzzle(const IniFile& file, const std::string& name) const;
 };
 
 // The progress texts of the one-second tick.

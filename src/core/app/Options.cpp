@@ -73,6 +73,11 @@ void MainModel::NewBlankPuzzle()
             Grid.SetCell(col, r, " ");
     State.HintCells.clear();
     State.Score = 0;
+    // A new puzzle is none of the file's: it gets a name of its own, so that a save can't
+    // replace a stored one unasked.
+    c.Name = NewPuzzleName("New puzzle");
+    State.LoadedFrom.clear();
+    State.SavedTo.clear();
     m_host.RefreshWindow();
 }
 

@@ -75,14 +75,20 @@ void MainModel::OpsGrp1Click(int index)
 
 void MainModel::SetCurrentBtnClick()
 {
-    if (IsBusy() || !ConfirmSaveChanges())
+    // The letters typed for this puzzle are what Set as current finishes, not a change to
+    // offer for saving first.
+    if (IsBusy() || !ConfirmSaveChanges(false))
         return;
     TCaserec& c = State.CurrentCase;
     // The shown puzzle's size: the strings and the grid both have it.
     const int n = c.Size > 0 ? c.Size : 0;
-    if (m_prompter.ask("Current grid contents will become permanent hint when puzzle is saved.  "
-                       "Continue?",
-                       Buttons::YesNo) == Answer::Yes) {
+    const Answer answer = m_prompter.ask("Current grid contents will become permanent hint when "
+                                         "puzzle is saved.  Continue?",
+                                         Buttons::YesNo);
+    // Closing the box (Escape) is no answer to go on with.
+    if (answer == Answer::Cancel)
+        return;
+    if (answer == Answer::Yes) {
         State.GridSize = n;
         State.HintCells.clear();
         std::string grid(static_cast<std::size_t>(n * n), '.');
@@ -103,6 +109,9 @@ void MainModel::SetCurrentBtnClick()
         // keeping the old pool there would leave more letters than cells.
         c.FillLetters = Available;
         State.Modified = true;
+        State.TypedUnsaved = false;
+        // A new puzzle: what was scored while typing it in is no score of its own.
+        State.Score = 0;
         ShowCase();
         State.PuzzleMode = pmPlay;
         SetCurrentBtnVisible = false;
@@ -115,19 +124,20 @@ void MainModel::SetCurrentBtnClick()
     m_host.RefreshWindow();
 }
 
-void MainModel::AvailableKeyDown()
+bool MainModel::AvailableKeyDown()
 {
-    // Refused while a search runs, like every handler that changes the current puzzle.
+    // Refused while a search runs, like every handler that changes the current puzzle (the box
+    // is read-only then).
     if (IsBusy())
-        return;
+        return true;
     if (State.PuzzleMode == pmManualEntry || State.PuzzleMode == pmModify)
-        return;
+        return true;
     if (m_prompter.ask("Do you want to switch to modify mode? (Any existing solution will be "
                        "removed.)",
                        Buttons::YesNo) != Answer::Yes)
-        return;
+        return false;
     if (!ConfirmSaveChanges())
-        return;
+        return false;
 
     TCaserec& c = State.CurrentCase;
     State.PuzzleMode = pmModify;
@@ -149,6 +159,7 @@ void MainModel::AvailableKeyDown()
     c.HintCount = 0;
     c.InitialGrid = c.GridLetters;
     m_host.RefreshWindow();
+    return true;
 }
 
 void MainModel::AvailableKeyUp(const std::string& text)
@@ -167,6 +178,9 @@ void MainModel::AvailableKeyUp(const std::string& text)
     }
     std::string sorted = text;
     SortLetters(sorted);
+    // Letters typed for a puzzle being set up are work that no later action may drop unasked.
+    if (sorted != Available)
+        State.TypedUnsaved = true;
     Available = sorted;
     if (sorted.size() == static_cast<std::size_t>(State.GridSize * State.GridSize))
         State.CurrentCase.FillLetters = sorted;

@@ -27,9 +27,10 @@ public:
     // An OK box. A "\r" in any text is a line break.
     virtual void inform(const std::string& text) = 0;
     virtual Answer ask(const std::string& text, Buttons buttons) = 0;
-    // The edited text on OK, `proposed` unchanged on Cancel.
-    virtual std::string input(const std::string& caption, const std::string& prompt,
-                              const std::string& proposed) = 0;
+    // The edited text on OK; nothing on Cancel (the button, Escape or closing the box), so that
+    // a cancelled input box can't be mistaken for the proposed text confirmed.
+    virtual std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+                                             const std::string& proposed) = 0;
     // The confirmed file, or nothing on Cancel.
     virtual std::optional<std::string> openFile(const FileDialogSpec& dialog) = 0;
     virtual void beep() = 0;

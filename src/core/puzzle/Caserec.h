@@ -52,6 +52,15 @@ struct PlayState {
     std::vector<TCell> HintCells;
     std::string TransposedSolution;
     bool Modified = false;
+    // Letters typed for a puzzle being set up (manual entry, modify mode) that neither Set as
+    // current nor a save has taken over yet. Unsaved work, like Modified, except to Set as
+    // current itself, which is what the typing is for.
+    bool TypedUnsaved = false;
+    // The puzzle-file entries the current puzzle was loaded from and last saved to in this run
+    // (empty: none). Saving to either replaces it without asking; any other entry of the same
+    // name is another puzzle.
+    std::string LoadedFrom;
+    std::string SavedTo;
     std::string PuzzleFileName;
     double StartTime = 0;         // days, as the clock gives them (see Now())
     std::int64_t TestCount = 0;

@@ -15,8 +15,12 @@ namespace quadlex {
 // e.g. "Must be 9 Fill letters (...)+grid letters (...)", without the "Error in puzzle" prefix.
 std::string ReadPuzzleSection(const IniFile& file, const std::string& section, TCaserec& out);
 
+// Why loading would refuse `puzzle` as it would be stored (its hints are the letters of its
+// grid), or the empty string. Saving asks the same, so nothing is written that can't be loaded.
+std::string PuzzleProblem(const TCaserec& puzzle);
+
 // The full message shown when `section` is refused: "Error in puzzle " + section + ". Not loaded"
-// + "\r" + reason.
+// + "\r" + reason, the name shortened as every quoted stored value is.
 std::string PuzzleLoadError(const std::string& section, const std::string& reason);
 
 // Writes `puzzle` in `section` in key order (Size, FillLetters, GridLetters, Solution,

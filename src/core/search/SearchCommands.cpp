@@ -29,9 +29,12 @@ void MainModel::SearchBtnClick()
 {
     if (IsBusy())
         return;
-    if (State.PuzzleMode == pmManualEntry &&
-        m_prompter.ask("End manual entry mode and set as current puzzle?", Buttons::YesNo) == Answer::Yes)
-        SetCurrentBtnClick();
+    if (State.PuzzleMode == pmManualEntry)
+        switch (m_prompter.ask("End manual entry mode and set as current puzzle?", Buttons::YesNo)) {
+        case Answer::Yes: SetCurrentBtnClick(); break;
+        case Answer::No: break;
+        case Answer::Cancel: return;   // closing the box is no answer to go on with
+        }
     ShowCase();
 
     TCaserec& c = State.CurrentCase;
@@ -145,7 +148,7 @@ void MainModel::genBtnClick()
         State.Score = 0;
         State.HintCells = {TCell{0, 0}};
         c.HintCount = 1;
-        c.Name = "GenCase";
+        c.Name = NewPuzzleName("GenCase");
         c.GridLetters.assign(square->size(), '.');
         c.GridLetters[0] = (*square)[0];
         c.FillLetters = square->substr(1);

@@ -87,9 +87,9 @@ void LettersEdit::forceUpperCase(const QString& text)
 
 void LettersEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (OnKeyDown)
-        OnKeyDown();
-    // The key is not consumed: after any question it reaches the box as usual.
+    // After any question the key reaches the box as usual, unless the question was declined.
+    if (OnKeyDown && !OnKeyDown())
+        return;
     QLineEdit::keyPressEvent(event);
 }
 

@@ -77,12 +77,13 @@ protected:
 };
 
 // The "Available Letters" box: typed letters become upper case; every key press is reported
-// before the box takes the key, every release after it, with the box's text.
+// before the box takes the key (which it takes only when OnKeyDown returns true), every release
+// after it, with the box's text.
 class LettersEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit LettersEdit(QWidget* parent = nullptr);
-    std::function<void()> OnKeyDown;
+    std::function<bool()> OnKeyDown;
     std::function<void(const QString&)> OnKeyUp;
 
 protected:

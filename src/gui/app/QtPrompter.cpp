@@ -61,8 +61,8 @@ Answer QtPrompter::ask(const std::string& text, Buttons buttons)
     return Answer::Cancel;
 }
 
-std::string QtPrompter::input(const std::string& caption, const std::string& prompt,
-                              const std::string& proposed)
+std::optional<std::string> QtPrompter::input(const std::string& caption, const std::string& prompt,
+                                             const std::string& proposed)
 {
     QInputDialog dlg(DialogParent());
     dlg.setWindowTitle(QString::fromStdString(caption));
@@ -71,7 +71,7 @@ std::string QtPrompter::input(const std::string& caption, const std::string& pro
     // Room for a puzzle name of a few words, not only for the short one proposed.
     dlg.resize(std::max(dlg.sizeHint().width(), 420), dlg.sizeHint().height());
     if (dlg.exec() != QDialog::Accepted)
-        return proposed;
+        return std::nullopt;
     return dlg.textValue().toStdString();
 }
 

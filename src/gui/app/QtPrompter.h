@@ -1,7 +1,7 @@
 #pragma once
 // QtPrompter: the program's questions and messages as Qt dialogs. Message boxes carry the exact
-// texts (a "\r" is a line break) and closing one counts as Cancel; the input box returns the
-// proposed text on Cancel; the dictionary file dialog shows the title, folder, filters and kept
+// texts (a "\r" is a line break) and closing one counts as Cancel; the input box returns
+// nothing on Cancel; the dictionary file dialog shows the title, folder, filters and kept
 // file name it is given; the two dialogs of the main window run modally.
 #include <QPointer>
 #include <QWidget>
@@ -23,8 +23,8 @@ public:
 
     void inform(const std::string& text) override;
     Answer ask(const std::string& text, Buttons buttons) override;
-    std::string input(const std::string& caption, const std::string& prompt,
-                      const std::string& proposed) override;
+    std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+                                     const std::string& proposed) override;
     std::optional<std::string> openFile(const FileDialogSpec& request) override;
     void beep() override;
     void setBusyCursor(bool busy) override;

@@ -217,8 +217,9 @@ void TForm1::BuildPlayPage()
     m_available->setFont(Arial(20, true));
     m_available->setContextMenuPolicy(Qt::NoContextMenu);   // letters arrive as key strokes only
     m_available->OnKeyDown = [this] {
-        m_model.AvailableKeyDown();
+        const bool passes = m_model.AvailableKeyDown();
         Mirror();
+        return passes;
     };
     m_available->OnKeyUp = [this](const QString& text) {
         m_model.AvailableKeyUp(text.toStdString());
