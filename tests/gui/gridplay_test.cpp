@@ -78,10 +78,11 @@ private slots:
         QTest::addColumn<int>("delta");    // score change of the second stroke
         QTest::addColumn<QString>("pool");  // after the second stroke
         // Row 2, column 0 wants A; row 2, column 1 wants N.
-        QTest::newRow("no solution, same letter again") << false << 0 << 'A' << 'A' << 1 << "AENRTUY";
+        // The cell's own letter again is no move at all.
+        QTest::newRow("no solution, same letter again") << false << 0 << 'A' << 'A' << 0 << "AENRTUY";
         QTest::newRow("no solution, another letter") << false << 0 << 'T' << 'A' << 1 << "AENRTUY";
-        QTest::newRow("right letter again") << true << 0 << 'A' << 'A' << 2 << "AENRTUY";
-        QTest::newRow("wrong letter again") << true << 1 << 'A' << 'A' << -1 << "AENRTUY";
+        QTest::newRow("right letter again") << true << 0 << 'A' << 'A' << 0 << "AENRTUY";
+        QTest::newRow("wrong letter again") << true << 1 << 'A' << 'A' << 0 << "AENRTUY";
         QTest::newRow("wrong over right") << true << 0 << 'A' << 'T' << 0 << "AAENRUY";
         QTest::newRow("right over wrong") << true << 1 << 'T' << 'N' << 1 << "AAERTUY";
     }
@@ -109,6 +110,47 @@ private slots:
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), pool);
         QCOMPARE(w.Model().Grid.Cell(col, 2), std::string(1, second));
         QCOMPARE(w.Model().Grid.Col(), col + 1);   // the cursor moved on
+        QCOMPARE(w.Prompter.Beeps, 0);
+    }
+
+    void holdingAKeyDownScoresOnce_data()
+    {
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("delta");
+        // Row 2: column 0 wants A, column 1 wants N; the pool holds two As.
+        QTest::newRow("no solution") << false << 0 << 2;
+        QTest::newRow("right letter") << true << 0 << 2;
+        QTest::newRow("wrong letter") << true << 1 << 0;
+    }
+    void holdingAKeyDownScoresOnce()
+    {
+        QFETCH(bool, solved);
+        QFETCH(int, col);
+        QFETCH(int, delta);
+        GuiWindow w;
+        if (!solved) {
+            w.Case().Solution.clear();
+            w.Model().ShowCase();
+        }
+        w.ShowPlay();
+        for (int held = 1; held <= 2; ++held) {   // the second time over the letter it placed
+            w.SetCell(col, 2);
+            const int before = w.Model().State.Score;
+            QTest::keyPress(w.Grid(), Qt::Key_A);
+            // The desktop repeats a held key as auto-repeated release and press pairs.
+            for (int i = 0; i < 10; ++i) {
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", true);
+                QApplication::sendEvent(w.Grid(), &release);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a", true);
+                QApplication::sendEvent(w.Grid(), &press);
+            }
+            QTest::keyRelease(w.Grid(), Qt::Key_A);
+            QCOMPARE(w.Model().State.Score - before, held == 1 ? delta : 0);
+            QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AENRTUY"));
+            QCOMPARE(w.Model().Grid.Cell(col, 2), std::string("A"));
+            QCOMPARE(w.Model().Grid.Col(), col + 1);   // moved on once, at the release
+        }
         QCOMPARE(w.Prompter.Beeps, 0);
     }
 
