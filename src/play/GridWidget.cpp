@@ -106,11 +106,11 @@ void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, 
     const std::string& text = m_model.Grid.Cell(col, row);
     if (text.empty())
         return;
-    const std::string& solution = m_model.State.CurrentCase.Solution;
     QColor ink = Qt::black;
-    if (!solution.empty()) {
-        const auto pos = static_cast<std::size_t>(row * m_model.State.GridSize + col);
-        ink = pos < solution.size() && text[0] == solution[pos] ? QColor(0, 128, 0) : QColor(255, 0, 0);
+    switch (CellInk(m_model.Grid, col, row, m_model.State.CurrentCase.Solution, m_model.State.GridSize)) {
+    case Ink::Plain: break;
+    case Ink::Right: ink = QColor(0, 128, 0); break;
+    case Ink::Wrong: ink = QColor(255, 0, 0); break;
     }
     const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics fm(font());
@@ -176,6 +176,9 @@ char GridWidget::KeyChar(const QKeyEvent& e)
 
 void GridWidget::keyPressEvent(QKeyEvent* event)
 {
+    event->accept();
+    if (!m_model.Grid.KeyPressed(event->key(), event->isAutoRepeat()))
+        return;
     int key = VirtualKey(*event);
     const int down = key;
     m_model.GridKeyDown(key);
@@ -183,17 +186,18 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
         Navigate(down, event->modifiers() & Qt::ShiftModifier);
     if (char ch = KeyChar(*event))
         m_model.GridKeyPress(ch);
-    event->accept();
     Handled();
 }
 
 void GridWidget::keyReleaseEvent(QKeyEvent* event)
 {
-    // A held key repeats its press only; the release comes once, when the key is let go.
-    if (event->isAutoRepeat())
+    event->accept();
+    // A held key repeats its press only; the release comes once, when the key is let go. A
+    // release whose press closed a message box is not a stroke here: the completion check
+    // would only bring the box back.
+    if (event->isAutoRepeat() || !m_model.Grid.KeyReleased(event->key()))
         return;
     m_model.GridKeyUp(VirtualKey(*event));
-    event->accept();
     Handled();
 }
 
@@ -242,6 +246,7 @@ void GridWidget::focusInEvent(QFocusEvent* event)
 void GridWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    m_model.Grid.ForgetKeys();
     update();
 }
 
