@@ -9,15 +9,20 @@ namespace {
 
 using testing::PlayModel;
 
-// A 3×3 puzzle whose grid is full: `grid` on the board, the pool empty.
+// A 3×3 puzzle whose grid is full: `grid` on the board, the pool empty, no starting letters.
 TCaserec FullGrid(const std::string& grid, const std::string& solution)
 {
     TCaserec c = DefaultCase();
     c.GridLetters = grid;
     c.FillLetters.clear();
     c.Solution = solution;
+    c.InitialGrid = ".........";
+    c.HintCount = 0;
     return c;
 }
+
+const char* const kValidButMoved = "You found a valid grid! \r   Congratulations!\rIt moves a letter of the "
+                                   "starting position, so it is not kept as the puzzle's solution.";
 
 // A key released on the grid that changes nothing but runs the check.
 void Release(PlayModel& p)
@@ -69,6 +74,41 @@ TEST(Completion, ADifferentValidGridOffersToReplaceTheSolution)
         // The high score still rises, silently.
         EXPECT_EQ(p.Case().HighScore, 10);
         EXPECT_TRUE(p.State().Modified);
+    }
+}
+
+TEST(Completion, AValidGridThatMovesAStartingLetterIsNotKeptAsTheSolution)
+{
+    // The default puzzle starts with B at (2, 0). TEA URN BAY is all words, but its B stands at
+    // (0, 2); TEA EAR ARE has no B at all.
+    struct Case {
+        const char* name;
+        const char* grid;
+        const char* solution;
+    };
+    const Case cases[] = {
+        {"known solution, the transpose", "TEAURNBAY", "TUBERAANY"},
+        {"no solution known", "TEAURNBAY", ""},
+        {"no solution known, other letters", "TEAEARARE", ""},
+    };
+    for (const Case& c : cases) {
+        PlayModel p;
+        TCaserec puzzle = DefaultCase();
+        puzzle.Solution = c.solution;
+        puzzle.GridLetters = c.grid;
+        puzzle.FillLetters.clear();
+        p.Show(puzzle);
+        p.State().Score = 7;
+        Release(p);
+        EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("inform: ") + kValidButMoved}) << c.name;
+        EXPECT_EQ(p.Case().Solution, c.solution) << c.name;
+        EXPECT_EQ(p.Model.SolvedLbl, *c.solution ? "Solution is Known" : "Solution is Unknown") << c.name;
+
+        // Restarted, the puzzle's own hint is marked right against the solution kept.
+        p.Model.ResetBtnClick();
+        EXPECT_EQ(CellInk(p.Model.Grid, 2, 0, p.Case().Solution, p.State().GridSize),
+                  *c.solution ? Ink::Right : Ink::Plain)
+            << c.name;
     }
 }
 
@@ -245,7 +285,7 @@ TEST(Hints, AreRefusedWithoutASolutionOrALetterToPlace)
     unsolved.Solution.clear();
     const Case cases[] = {
         {"no solution", unsolved, 3, "Hints are only available for solved puzzles"},
-        {"full wrong grid", FullGrid("TUBERAAYN", "TUBERAANY"), 3,
+        {"full right grid", FullGrid("TUBERAANY", "TUBERAANY"), 3,
          "Hints are only available for solved puzzles"},
         {"working size differs", DefaultCase(), 4, "Cannot pre-fill, solution not yet calculated"},
     };
@@ -260,6 +300,61 @@ TEST(Hints, AreRefusedWithoutASolutionOrALetterToPlace)
         EXPECT_EQ(p.Case().FillLetters, c.puzzle.FillLetters) << c.name;
         EXPECT_EQ(p.State().Score, 3) << c.name;
     }
+}
+
+TEST(Hints, OnAFullWrongGridTakeBackTheFirstWrongLetter)
+{
+    PlayModel p;
+    p.Show(FullGrid("TUBERAAYN", "TUBERAANY"));   // Y and N swapped in the last row
+    p.State().Score = 4;
+    p.Model.HintBrnClick();
+    EXPECT_TRUE(p.Prompter.Log.empty());
+    EXPECT_EQ(p.Case().GridLetters, "TUBERAA.N");
+    EXPECT_EQ(p.Case().FillLetters, "Y");
+    EXPECT_EQ(p.Model.Available, "Y");
+    EXPECT_EQ(p.State().Score, 3);
+    EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+
+    p.Model.HintBrnClick();   // the N is wrong too
+    EXPECT_EQ(p.Case().GridLetters, "TUBERAA..");
+    EXPECT_EQ(p.Case().FillLetters, "NY");
+    EXPECT_EQ(p.State().Score, 2);
+}
+
+TEST(Hints, AHintThatPlacesTheLastLetterReportsTheCompletion)
+{
+    struct Case {
+        const char* name;
+        int score, highScore;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no new high score", 5, 20, "You solved it! \r   Congratulations!"},
+        {"a new high score", 15, 3, "You solved it! \r   Congratulations!\rYou have the new high score of 14"},
+    };
+    for (const Case& c : cases) {
+        PlayModel p;
+        TCaserec puzzle = DefaultCase();
+        puzzle.GridLetters = "TUBERAAN.";
+        puzzle.FillLetters = "Y";
+        puzzle.HighScore = c.highScore;
+        p.Show(puzzle);
+        p.State().Score = c.score;
+        std::string shownBehind;
+        p.Prompter.OnShow = [&](const std::string&) { shownBehind = p.Model.Grid.Cell(2, 2); };
+        p.Model.HintBrnClick();
+        EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(shownBehind, "Y") << c.name;
+        EXPECT_EQ(p.Case().GridLetters, "TUBERAANY") << c.name;
+        EXPECT_EQ(p.Case().HighScore, std::max(c.highScore, c.score - 1)) << c.name;
+    }
+
+    // A hint that leaves letters in the pool reports nothing.
+    PlayModel p;
+    p.Show(DefaultCase());
+    p.Model.HintBrnClick();
+    EXPECT_TRUE(p.Prompter.Log.empty());
+    EXPECT_EQ(p.Case().FillLetters.size(), 7u);
 }
 
 TEST(Hints, ALetterWithNoCellWaitingForItPlacesNothing)

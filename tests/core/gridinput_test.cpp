@@ -67,9 +67,6 @@ TEST(GridInput, TypingOverALetterGivesTheOldOneBack)
         int delta;   // score change of the second stroke
     };
     const Case cases[] = {
-        {"same letter, no solution", false, 0, 0, 'A', 'A', +1},
-        {"same letter, right", true, 0, 2, 'A', 'A', +2},
-        {"same letter, wrong", true, 0, 0, 'A', 'A', -1},
         {"wrong over right", true, 0, 0, 'T', 'A', 0},
         {"right over wrong", true, 0, 0, 'A', 'T', +1},
         {"other letter, no solution", false, 0, 0, 'T', 'U', +1},
@@ -87,6 +84,72 @@ TEST(GridInput, TypingOverALetterGivesTheOldOneBack)
         EXPECT_EQ(p.State().Score - before, c.delta) << c.name;
         EXPECT_EQ(CountLetters(p.Case().GridLetters) + static_cast<int>(p.Case().FillLetters.size()), 9)
             << c.name;
+    }
+}
+
+TEST(GridInput, TypingACellsOwnLetterAgainChangesNothing)
+{
+    // Cell (0, 2) belongs to A, cell (0, 0) to T; the hint B stands at (2, 0) after a restart.
+    // The pool holds a second A, but no other B.
+    struct Case {
+        const char* name;
+        bool solved;
+        int col, row;
+        char letter;   // placed first, unless the cell is the hint's
+    };
+    const Case cases[] = {
+        {"no solution known", false, 0, 0, 'A'},
+        {"right letter", true, 0, 2, 'A'},
+        {"wrong letter", true, 0, 0, 'A'},
+        {"the hint, no copy left in the pool", true, 2, 0, 'B'},
+    };
+    for (const Case& c : cases) {
+        PlayModel p;
+        p.Show(Puzzle(c.solved));
+        p.Model.ResetBtnClick();
+        if (c.letter != 'B')
+            p.TypeAt(c.col, c.row, c.letter);
+        const TCaserec before = p.Case();
+        const PlayState state = p.State();
+
+        p.TypeAt(c.col, c.row, c.letter);
+        EXPECT_EQ(p.Case(), before) << c.name;
+        EXPECT_EQ(p.State().Score, state.Score) << c.name;
+        EXPECT_EQ(p.State().HintCells, state.HintCells) << c.name;
+        EXPECT_EQ(p.Prompter.Beeps, 0) << c.name;
+        EXPECT_EQ(p.Model.Grid.Col(), (c.col + 1) % 3) << c.name;   // the cursor still moves on
+
+        // A held key repeats its press on the same cell until it is let go.
+        p.Model.Grid.SetCurrent(c.col, c.row);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            int key = c.letter;
+            p.Model.GridKeyDown(key);
+            char ch = c.letter;
+            p.Model.GridKeyPress(ch);
+        }
+        p.Model.GridKeyUp(c.letter);
+        EXPECT_EQ(p.Case(), before) << c.name;
+        EXPECT_EQ(p.State().Score, state.Score) << c.name;
+        EXPECT_EQ(p.State().HintCells, state.HintCells) << c.name;
+    }
+}
+
+TEST(GridInput, HoldingALetterKeyOnAnEmptyCellScoresOnce)
+{
+    for (bool solved : {false, true}) {
+        PlayModel p;
+        p.Show(Puzzle(solved));
+        p.Model.Grid.SetCurrent(0, 2);   // A belongs here; the pool holds two
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            int key = 'A';
+            p.Model.GridKeyDown(key);
+            char ch = 'a';
+            p.Model.GridKeyPress(ch);
+        }
+        p.Model.GridKeyUp('A');
+        EXPECT_EQ(p.State().Score, 2) << solved;
+        EXPECT_EQ(p.Case().FillLetters, "AENRTUY") << solved;
+        EXPECT_EQ(p.Case().GridLetters, "..B...A..") << solved;
     }
 }
 

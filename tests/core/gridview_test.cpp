@@ -150,6 +150,63 @@ TEST(ResetBtnClick, IsRefusedWhileASearchRuns)
     EXPECT_EQ(p.State().Score, 2);
 }
 
+TEST(CellInk, ComparesEachCellWithTheSolutionKept)
+{
+    Board b;
+    b.SetCell(0, 0, "T");   // right in TUBERAANY
+    b.SetCell(1, 0, "A");   // wrong
+    b.SetCell(2, 0, " ");   // empty
+    b.SetCell(0, 1, "");    // empty
+    const Ink solved[] = {Ink::Right, Ink::Wrong, Ink::Wrong};
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(CellInk(b, col, 0, "TUBERAANY", 3), solved[col]) << col;
+        EXPECT_EQ(CellInk(b, col, 0, "", 3), Ink::Plain) << col;
+    }
+    EXPECT_EQ(CellInk(b, 0, 1, "TUBERAANY", 3), Ink::Wrong);
+    // A solution shorter than the grid marks the cells past its end wrong, never reads past it.
+    EXPECT_EQ(CellInk(b, 0, 0, "TU", 3), Ink::Right);
+    EXPECT_EQ(CellInk(b, 1, 0, "TU", 3), Ink::Wrong);
+}
+
+TEST(Board, AStrokeIsTheGridsFromItsPressToItsRelease)
+{
+    // Each step: press (autoRepeat or not), release, or the grid losing the keyboard; and
+    // whether the grid handles it.
+    enum Op { Press, Repeat, Release, FocusLost };
+    struct Step {
+        Op op;
+        int key;
+        bool handled;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a key struck on the grid", {{Press, 1, true}, {Repeat, 1, true}, {Release, 1, true}}},
+        // Enter closed a message box on its press; its release and repeats reach the grid.
+        {"a press that went elsewhere", {{Repeat, 2, false}, {Release, 2, false}}},
+        {"a release comes once", {{Press, 1, true}, {Release, 1, true}, {Release, 1, false}}},
+        {"two keys overlapping", {{Press, 1, true}, {Press, 2, true}, {Release, 1, true}, {Release, 2, true}}},
+        // The press brought up a message box: the stroke ends there.
+        {"the keyboard went to a box", {{Press, 1, true}, {FocusLost, 0, false}, {Release, 1, false}}},
+    };
+    for (const Case& c : cases) {
+        Board b;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            bool handled = false;
+            switch (s.op) {
+            case Press: handled = b.KeyPressed(s.key, false); break;
+            case Repeat: handled = b.KeyPressed(s.key, true); break;
+            case Release: handled = b.KeyReleased(s.key); break;
+            case FocusLost: b.ForgetKeys(); break;
+            }
+            EXPECT_EQ(handled, s.handled) << c.name << ", step " << i;
+        }
+    }
+}
+
 TEST(ProgressLabels, ElapsedTime)
 {
     struct Case {

@@ -43,6 +43,37 @@ std::string GridText(const Board& grid)
     return s;
 }
 
+// A window that remembers what its last repaint showed: the STOP panel and the two progress
+// labels, so a test can tell what is on screen behind a message box.
+class ScreenHost : public testing::FakeHost {
+public:
+    const MainModel* Model = nullptr;
+    bool PanelShown = false;
+    std::string TimeShown, TestsShown;
+
+    void RefreshWindow() override
+    {
+        FakeHost::RefreshWindow();
+        PanelShown = Model->StopPanelVisible;
+        TimeShown = Model->SolvetimeLbl;
+        TestsShown = Model->LoopLbl;
+    }
+};
+
+struct ScreenModel {
+    testing::TempDir Folder;
+    testing::ScriptedPrompter Prompter;
+    ScreenHost Host;
+    TDic Dic{Prompter, Folder.Dir()};
+    MainModel Model{Prompter, Host, Dic};
+
+    explicit ScreenModel(const std::string& words)
+    {
+        Host.Model = &Model;
+        Dic.LoadDicBuffer(words);
+    }
+};
+
 void ExpectIdle(PlayModel& p)
 {
     EXPECT_FALSE(p.Model.IsBusy());
@@ -224,6 +255,134 @@ TEST(SearchBtnClick, StopDuringTheSearch)
     ExpectIdle(p);
 }
 
+TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)
+{
+    struct Case {
+        const char* name;
+        const char* words;
+        bool generate;
+        std::vector<Answer> answers;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"solved", testing::kPlayWords, false, {}, "Solution found"},
+        {"not solved", "tub era any", false, {}, "No solution found"},
+        {"not generated", "tubs bays", true, {}, "No solution found"},
+        {"not generated after asking", "abc", true, {Answer::No}, "No solution found"},
+    };
+    for (const Case& c : cases) {
+        ScreenModel m(c.words);
+        TCaserec puzzle = DefaultCase();
+        puzzle.Solution.clear();
+        m.Model.State.CurrentCase = puzzle;
+        m.Model.ShowCase();
+        m.Model.Options.Sizegrp = 0;
+        if (c.generate)
+            m.Model.State.PuzzleMode = pmManualEntry;   // as the puzzle-source choice leaves it
+        m.Model.SolvetimeLbl = "stale";
+        m.Model.LoopLbl = "stale";
+        m.Prompter.Answers.assign(c.answers.begin(), c.answers.end());
+        bool panel = true, timer = true;
+        std::string time, tests, finalTests;
+        m.Prompter.OnShow = [&](const std::string& text) {
+            if (text != c.message)
+                return;
+            panel = m.Host.PanelShown;
+            timer = m.Host.TimerRunning;
+            time = m.Host.TimeShown;
+            tests = m.Host.TestsShown;
+            finalTests = FormatTestCount(m.Model.State.TestCount, ',');
+        };
+
+        if (c.generate)
+            m.Model.genBtnClick();
+        else
+            m.Model.SearchBtnClick();
+
+        ASSERT_EQ(m.Prompter.Informs, std::vector<std::string>{c.message}) << c.name;
+        EXPECT_FALSE(panel) << c.name;
+        EXPECT_FALSE(timer) << c.name;
+        EXPECT_EQ(time.rfind("0 min: ", 0), 0u) << c.name << ": " << time;
+        EXPECT_EQ(tests, finalTests) << c.name;
+    }
+}
+
+TEST(SearchEnd, ClosingTheWindowEndsTheSolveWithoutAWord)
+{
+    PlayModel p("");
+    LoadShipped(p, "Full.Dic");
+    TCaserec c;
+    c.Name = "Hard";
+    c.Size = 5;
+    c.Unique = false;
+    c.FillLetters = "AAACDEEEGHIILMNNOOSSTUUVY";   // no square: a long search
+    c.GridLetters = std::string(25, '.');
+    c.InitialGrid = c.GridLetters;
+    p.Show(c);
+    int pumps = 0;
+    p.Host.OnPump = [&] {
+        if (++pumps == 2)   // inside the search
+            p.Model.FormClose();
+    };
+
+    p.Model.SearchBtnClick();
+
+    EXPECT_EQ(pumps, 2);
+    EXPECT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
+    EXPECT_EQ(p.State().StopRequested, 1);
+    ExpectIdle(p);
+
+    // The next search that ends is reported again.
+    p.Host.OnPump = nullptr;
+    p.Model.genBtnClick();
+    EXPECT_EQ(p.Prompter.Log.size(), 1u);
+}
+
+TEST(SearchEnd, ClosingTheWindowEndsTheGenerationWithoutAWord)
+{
+    // No square can start with ABC, so every try fails and every 16th asks to keep looking. The
+    // window closes at a pump just before one of those questions would come.
+    PlayModel p("abc");
+    p.Model.Options.Sizegrp = 0;
+    p.State().PuzzleMode = pmManualEntry;
+    bool closed = false;
+    p.Host.OnPump = [&] {
+        if (p.Model.IsBusy() && p.State().TestCount % 16 == 15) {
+            closed = true;
+            p.Model.FormClose();
+        }
+    };
+    int asked = 0;
+    p.Prompter.OnShow = [&](const std::string& text) {
+        EXPECT_FALSE(closed) << text;
+        ++asked;
+        p.Prompter.Log.clear();
+        p.Prompter.Questions.clear();
+        p.Prompter.Answers.push_back(Answer::Yes);
+    };
+
+    p.Model.genBtnClick();
+
+    EXPECT_TRUE(closed);
+    // The search ended on a try whose question was left out.
+    EXPECT_EQ(p.State().TestCount % 16, 0);
+    EXPECT_EQ(asked, p.State().TestCount / 16 - 1);
+    EXPECT_TRUE(p.Prompter.Informs.empty());
+    EXPECT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
+    ExpectIdle(p);
+}
+
+TEST(SearchEnd, ClosingTheWindowWhileIdleChangesNothing)
+{
+    PlayModel p;
+    p.Show(DefaultCase());
+    p.Model.FormClose();
+    EXPECT_EQ(p.State().StopRequested, 0);
+    p.Prompter.Answers = {Answer::Yes};
+    p.Model.SearchBtnClick();
+    EXPECT_EQ(p.Prompter.Log, (std::vector<std::string>{kAskSearch, kFound}));
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST(GenBtnClick, MakesTheGenCasePuzzle)
@@ -259,7 +418,8 @@ TEST(GenBtnClick, MakesTheGenCasePuzzle)
         EXPECT_FALSE(p.State().Modified);
         EXPECT_EQ(p.State().PuzzleMode, pmReady);
         EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
-        EXPECT_EQ(p.Model.SolvetimeLbl, "0:0.000 (Min:Sec)");
+        EXPECT_EQ(p.Model.SolvetimeLbl.rfind("0 min: ", 0), 0u) << p.Model.SolvetimeLbl;
+        EXPECT_EQ(p.Model.LoopLbl, FormatTestCount(p.State().TestCount, ','));
         EXPECT_GE(p.State().TestCount, 1);
         EXPECT_EQ(p.Host.Focus, 1);
         EXPECT_TRUE(AllWordsDistinct(size, c.Solution)) << c.Solution;

@@ -2,6 +2,7 @@
 // typed, wrap-around, the letters box, hints, and how the cells are painted.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -78,10 +79,11 @@ private slots:
         QTest::addColumn<int>("delta");    // score change of the second stroke
         QTest::addColumn<QString>("pool");  // after the second stroke
         // Row 2, column 0 wants A; row 2, column 1 wants N.
-        QTest::newRow("no solution, same letter again") << false << 0 << 'A' << 'A' << 1 << "AENRTUY";
+        // The cell's own letter again is no move at all.
+        QTest::newRow("no solution, same letter again") << false << 0 << 'A' << 'A' << 0 << "AENRTUY";
         QTest::newRow("no solution, another letter") << false << 0 << 'T' << 'A' << 1 << "AENRTUY";
-        QTest::newRow("right letter again") << true << 0 << 'A' << 'A' << 2 << "AENRTUY";
-        QTest::newRow("wrong letter again") << true << 1 << 'A' << 'A' << -1 << "AENRTUY";
+        QTest::newRow("right letter again") << true << 0 << 'A' << 'A' << 0 << "AENRTUY";
+        QTest::newRow("wrong letter again") << true << 1 << 'A' << 'A' << 0 << "AENRTUY";
         QTest::newRow("wrong over right") << true << 0 << 'A' << 'T' << 0 << "AAENRUY";
         QTest::newRow("right over wrong") << true << 1 << 'T' << 'N' << 1 << "AAERTUY";
     }
@@ -110,6 +112,145 @@ private slots:
         QCOMPARE(w.Model().Grid.Cell(col, 2), std::string(1, second));
         QCOMPARE(w.Model().Grid.Col(), col + 1);   // the cursor moved on
         QCOMPARE(w.Prompter.Beeps, 0);
+    }
+
+    void holdingAKeyDownScoresOnce_data()
+    {
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("delta");
+        // Row 2: column 0 wants A, column 1 wants N; the pool holds two As.
+        QTest::newRow("no solution") << false << 0 << 2;
+        QTest::newRow("right letter") << true << 0 << 2;
+        QTest::newRow("wrong letter") << true << 1 << 0;
+    }
+    void holdingAKeyDownScoresOnce()
+    {
+        QFETCH(bool, solved);
+        QFETCH(int, col);
+        QFETCH(int, delta);
+        GuiWindow w;
+        if (!solved) {
+            w.Case().Solution.clear();
+            w.Model().ShowCase();
+        }
+        w.ShowPlay();
+        for (int held = 1; held <= 2; ++held) {   // the second time over the letter it placed
+            w.SetCell(col, 2);
+            const int before = w.Model().State.Score;
+            QTest::keyPress(w.Grid(), Qt::Key_A);
+            // The desktop repeats a held key as auto-repeated release and press pairs.
+            for (int i = 0; i < 10; ++i) {
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", true);
+                QApplication::sendEvent(w.Grid(), &release);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a", true);
+                QApplication::sendEvent(w.Grid(), &press);
+            }
+            QTest::keyRelease(w.Grid(), Qt::Key_A);
+            QCOMPARE(w.Model().State.Score - before, held == 1 ? delta : 0);
+            QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AENRTUY"));
+            QCOMPARE(w.Model().Grid.Cell(col, 2), std::string("A"));
+            QCOMPARE(w.Model().Grid.Col(), col + 1);   // moved on once, at the release
+        }
+        QCOMPARE(w.Prompter.Beeps, 0);
+    }
+
+    void theCompletionBoxClosesFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void theCompletionBoxClosesFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        GuiWindow w;
+        w.ShowPlay();
+        w.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
+        w.Grid()->setFocus();
+        w.SetCell(0, 0);
+        w.Type("tu");
+        w.Key(Qt::Key_Right);
+        w.Type("eraan");
+
+        // A real message box, closed by the press of the key; the release comes after it.
+        bool closedByKey = false;
+        w.Prompter.OnShow = [&](const std::string& text) {
+            QMessageBox box(QMessageBox::NoIcon, "Quadlex", QString::fromStdString(text), QMessageBox::Ok,
+                            w.Form.get());
+            QTimer::singleShot(0, &box, [&] {
+                if (!QTest::qWaitForWindowActive(&box))
+                    return;
+                QTest::keyPress(box.focusWidget() ? box.focusWidget() : &box, Qt::Key(key));
+            });
+            QTimer::singleShot(5000, &box, [&] { box.done(-1); });   // the key did not close it
+            closedByKey = box.exec() != -1;
+        };
+        QTest::keyClick(w.Grid(), 'y');
+        QVERIFY(closedByKey);
+        QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));
+        QCOMPARE(w.Prompter.Informs.front().rfind("You solved it!", 0), std::size_t(0));
+
+        // The desktop gives the window back the keyboard, and the grid has it again.
+        w.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Grid()));
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));   // closed for good
+
+        // A whole stroke on the grid still checks the full grid again.
+        w.Prompter.OnShow = nullptr;
+        w.Key(Qt::Key_Right);
+        QCOMPARE(w.Prompter.Informs.size(), std::size_t(2));
+    }
+
+    void aHintThatFinishesTheGridSaysSoAtOnce()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        w.SetCell(0, 0);
+        w.Type("tu");
+        w.Key(Qt::Key_Right);
+        w.Type("eraan");
+        QVERIFY(w.Prompter.Informs.empty());
+        QTest::mouseClick(w.Find<QPushButton>("HintBrn"), Qt::LeftButton);
+        QCOMPARE(w.Case().GridLetters, std::string("TUBERAANY"));
+        QCOMPARE(w.Prompter.Informs,
+                 std::vector<std::string>{"You solved it! \r   Congratulations!\rYou have the new high score of 13"});
+    }
+
+    void aFullPoolFitsTheLettersBox_data()
+    {
+        QTest::addColumn<QString>("pool");
+        QTest::addColumn<bool>("designSize");   // shown at the box's own 20 px
+        QTest::newRow("eight letters") << "AAENRTUY" << true;
+        QTest::newRow("25 letters of a 5 x 5 puzzle") << "ACEEEEEEHINNNORRRSSTTTVV" "E" << true;
+        QTest::newRow("25 wide letters") << "AAGHHMMMMNNNOOOOQUUWWWWDD" << false;
+        QTest::newRow("25 of the widest") << QString(25, 'W') << false;
+    }
+    void aFullPoolFitsTheLettersBox()
+    {
+        QFETCH(QString, pool);
+        QFETCH(bool, designSize);
+        GuiWindow w;
+        w.ShowPlay();
+        auto* box = w.Find<QLineEdit>("Available");
+        box->setText(pool);
+        QApplication::processEvents();
+        QCOMPARE(box->font().pixelSize() == 20, designSize);
+        // Every letter is drawn: the ink spans the whole text, none of it scrolled away.
+        const QImage img = box->grab().toImage();
+        int left = img.width(), right = -1;
+        for (int y = 3; y < img.height() - 3; ++y)   // inside the frame
+            for (int x = 3; x < img.width() - 3; ++x)
+                if (img.pixelColor(x, y).lightness() < 60) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int textWidth = QFontMetrics(box->font()).horizontalAdvance(pool);
+        QVERIFY2(right - left + 1 >= textWidth - 4,
+                 qPrintable(QString("ink %1 px of a %2 px text").arg(right - left + 1).arg(textWidth)));
     }
 
     void removingAndRefusedLetters()

@@ -101,6 +101,20 @@ private slots:
         QCOMPARE(TabColour(bar, 1), plain);
     }
 
+    void clickingThePlayTabLetsTypingGoToTheGrid()
+    {
+        GuiWindow w;
+        w.Form->show();
+        w.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
+        FlatTabBar* bar = w.Find<PageControl>("PageControl1")->flatTabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Grid()));
+        QTest::keyClick(QApplication::focusWidget(), 't');
+        QCOMPARE(w.Case().GridLetters, std::string("T.B......"));
+        QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AAENRUY"));
+    }
+
     void introductionIsReflowedWithMargins()
     {
         GuiWindow w;

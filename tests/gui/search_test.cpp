@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "GuiHarness.h"
@@ -26,6 +27,25 @@ TCaserec Unsolvable5x5()
     return c;
 }
 
+// What the window shows behind the message that ends a search.
+struct Behind {
+    bool panelHidden = false;
+    QString time, tests;
+};
+
+// Records, while `message` is on screen, the STOP panel and the progress labels.
+void WatchEnd(GuiWindow& w, const std::string& message, Behind& seen, std::string& finalTests)
+{
+    w.Prompter.OnShow = [&w, message, &seen, &finalTests](const std::string& text) {
+        if (text != message)
+            return;
+        seen.panelHidden = w.Find<QWidget>("StopPanel")->isHidden();
+        seen.time = w.Find<QLabel>("SolvetimeLbl")->text();
+        seen.tests = w.Find<QLabel>("LoopLbl")->text();
+        finalTests = FormatTestCount(w.Model().State.TestCount, w.Model().ThousandsSeparator);
+    };
+}
+
 }  // namespace
 
 class SearchTest : public QObject {
@@ -37,7 +57,13 @@ private slots:
         GuiWindow w;
         w.ShowPlay();
         w.Prompter.Answers.push_back(Answer::Yes);   // search although the solution is known
+        Behind seen;
+        std::string finalTests;
+        WatchEnd(w, "Solution found", seen, finalTests);
         QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);
+        QVERIFY(seen.panelHidden);
+        QCOMPARE(seen.tests.toStdString(), finalTests);
+        QVERIFY2(seen.time.startsWith("0 min: "), qPrintable(seen.time));
         QCOMPARE(w.Prompter.Questions, std::vector<std::string>{"Solution already exists, search anyway?"});
         QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"Solution found"});
         QCOMPARE(w.Case().GridLetters, std::string("TUBERAANY"));
@@ -79,9 +105,14 @@ private slots:
             QTest::mouseClick(stop, Qt::LeftButton);
         });
         pump.start();
+        Behind seen;
+        std::string finalTests;
+        WatchEnd(w, "No solution found", seen, finalTests);
         QTest::mouseClick(search, Qt::LeftButton);
         pump.stop();
 
+        QVERIFY(seen.panelHidden);
+        QCOMPARE(seen.tests.toStdString(), finalTests);
         QCOMPARE(busyTicks >= 3, true);
         QVERIFY(coveredButton);
         QVERIFY(boxReadOnly);
@@ -117,8 +148,31 @@ private slots:
         pump.stop();
         QVERIFY(!w.Form->isVisible());
         QVERIFY(w.Model().State.StopRequested != 0);
-        QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
+        QVERIFY(w.Prompter.Informs.empty());   // nothing is said with the window gone
         QVERIFY(w.Model().State.TestCount < whole);
+    }
+
+    void closingTheWindowEndsARunningGeneration()
+    {
+        // No square starts with ABC: the generator tries on and asks every 16 tries.
+        GuiWindow w("abc\n", "abc\n");
+        w.ShowPlay();
+        w.Prompter.OnShow = [&](const std::string&) { w.Prompter.Answers.push_back(Answer::Yes); };
+        w.Prompter.OptionsAnswers.push_back([] { return true; });   // 3 x 3
+        QTimer pump;
+        pump.setInterval(0);
+        int busyTicks = 0;
+        connect(&pump, &QTimer::timeout, [&] {
+            if (w.Model().IsBusy() && ++busyTicks == 3)
+                w.Form->close();
+        });
+        pump.start();
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item1"), Qt::LeftButton);
+        pump.stop();
+        QVERIFY(busyTicks >= 3);
+        QVERIFY(!w.Form->isVisible());
+        QVERIFY(!w.Model().IsBusy());
+        QVERIFY(w.Prompter.Informs.empty());
     }
 
     void theTimerWritesTheProgressLabels()

@@ -94,6 +94,8 @@ public:
     void ShowStopPanel();
     void HideStopPanel();
     void StopPanelClick() { State.StopRequested = 1; }
+    // The window is closing: a running search stops and ends without a word to anyone.
+    void FormClose();
     void Timer1Timer();
 
     // Grid input and scoring (key codes are the desktop's virtual-key codes) ---------------------
@@ -143,6 +145,8 @@ private:
     TDic& m_dic;
     // The options dialog is being shown for "Modify the current puzzle" (its size stays fixed).
     bool m_optionsForModify = false;
+    // The running search was stopped by closing the window: nobody is left to answer it.
+    bool m_searchUnwatched = false;
 
     // "Solution is Known/Unknown" from the current Solution, so the label never lags behind a
     // solution that was found, typed or removed since the puzzle was shown.

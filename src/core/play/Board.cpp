@@ -66,4 +66,33 @@ bool Board::IsSelected(int col, int row) const
     return col >= s.Left && col <= s.Right && row >= s.Top && row <= s.Bottom;
 }
 
+bool Board::KeyPressed(int key, bool autoRepeat)
+{
+    const bool held = std::find(m_held.begin(), m_held.end(), key) != m_held.end();
+    if (autoRepeat)
+        return held;
+    if (!held)
+        m_held.push_back(key);
+    return true;
+}
+
+bool Board::KeyReleased(int key)
+{
+    const auto it = std::find(m_held.begin(), m_held.end(), key);
+    if (it == m_held.end())
+        return false;
+    m_held.erase(it);
+    return true;
+}
+
+Ink CellInk(const Board& board, int col, int row, const std::string& solution, int n)
+{
+    if (solution.empty())
+        return Ink::Plain;
+    const std::string& text = board.Cell(col, row);
+    const auto pos = static_cast<std::size_t>(row * n + col);
+    return !text.empty() && n > 0 && col < n && pos < solution.size() && text[0] == solution[pos] ? Ink::Right
+                                                                                                    : Ink::Wrong;
+}
+
 }  // namespace quadlex

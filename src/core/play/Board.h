@@ -1,7 +1,8 @@
 #pragma once
 // Board: the play grid's own state, without pixels: column and row counts, the text of every
-// cell, the current cell and the selected range (from an anchor to the current cell). The grid
-// widget paints it and forwards keys; the rules read and write it as the grid control.
+// cell, the current cell, the selected range (from an anchor to the current cell) and the keys
+// held down on it. The grid widget paints it and forwards keys; the rules read and write it as
+// the grid control.
 #include <string>
 #include <vector>
 
@@ -38,12 +39,28 @@ public:
     Range Selection() const;
     bool IsSelected(int col, int row) const;
 
+    // Key strokes, by the toolkit's key identifier. A stroke on the grid begins with a press
+    // the grid receives; its auto-repeated presses and its release belong to it. A repeat or a
+    // release whose press went elsewhere (to a message box that the press closed, say) is no
+    // stroke on the grid: true means the event is the grid's to handle.
+    bool KeyPressed(int key, bool autoRepeat);
+    bool KeyReleased(int key);
+    // The grid lost the keyboard: the strokes under way end wherever the keys go now.
+    void ForgetKeys() { m_held.clear(); }
+
 private:
     int m_cols = 0;
     int m_rows = 0;
     std::vector<std::string> m_cells;   // row-major
     int m_col = 0, m_row = 0;
     int m_anchorCol = 0, m_anchorRow = 0;
+    std::vector<int> m_held;   // keys whose press the grid received and whose release is due
 };
+
+// How a cell's text is inked: Plain without a known solution, else Right when its first
+// character is the solution's letter at row × n + column, Wrong otherwise (an empty cell is
+// Wrong, which shows nothing).
+enum class Ink { Plain, Right, Wrong };
+Ink CellInk(const Board& board, int col, int row, const std::string& solution, int n);
 
 }  // namespace quadlex

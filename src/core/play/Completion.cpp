@@ -18,6 +18,31 @@ std::string CellText(const Board& grid, int col, int row)
     return text.empty() ? std::string(" ") : text;
 }
 
+// The first position in reading order whose letter differs from the solution's, or npos.
+std::size_t FirstWrongLetter(const TCaserec& c, std::size_t cells)
+{
+    const std::size_t scan = std::min({cells, c.GridLetters.size(), c.Solution.size()});
+    for (std::size_t p = 0; p < scan; ++p)
+        if (c.GridLetters[p] != '.' && c.GridLetters[p] != c.Solution[p])
+            return p;
+    return std::string::npos;
+}
+
+// A letter of the starting position is no longer on its cell. Such a grid can be all words
+// and still be no solution of this puzzle: stored as its Solution, it would mark the puzzle's
+// own hint wrong after a restart.
+bool MovesAStartingLetter(const TCaserec& c)
+{
+    const std::size_t n = std::min(c.InitialGrid.size(), c.GridLetters.size());
+    for (std::size_t p = 0; p < n; ++p)
+        if (c.InitialGrid[p] != '.' && c.GridLetters[p] != c.InitialGrid[p])
+            return true;
+    return false;
+}
+
+const char* const kValidButMoved = "You found a valid grid! \r   Congratulations!\rIt moves a letter of "
+                                   "the starting position, so it is not kept as the puzzle's solution.";
+
 }  // namespace
 
 void MainModel::CheckCompletion()
@@ -38,14 +63,20 @@ void MainModel::CheckCompletion()
             m_host.RefreshWindow();   // the last letter shows behind the message
             m_prompter.inform("You solved it! \r   Congratulations!" + highScore);
         } else if (AllWordsValid()) {
-            if (m_prompter.ask("You have a valid solution which doesn't match previous "
-                               "solution\rReplace previous?",
-                               Buttons::YesNo) == Answer::Yes)
+            if (MovesAStartingLetter(c))
+                m_prompter.inform(kValidButMoved);
+            else if (m_prompter.ask("You have a valid solution which doesn't match previous "
+                                    "solution\rReplace previous?",
+                                    Buttons::YesNo) == Answer::Yes)
                 c.Solution = c.GridLetters;
         }
         return;
     }
     if (AllWordsValid()) {
+        if (MovesAStartingLetter(c)) {
+            m_prompter.inform(kValidButMoved);
+            return;
+        }
         m_prompter.inform("You found a solution! \r   Congratulations!");
         c.Solution = c.GridLetters;
         ShowSolvedLabel();
@@ -79,12 +110,16 @@ void MainModel::HintBrnClick()
     if (IsBusy())
         return;
     const TCaserec& c = State.CurrentCase;
-    if (c.Solution.empty() || c.FillLetters.empty()) {
+    // A full grid still has a hint to give when one of its letters is wrong: taking it back.
+    const auto cells = static_cast<std::size_t>(State.GridSize * State.GridSize);
+    if (c.Solution.empty() || (c.FillLetters.empty() && FirstWrongLetter(c, cells) == std::string::npos)) {
         m_prompter.inform("Hints are only available for solved puzzles");
         return;
     }
     State.PuzzleMode = pmPlay;
     GiveHint();
+    // The hint that places the last letter finishes the puzzle as a typed one would.
+    CheckCompletion();
 }
 
 void MainModel::GiveHint()
@@ -97,17 +132,13 @@ void MainModel::GiveHint()
     }
 
     // First take back the earliest wrong letter, if there is one.
-    const std::size_t scan = std::min(cells, c.GridLetters.size());
-    for (std::size_t p = 0; p < scan; ++p) {
-        const char ch = c.GridLetters[p];
-        if (ch != '.' && ch != c.Solution[p]) {
-            c.FillLetters += ch;
-            SortLetters(c.FillLetters);
-            c.GridLetters[p] = '.';
-            --State.Score;
-            RefreshBoard();
-            return;
-        }
+    if (const std::size_t p = FirstWrongLetter(c, cells); p != std::string::npos) {
+        c.FillLetters += c.GridLetters[p];
+        SortLetters(c.FillLetters);
+        c.GridLetters[p] = '.';
+        --State.Score;
+        RefreshBoard();
+        return;
     }
 
     State.GridSize = c.Size;

@@ -15,6 +15,12 @@ char SolutionAt(const TCaserec& c, std::size_t pos)
     return pos < c.Solution.size() ? c.Solution[pos] : '\0';
 }
 
+// Where the cell in `col`, `row` sits in the puzzle's strings.
+std::size_t CellPos(const PlayState& s, int col, int row)
+{
+    return static_cast<std::size_t>(row * s.GridSize + col);
+}
+
 bool IsLetterKey(int code) { return code >= 'A' && code <= 'Z'; }
 
 // The letter the puzzle has placed at `pos`, or 0. The grid shows GridLetters after every
@@ -91,6 +97,10 @@ void MainModel::GridKeyPress(char& ch)
     State.PuzzleMode = pmPlay;
     if (ch >= 'a' && ch <= 'z')
         ch = static_cast<char>(ch - 32);
+    // The cell already holds this letter: typing it again (or holding its key down) is no move,
+    // so it neither scores nor takes a copy from the pool nor unmakes a hint.
+    if (IsLetterKey(ch) && PlacedLetter(State.CurrentCase, CellPos(State, Grid.Col(), Grid.Row())) == ch)
+        return;
 
     const std::string& pool = State.CurrentCase.FillLetters;
     const bool inPoolAnyCase = std::any_of(pool.begin(), pool.end(), [&](char p) {
@@ -123,7 +133,7 @@ void MainModel::GridKeyUp(int key)
 void MainModel::RemoveLetter(int col, int row)
 {
     TCaserec& c = State.CurrentCase;
-    const auto pos = static_cast<std::size_t>(row * State.GridSize + col);
+    const std::size_t pos = CellPos(State, col, row);
     if (const char letter = PlacedLetter(c, pos)) {
         c.FillLetters += letter;
         SortLetters(c.FillLetters);
@@ -138,7 +148,7 @@ void MainModel::RemoveLetter(int col, int row)
 void MainModel::PlaceLetter(int col, int row, char letter)
 {
     TCaserec& c = State.CurrentCase;
-    const auto pos = static_cast<std::size_t>(row * State.GridSize + col);
+    const std::size_t pos = CellPos(State, col, row);
     if (pos >= c.GridLetters.size())
         return;   // not a cell of this puzzle: nothing may leave the pool
     std::string pool = c.FillLetters;

@@ -3,6 +3,7 @@
 // Solver.cpp and Generator.cpp; they work on their own copies, so the current puzzle is written
 // only here, once they have ended, and only with the size they started with.
 #include <string>
+#include <utility>
 
 #include "app/MainModel.h"
 #include "common/Random.h"
@@ -71,9 +72,9 @@ void MainModel::SearchBtnClick()
             if (const char letter = Grid.LetterAt(col, r))
                 input.Placed[static_cast<std::size_t>(r * n + col)] = letter;
     if (GatherLetterPool(n, c.FillLetters, input.Placed).size() != cells) {
-        m_prompter.inform("There must be " + std::to_string(cells) + " letters in grid + letters area");
-        HideStopPanel();
         m_host.StopTimer();
+        HideStopPanel();
+        m_prompter.inform("There must be " + std::to_string(cells) + " letters in grid + letters area");
         return;
     }
     input.Grid = c.GridLetters;
@@ -82,6 +83,10 @@ void MainModel::SearchBtnClick()
 
     SearchHooks hooks{[this] { m_host.PumpMessages(); }, State.StopRequested, State.TestCount};
     const std::optional<std::string> grid = SolveQuadlex(input, m_dic.WholeWordsOfLength(n), hooks);
+    // The labels show where this search ended, not its last tick.
+    m_host.StopTimer();
+    Timer1Timer();
+    const bool unwatched = std::exchange(m_searchUnwatched, false);
 
     std::string message = "No solution found";
     // The size can't change while the search runs (everything that could change it is refused
@@ -108,9 +113,9 @@ void MainModel::SearchBtnClick()
         message = "Solution found";
         RefreshBoard();
     }
-    m_host.StopTimer();
     HideStopPanel();
-    m_prompter.inform(message);
+    if (!unwatched)
+        m_prompter.inform(message);
 }
 
 void MainModel::genBtnClick()
@@ -133,14 +138,19 @@ void MainModel::genBtnClick()
     State.TestCount = 0;
 
     SearchHooks hooks{[this] { m_host.PumpMessages(); }, State.StopRequested, State.TestCount};
+    // Once stopped the search ends whatever the answer, so the question is not asked.
     const KeepLookingFn keepLooking = [this](std::int64_t tries) {
-        return m_prompter.ask("No solution after trying " + std::to_string(tries) +
+        return State.StopRequested == 0 &&
+               m_prompter.ask("No solution after trying " + std::to_string(tries) +
                                   " start words.  Keep looking?",
                               Buttons::YesNo) == Answer::Yes;
     };
     const std::optional<std::string> square =
         GenerateQuadlex(n, unique, words, ProgramRandom(), hooks, keepLooking);
     m_prompter.setBusyCursor(false);
+    m_host.StopTimer();
+    Timer1Timer();
+    const bool unwatched = std::exchange(m_searchUnwatched, false);
 
     TCaserec& c = State.CurrentCase;
     if (square && c.Size == n) {
@@ -160,12 +170,11 @@ void MainModel::genBtnClick()
         // a definition error (it has no letters) to "No solution found". The search is over,
         // so the STOP panel goes before the message, as it does after a solve.
         HideStopPanel();
-        m_host.RefreshWindow();
-        m_prompter.inform("No solution found");
+        if (!unwatched)
+            m_prompter.inform("No solution found");
     }
     HideStopPanel();
     m_host.FocusGrid();
-    m_host.StopTimer();
 }
 
 }  // namespace quadlex

@@ -17,6 +17,15 @@ void MainModel::HideStopPanel()
 {
     StopPanelVisible = false;
     m_prompter.setBusyCursor(false);
+    m_host.RefreshWindow();   // gone from the screen before a message about the search shows
+}
+
+void MainModel::FormClose()
+{
+    if (!IsBusy())
+        return;
+    m_searchUnwatched = true;
+    StopPanelClick();
 }
 
 void MainModel::Timer1Timer()

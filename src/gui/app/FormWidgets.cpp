@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include "app/Theme.h"
 
@@ -69,10 +70,55 @@ void WrapButton::paintEvent(QPaintEvent*)
     p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-LettersEdit::LettersEdit(QWidget* parent) : QLineEdit(parent)
+LettersEdit::LettersEdit(QWidget* parent) : QLineEdit(parent), m_designFont(font())
 {
     // Pasted text is forced to upper case as well as typed text.
     connect(this, &QLineEdit::textEdited, this, &LettersEdit::forceUpperCase);
+    connect(this, &QLineEdit::textChanged, this, &LettersEdit::fitText);
+}
+
+int LettersEdit::TextRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // QLineEdit keeps 2 pixels free on either side of its text, and one more for the cursor.
+    return contents.width() - 2 * 2 - 1;
+}
+
+void LettersEdit::fitText()
+{
+    QFont f = m_designFont;
+    const int design = f.pixelSize();
+    if (design > 0) {
+        constexpr int kSmallest = 8;
+        for (int px = design; px > kSmallest; --px) {
+            f.setPixelSize(px);
+            if (QFontMetrics(f).horizontalAdvance(text()) <= TextRoom())
+                break;
+        }
+    }
+    if (f == font())
+        return;
+    m_fitting = true;
+    setFont(f);
+    m_fitting = false;
+}
+
+void LettersEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_designFont = font();
+        fitText();
+    }
+}
+
+void LettersEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
 }
 
 void LettersEdit::forceUpperCase(const QString& text)

@@ -404,6 +404,9 @@ void TForm1::FitGridToCells()
 void TForm1::PageControl1Change(int index)
 {
     m_pages->flatTabBar()->setHighlighted(index);
+    // Typing works on the play page at once, without a click on the grid first.
+    if (m_pages->widget(index) == m_playPage)
+        m_grid->setFocus();
 }
 
 void TForm1::StaticText1Click()
@@ -453,9 +456,9 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // A search still running inside its click handler ends now rather than with no window left.
-    if (m_model.IsBusy())
-        m_model.StopPanelClick();
+    // A search still running inside its click handler ends now, and says nothing once the
+    // window is gone.
+    m_model.FormClose();
     event->accept();
 }
 

@@ -109,12 +109,12 @@ void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, 
     const std::string& text = m_model.Grid.Cell(col, row);
     if (text.empty())
         return;
-    const std::string& solution = m_model.State.CurrentCase.Solution;
     const Theme& theme = Theme::Current();
     QColor ink = theme.inkPlain;
-    if (!solution.empty()) {
-        const auto pos = static_cast<std::size_t>(row * m_model.State.GridSize + col);
-        ink = pos < solution.size() && text[0] == solution[pos] ? theme.inkRight : theme.inkWrong;
+    switch (CellInk(m_model.Grid, col, row, m_model.State.CurrentCase.Solution, m_model.State.GridSize)) {
+    case Ink::Plain: break;
+    case Ink::Right: ink = theme.inkRight; break;
+    case Ink::Wrong: ink = theme.inkWrong; break;
     }
     const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics fm(font());
@@ -180,6 +180,9 @@ char GridWidget::KeyChar(const QKeyEvent& e)
 
 void GridWidget::keyPressEvent(QKeyEvent* event)
 {
+    event->accept();
+    if (!m_model.Grid.KeyPressed(event->key(), event->isAutoRepeat()))
+        return;
     int key = VirtualKey(*event);
     const int down = key;
     m_model.GridKeyDown(key);
@@ -187,17 +190,18 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
         Navigate(down, event->modifiers() & Qt::ShiftModifier);
     if (char ch = KeyChar(*event))
         m_model.GridKeyPress(ch);
-    event->accept();
     Handled();
 }
 
 void GridWidget::keyReleaseEvent(QKeyEvent* event)
 {
-    // A held key repeats its press only; the release comes once, when the key is let go.
-    if (event->isAutoRepeat())
+    event->accept();
+    // A held key repeats its press only; the release comes once, when the key is let go. A
+    // release whose press closed a message box is not a stroke here: the completion check
+    // would only bring the box back.
+    if (event->isAutoRepeat() || !m_model.Grid.KeyReleased(event->key()))
         return;
     m_model.GridKeyUp(VirtualKey(*event));
-    event->accept();
     Handled();
 }
 
@@ -246,6 +250,7 @@ void GridWidget::focusInEvent(QFocusEvent* event)
 void GridWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    m_model.Grid.ForgetKeys();
     update();
 }
 
