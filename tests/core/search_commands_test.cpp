@@ -213,6 +213,30 @@ TEST(SearchBtnClick, ManualEntryEndedFirst)
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);
 }
 
+TEST(SearchBtnClick, ClosingTheSetAsCurrentQuestionEndsTheSolveToo)
+{
+    PlayModel p;
+    TCaserec c;
+    c.Name = "Typed";
+    c.Size = 3;
+    c.FillLetters = "AAENRTUY";
+    c.GridLetters = "..B......";
+    c.InitialGrid = ".........";
+    p.Show(c, pmManualEntry);
+    p.Prompter.Log.clear();
+    p.Prompter.Answers = {Answer::Yes, Answer::Cancel};
+
+    p.Model.SearchBtnClick();
+
+    EXPECT_EQ(p.Prompter.Log,
+              (std::vector<std::string>{kAskEndManual,
+                                        "ask: Current grid contents will become permanent hint when "
+                                        "puzzle is saved.  Continue?"}));
+    EXPECT_EQ(p.Case().GridLetters, "..B......");
+    EXPECT_TRUE(p.Case().Solution.empty());
+    EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
+}
+
 TEST(SearchBtnClick, StopDuringTheSearch)
 {
     PlayModel p("");

@@ -158,6 +158,10 @@ private:
     SaveOutcome SaveCurrentPuzzle();
     // The Save button's choice (the grid as it stands, or the starting position), then the save.
     SaveOutcome SaveAsChosen();
+    // Set as current, telling the solve button whether the user cancelled it (a closed box or
+    // Cancel in the save question), which ends the solve as well.
+    enum class SetCurrentOutcome { Done, Cancelled };
+    SetCurrentOutcome SetCurrentPuzzle();
     bool HoldsOtherPuzzle(const IniFile& file, const std::string& name) const;
 };
 

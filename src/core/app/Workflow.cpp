@@ -75,10 +75,17 @@ void MainModel::OpsGrp1Click(int index)
 
 void MainModel::SetCurrentBtnClick()
 {
+    SetCurrentPuzzle();
+}
+
+MainModel::SetCurrentOutcome MainModel::SetCurrentPuzzle()
+{
+    if (IsBusy())
+        return SetCurrentOutcome::Done;
     // The letters typed for this puzzle are what Set as current finishes, not a change to
     // offer for saving first.
-    if (IsBusy() || !ConfirmSaveChanges(false))
-        return;
+    if (!ConfirmSaveChanges(false))
+        return SetCurrentOutcome::Cancelled;
     TCaserec& c = State.CurrentCase;
     // The shown puzzle's size: the strings and the grid both have it.
     const int n = c.Size > 0 ? c.Size : 0;
@@ -87,7 +94,7 @@ void MainModel::SetCurrentBtnClick()
                                          Buttons::YesNo);
     // Closing the box (Escape) is no answer to go on with.
     if (answer == Answer::Cancel)
-        return;
+        return SetCurrentOutcome::Cancelled;
     if (answer == Answer::Yes) {
         State.GridSize = n;
         State.HintCells.clear();
@@ -122,6 +129,7 @@ void MainModel::SetCurrentBtnClick()
     }
     HideStopPanel();
     m_host.RefreshWindow();
+    return SetCurrentOutcome::Done;
 }
 
 bool MainModel::AvailableKeyDown()

@@ -32,7 +32,11 @@ void MainModel::SearchBtnClick()
         return;
     if (State.PuzzleMode == pmManualEntry)
         switch (m_prompter.ask("End manual entry mode and set as current puzzle?", Buttons::YesNo)) {
-        case Answer::Yes: SetCurrentBtnClick(); break;
+        case Answer::Yes:
+            // Cancelled there too: no search on a puzzle the user stopped setting up.
+            if (SetCurrentPuzzle() == SetCurrentOutcome::Cancelled)
+                return;
+            break;
         case Answer::No: break;
         case Answer::Cancel: return;   // closing the box is no answer to go on with
         }
