@@ -317,11 +317,16 @@ void TDic::LoadPlain(std::string& contents)
     const auto same = [data](std::uint32_t a, std::uint32_t b) {
         return std::strcmp(data + a, data + b) == 0;
     };
+    // words[0, sorted) is sorted and free of repeats; the rest is the words read since.
     std::vector<std::uint32_t> words;
+    std::size_t sorted = 0;
     std::size_t compactAt = std::size_t{1} << 20;
     const auto compact = [&] {
-        std::sort(words.begin(), words.end(), less);
+        const auto middle = words.begin() + static_cast<std::ptrdiff_t>(sorted);
+        std::sort(middle, words.end(), less);
+        std::inplace_merge(words.begin(), middle, words.end(), less);
         words.erase(std::unique(words.begin(), words.end(), same), words.end());
+        sorted = words.size();
         compactAt = std::max(compactAt, 2 * words.size());
     };
 
