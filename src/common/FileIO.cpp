@@ -8,6 +8,8 @@
 #include <cstring>
 #include <new>
 
+#include "common/Text.h"
+
 namespace quadlex {
 
 namespace {
@@ -25,6 +27,8 @@ std::string NotRegular(mode_t mode)
 }
 
 }  // namespace
+
+std::string QuotedPath(const std::string& path) { return Shorten(path, kQuotedPathLimit); }
 
 std::string SizeText(std::size_t bytes)
 {

@@ -16,6 +16,10 @@ enum class ReadOutcome { Read, Missing, Failed };
 ReadOutcome ReadRegularFile(const std::string& path, std::size_t maxSize, std::string& contents,
                             std::string& error);
 
+// A path quoted in a message: whole unless it is absurdly long (a hand-edited INI value).
+inline constexpr std::size_t kQuotedPathLimit = 260;
+std::string QuotedPath(const std::string& path);
+
 // "64 MiB" for 64 << 20.
 std::string SizeText(std::size_t bytes);
 

@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include "common/FileIO.h"
-#include "common/Text.h"
 #include "puzzle/IniFile.h"
 
 namespace quadlex {
@@ -55,11 +54,6 @@ bool IsRegularFile(const std::string& path)
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
-
-// A path quoted in a message: whole unless it is absurdly long (a hand-edited Dic.ini).
-constexpr std::size_t kQuotedPathLimit = 260;
-
-std::string Quoted(const std::string& path) { return Shorten(path, kQuotedPathLimit); }
 
 std::string WithSeparator(std::string dir)
 {
@@ -193,7 +187,7 @@ void TDic::LoadDicFile(std::string FileName)
         ShowDicDialog();
         FileName = m_dialog.fileName;   // after a cancel: the name the dialog held before
     }
-    const std::string notFound = "Dictionary file " + Quoted(FileName) + " not found";
+    const std::string notFound = "Dictionary file " + QuotedPath(FileName) + " not found";
     struct stat st {};
     if (::stat(FileName.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
         m_prompter.inform(notFound);   // nothing to read: the cursor is left alone
@@ -208,7 +202,7 @@ void TDic::LoadDicFile(std::string FileName)
         m_prompter.setBusyCursor(wasBusy);
         m_prompter.inform(read == ReadOutcome::Missing
                               ? notFound
-                              : "Dictionary file " + Quoted(FileName) + " could not be read\r" + error);
+                              : "Dictionary file " + QuotedPath(FileName) + " could not be read\r" + error);
         return;
     }
     try {
@@ -217,7 +211,7 @@ void TDic::LoadDicFile(std::string FileName)
         m_store = std::string();
         m_spans = std::vector<Span>();
         m_prompter.setBusyCursor(wasBusy);
-        m_prompter.inform("Dictionary file " + Quoted(FileName) + " could not be read\r" +
+        m_prompter.inform("Dictionary file " + QuotedPath(FileName) + " could not be read\r" +
                           std::strerror(ENOMEM));
         return;
     }
@@ -467,7 +461,7 @@ void TDic::LoadDic(bool medium)
     IniFile ini(iniPath);
     // It then reads as empty: the default lists are looked for, and it is never written over.
     if (!ini.ReadError().empty())
-        m_prompter.inform("Could not read " + Quoted(iniPath) + "\r" + ini.ReadError());
+        m_prompter.inform("Could not read " + QuotedPath(iniPath) + "\r" + ini.ReadError());
     path = ini.ReadString("Files", key, m_exeDir + (medium ? "General.Dic" : "Full.Dic"));
     if (!IsRegularFile(path)) {
         m_dialog.title = medium ? "Select Medium dictionary" : "Select Large dictionary";
@@ -476,7 +470,7 @@ void TDic::LoadDic(bool medium)
             path = *chosen;
             std::string error;
             if (!ini.WriteString("Files", key, path, error)) {
-                m_prompter.inform("Could not write " + Quoted(iniPath) + "\r" + error);
+                m_prompter.inform("Could not write " + QuotedPath(iniPath) + "\r" + error);
                 return;
             }
         }

@@ -501,7 +501,7 @@ std::string FolderProblem(const std::string& file, int err)
 {
     std::string text = ErrnoText(err);
     if (err == EACCES || err == EPERM || err == EROFS)
-        text += ": no new file can be made in the folder " + Shorten(FolderOf(file)) +
+        text += ": no new file can be made in the folder " + QuotedPath(FolderOf(file)) +
                 ", so the file can't be replaced safely";
     return text;
 }

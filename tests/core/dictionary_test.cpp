@@ -919,6 +919,20 @@ TEST(DicIni, DicIniThatIsNoFileIsReportedAndNotWaitedFor)
     EXPECT_TRUE(dic.IsValidWord("dog"));
 }
 
+// A hand-edited path of ten million characters is quoted shortened, not whole, with the cause.
+TEST(DicIni, AHugeConfiguredPathIsShortenedInTheMessage)
+{
+    TempDir dir;
+    const std::string path = dir.path() + std::string(10'000'000, 'x');
+    dir.write("Dic.ini", "[Files]\nMedium Dictionary=" + path + "\n");
+    ScriptedPrompter prompter;
+    prompter.FileAnswers = {std::nullopt};
+    TDic dic(prompter, dir.path());
+    dic.LoadMediumDic();
+    EXPECT_EQ(prompter.Informs,
+              Words{"Dictionary file " + path.substr(0, 260) + "... could not be read\rFile name too long"});
+}
+
 TEST(DicIni, SwitchingBackReadsTheFileAgain)
 {
     TempDir dir;
