@@ -1,28 +1,21 @@
 // Fuzzes the INI layer and the puzzle load checks on arbitrary file contents.
 //
 // Input: the file's bytes, optionally followed by "\x01" section "\x02" key "\x02" value, the
-// write to make. Checked on every input:
+// write to make, and more writes after "\x03" each. Checked on every input:
 //  - a write changes exactly the written key as SimpleIni reads the file back, every other key
 //    of every section keeps its value, sections keep their order (a new one comes last), and a
 //    refused write leaves the file's bytes as they were; no other line changes a byte;
+//  - all the writes made in one IniFile::Update leave the same bytes as made one by one, or
+//    (when one of them is refused) leave the file as it was;
 //  - every section that the load checks accept is a consistent puzzle (size 3 to 5, strings of
 //    the size's length, pool and hints adding up, letters only), and it reads back unchanged
 //    after being written with WritePuzzleSection.
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
-#include <unistd.h>
+#include "FuzzSupport.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/Text.h"
@@ -30,73 +23,17 @@
 #include "puzzle/PuzzleFile.h"
 
 using namespace quadlex;
+using fuzz::Fold;
+using fuzz::Model;
+using fuzz::Parse;
+using fuzz::ReadAll;
+using fuzz::WriteAll;
 
 namespace {
 
-#define CHECK(cond)                                                             \
-    do {                                                                        \
-        if (!(cond)) {                                                          \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__); \
-            std::abort();                                                       \
-        }                                                                       \
-    } while (0)
-
-std::string Fold(const std::string& s)
-{
-    std::string out = s;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-// What SimpleIni makes of `text`: sections in load order, and every value by folded names.
-struct Model {
-    std::vector<std::string> sections;
-    std::map<std::pair<std::string, std::string>, std::string> values;
-};
-
-Model Parse(const std::string& text)
-{
-    CSimpleIniA ini(false, false, false);
-    ini.LoadData(text.data(), text.size());
-    CSimpleIniA::TNamesDepend sections;
-    ini.GetAllSections(sections);
-    sections.sort(CSimpleIniA::Entry::LoadOrder());
-    Model m;
-    for (const auto& s : sections) {
-        if (*s.pItem)
-            m.sections.emplace_back(Fold(s.pItem));
-        if (const auto* keys = ini.GetSection(s.pItem))
-            for (const auto& kv : *keys)
-                m.values[{Fold(s.pItem), Fold(kv.first.pItem)}] = kv.second;
-    }
-    return m;
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
 const std::string& FilePath()
 {
-    static const std::string path = [] {
-        std::filesystem::path dir = std::filesystem::exists("/dev/shm")
-                                        ? std::filesystem::path("/dev/shm")
-                                        : std::filesystem::temp_directory_path();
-        dir /= "quadlex-fuzz-" + std::to_string(::getpid());
-        std::filesystem::create_directories(dir);
-        return (dir / "PuzzleFile.ini").string();
-    }();
+    static const std::string path = (fuzz::ScratchDir("fuzz") / "PuzzleFile.ini").string();
     return path;
 }
 
@@ -140,6 +77,28 @@ void CheckWrite(const std::string& text, const std::string& section, const std::
            text[text.size() - 1 - tail] == written[written.size() - 1 - tail])
         ++tail;
     CHECK(text.substr(head, text.size() - head - tail).find_first_of("\r\n") == std::string::npos);
+}
+
+using Op = IniSectionWrite;
+
+void CheckBatch(const std::string& text, const std::vector<Op>& ops)
+{
+    const std::string& path = FilePath();
+    WriteAll(path, text);
+    IniFile batch(path);
+    std::string error;
+    const bool ok = batch.Update([&](const IniFile&) { return ops; }, error);
+    const std::string together = ReadAll(path);
+    if (!ok) {
+        CHECK(together == text);
+        return;
+    }
+    WriteAll(path, text);
+    for (const Op& op : ops) {
+        IniFile one(path);
+        CHECK(one.WriteStrings(op.section, op.entries, error));
+    }
+    CHECK(ReadAll(path) == together);
 }
 
 void CheckPuzzles(const std::string& text)
@@ -192,16 +151,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const size_t split = input.find('\x01');
     const std::string text = input.substr(0, split);
 
-    std::string section = "Default", key = "Size", value = "3";
-    if (split != std::string::npos) {
-        const std::string op = input.substr(split + 1);
+    std::vector<Op> ops;
+    std::string rest = split == std::string::npos ? std::string() : input.substr(split + 1);
+    do {
+        const size_t next = rest.find('\x03');
+        const std::string op = rest.substr(0, next);
         const size_t a = op.find('\x02');
         const size_t b = a == std::string::npos ? a : op.find('\x02', a + 1);
-        section = op.substr(0, a);
-        key = a == std::string::npos ? "Size" : op.substr(a + 1, b - a - 1);
-        value = b == std::string::npos ? "" : op.substr(b + 1);
-    }
-    CheckWrite(text, section, key, value);
+        ops.push_back({op.substr(0, a),
+                       {{a == std::string::npos ? "Size" : op.substr(a + 1, b - a - 1),
+                         b == std::string::npos ? "" : op.substr(b + 1)}}});
+        rest = next == std::string::npos ? std::string() : rest.substr(next + 1);
+        if (next == std::string::npos)
+            break;
+    } while (ops.size() < 8);
+    if (split == std::string::npos)
+        ops = {{"Default", {{"Size", "3"}}}};
+    CheckWrite(text, ops[0].section, ops[0].entries[0].first, ops[0].entries[0].second);
+    CheckBatch(text, ops);
     CheckPuzzles(text);
     return 0;
 }

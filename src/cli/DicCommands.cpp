@@ -6,59 +6,13 @@
 
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
+#include "common/Text.h"
 #include "dictionary/UDict.h"
 
 namespace quadlex::cli {
 
 namespace {
-
-// The core reports a missing or unreadable file through the prompter, which has printed it.
-
-// Options of the form "--name VALUE" and the remaining arguments, in order. False (and the
-// message printed) for an unknown option or one without its value.
-struct Parsed {
-    std::string dict;
-    std::string size;
-    std::string markA;
-    bool hasDict = false;
-    bool hasSize = false;
-    bool hasMarkA = false;
-    std::vector<std::string> rest;
-};
-
-bool Parse(const Args& args, const std::vector<std::string>& allowed, Parsed& out)
-{
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.size() < 2 || a.compare(0, 2, "--") != 0) {
-            out.rest.push_back(a);
-            continue;
-        }
-        bool known = false;
-        for (const std::string& name : allowed)
-            known = known || a == name;
-        if (!known) {
-            Fail("unknown option '" + a + "' (see --help)");
-            return false;
-        }
-        if (i + 1 >= args.size()) {
-            Fail(a + " needs a value");
-            return false;
-        }
-        const std::string& value = args[++i];
-        if (a == "--dict") {
-            out.dict = value;
-            out.hasDict = true;
-        } else if (a == "--size") {
-            out.size = value;
-            out.hasSize = true;
-        } else {
-            out.markA = value;
-            out.hasMarkA = true;
-        }
-    }
-    return true;
-}
 
 bool NeedFile(const std::string& what, const std::string& path)
 {
@@ -72,14 +26,15 @@ bool NeedFile(const std::string& what, const std::string& path)
 
 int MakeDic(const Args& args)
 {
-    Parsed p;
-    if (!Parse(args, {"--mark-a"}, p))
+    Options p;
+    if (!ParseOptions(args, {"--mark-a"}, {}, p))
         return 2;
     if (p.rest.size() != 2)
         return Fail("make-dic needs IN and OUT (see --help)");
     const std::string& in = p.rest[0];
     const std::string& out = p.rest[1];
-    if (!NeedFile("IN", in) || !NeedFile("OUT", out) || (p.hasMarkA && !NeedFile("--mark-a", p.markA)))
+    const std::string* markA = p.Value("--mark-a");
+    if (!NeedFile("IN", in) || !NeedFile("OUT", out) || (markA && !NeedFile("--mark-a", *markA)))
         return 2;
 
     CliPrompter prompter;
@@ -89,9 +44,9 @@ int MakeDic(const Args& args)
     const std::size_t skipped = dic.SkippedEntries();
 
     std::size_t marked = 0;
-    if (p.hasMarkA) {
+    if (markA) {
         TDic list(prompter);
-        if (!LoadDictionary(list, prompter, p.markA))
+        if (!LoadDictionary(list, prompter, *markA))
             return 2;
         marked = dic.MarkWordsA(list.AllWords());
     }
@@ -100,7 +55,7 @@ int MakeDic(const Args& args)
     if (!dic.SaveCompressed(out, error))
         return Fail(out + ": " + error);
     std::cout << out << ": " << dic.EntryCount() << " words";
-    if (p.hasMarkA)
+    if (markA)
         std::cout << ", " << marked << " marked A";
     if (skipped > 0)
         std::cout << ", " << skipped << " lines of " << in << " left out";
@@ -110,25 +65,25 @@ int MakeDic(const Args& args)
 
 int Words(const Args& args)
 {
-    Parsed p;
-    if (!Parse(args, {"--dict", "--size"}, p))
+    Options p;
+    if (!ParseOptions(args, {"--dict", "--size"}, {}, p) || !NoArguments(p))
         return 2;
-    if (!p.rest.empty())
-        return Fail("unexpected argument '" + p.rest[0] + "' (see --help)");
-    if (!p.hasDict || !p.hasSize)
+    const std::string* dict = p.Value("--dict");
+    const std::string* sizeText = p.Value("--size");
+    if (!dict || !sizeText)
         return Fail("words needs --dict FILE and --size N");
     int size = 0;
-    const char* first = p.size.data();
-    const char* last = first + p.size.size();
+    const char* first = sizeText->data();
+    const char* last = first + sizeText->size();
     const auto [end, ec] = std::from_chars(first, last, size);
     if (ec != std::errc() || end != last || size < 1 || size > 255)
-        return Fail("--size must be a whole number from 1 to 255, not '" + p.size + "'");
-    if (!NeedFile("--dict", p.dict))
+        return Fail("--size must be a whole number from 1 to 255, not '" + Shorten(*sizeText) + "'");
+    if (!NeedFile("--dict", *dict))
         return 2;
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, p.dict))
+    if (!LoadDictionary(dic, prompter, *dict))
         return 2;
     std::string out;
     for (const std::string& w : dic.WholeWordsOfLength(size)) {
@@ -141,19 +96,20 @@ int Words(const Args& args)
 
 int Check(const Args& args)
 {
-    Parsed p;
-    if (!Parse(args, {"--dict"}, p))
+    Options p;
+    if (!ParseOptions(args, {"--dict"}, {}, p))
         return 2;
-    if (!p.hasDict)
+    const std::string* dict = p.Value("--dict");
+    if (!dict)
         return Fail("check needs --dict FILE");
     if (p.rest.empty())
         return Fail("check needs at least one WORD");
-    if (!NeedFile("--dict", p.dict))
+    if (!NeedFile("--dict", *dict))
         return 2;
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, p.dict))
+    if (!LoadDictionary(dic, prompter, *dict))
         return 2;
     for (const std::string& w : p.rest)
         std::cout << w << (dic.IsValidWord(w) ? " yes" : " no") << '\n';

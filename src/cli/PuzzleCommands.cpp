@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/Options.h"
+#include "common/Text.h"
 #include "common/Prompter.h"
 #include "puzzle/PuzzleFile.h"
 
@@ -11,22 +13,25 @@ namespace quadlex::cli {
 
 int Puzzles(const Args& args)
 {
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-')
+    Options o;
+    if (!ParseOptions(args, {}, {}, o))
+        return 2;
+    if (o.rest.size() != 1 || o.rest[0].empty())
         return Fail("usage: puzzles FILE");
-    const std::string& path = args[0];
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return Fail("no such file: " + path);
+    const std::string& path = o.rest[0];
     IniFile file(path);
     if (!file.ReadError().empty())
         return Fail("cannot read " + path + ": " + file.ReadError());
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return Fail("no such file: " + path);
 
     bool allOk = true;
     for (const std::string& name : file.SectionNames()) {
         TCaserec r;
         const std::string reason = ReadPuzzleSection(file, name, r);
         if (reason.empty()) {
-            std::cout << name << " ok\n";
+            std::cout << Shorten(name) << " ok\n";
         } else {
             allOk = false;
             std::cout << DisplayText(PuzzleLoadError(name, reason)) << '\n';

@@ -13,6 +13,8 @@
 
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
+#include "common/Text.h"
 #include "common/Random.h"
 #include "dictionary/UDict.h"
 #include "puzzle/PuzzleFile.h"
@@ -22,47 +24,6 @@
 namespace quadlex::cli {
 
 namespace {
-
-// "--name VALUE" options and "--flag" switches; false (message printed) for anything else.
-struct Options {
-    std::vector<std::pair<std::string, std::string>> values;
-    std::vector<std::string> flags;
-
-    const std::string* Value(const std::string& name) const
-    {
-        for (const auto& [n, v] : values)
-            if (n == name)
-                return &v;
-        return nullptr;
-    }
-    bool Flag(const std::string& name) const
-    {
-        return std::find(flags.begin(), flags.end(), name) != flags.end();
-    }
-};
-
-bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
-                  const std::vector<std::string>& flagNames, Options& out)
-{
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (std::find(flagNames.begin(), flagNames.end(), a) != flagNames.end()) {
-            out.flags.push_back(a);
-            continue;
-        }
-        if (std::find(valueNames.begin(), valueNames.end(), a) == valueNames.end()) {
-            Fail(a.rfind("--", 0) == 0 ? "unknown option '" + a + "' (see --help)"
-                                       : "unexpected argument '" + a + "' (see --help)");
-            return false;
-        }
-        if (i + 1 >= args.size()) {
-            Fail(a + " needs a value");
-            return false;
-        }
-        out.values.emplace_back(a, args[++i]);
-    }
-    return true;
-}
 
 bool ParseNumber(const std::string& text, long long low, long long high, long long& out)
 {
@@ -107,18 +68,20 @@ void PrintMs(Clock::duration spent)
 // The puzzle as the solve button sees it after its restart, from a puzzle file.
 bool PuzzleFromFile(const std::string& path, const std::string& name, TCaserec& puzzle)
 {
+    IniFile file(path);
+    if (!file.ReadError().empty()) {
+        Fail("cannot read " + path + ": " + file.ReadError());
+        return false;
+    }
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         Fail("no such file: " + path);
         return false;
     }
-    IniFile file(path);
     const std::vector<std::string> names = file.SectionNames();
-    const auto same = [&name](const std::string& s) {
-        return s.size() == name.size() && Upper(s) == Upper(name);
-    };
+    const auto same = [&name](const std::string& s) { return SameIniName(s, name); };
     if (std::none_of(names.begin(), names.end(), same)) {
-        Fail("no puzzle named '" + name + "' in " + path);
+        Fail("no puzzle named '" + Shorten(name) + "' in " + path);
         return false;
     }
     const std::string reason = ReadPuzzleSection(file, name, puzzle);
@@ -140,7 +103,8 @@ int Solve(const Args& args)
 {
     Options o;
     if (!ParseOptions(args, {"--dict", "--size", "--grid", "--letters", "--puzzles", "--name"},
-                      {"--unique", "--time"}, o))
+                      {"--unique", "--time"}, o) ||
+        !NoArguments(o))
         return 2;
     CliPrompter prompter;
     TDic dic(prompter);
@@ -209,10 +173,93 @@ int Solve(const Args& args)
     return 0;
 }
 
+namespace {
+
+// The puzzle the generator makes of a square: one hint top left, the other letters in the pool.
+TCaserec PuzzleOfSquare(const std::string& square, int n, int dictionary, bool unique)
+{
+    TCaserec puzzle;
+    puzzle.Size = n;
+    puzzle.Solution = square;
+    puzzle.GridLetters.assign(square.size(), '.');
+    puzzle.GridLetters[0] = square[0];
+    puzzle.InitialGrid = puzzle.GridLetters;
+    puzzle.HintCount = 1;
+    puzzle.FillLetters = square.substr(1);
+    SortLetters(puzzle.FillLetters);
+    puzzle.Dictionary = dictionary;
+    puzzle.Unique = unique;
+    return puzzle;
+}
+
+// The number of "GenCase<n>" sections, the highest n that `file` holds (0 for none).
+long long LastGenCase(const IniFile& file)
+{
+    const std::string prefix = "GenCase";
+    long long last = 0;
+    for (const std::string& name : file.SectionNames()) {
+        if (name.size() <= prefix.size() || name.size() > prefix.size() + 15 ||
+            !SameIniName(name.substr(0, prefix.size()), prefix))
+            continue;
+        long long n = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last_ = name.data() + name.size();
+        const auto [end, ec] = std::from_chars(first, last_, n);
+        if (ec == std::errc() && end == last_ && *first != '+' && *first != '-')
+            last = std::max(last, n);
+    }
+    return last;
+}
+
+// The generated puzzles on their way into the puzzle file: stored in a few writes that grow
+// with the batch (every write copies the whole file, so one per puzzle is quadratic), each
+// under the file's lock and numbered after the GenCase sections the file holds at that moment,
+// so two runs into one file keep all their puzzles.
+class PuzzleBatch {
+public:
+    explicit PuzzleBatch(const std::string& path) : m_file(path) {}
+    const IniFile& File() const { return m_file; }
+
+    bool Add(TCaserec puzzle, std::string& error)
+    {
+        m_pending.push_back(std::move(puzzle));
+        return m_pending.size() < std::max<std::size_t>(1000, m_written) || Flush(error);
+    }
+    bool Flush(std::string& error)
+    {
+        if (m_pending.empty())
+            return true;
+        const bool ok = m_file.Update(
+            [this](const IniFile& now) {
+                std::vector<IniSectionWrite> writes;
+                long long next = LastGenCase(now);
+                for (TCaserec& p : m_pending) {
+                    p.Name = "GenCase" + std::to_string(++next);
+                    writes.push_back({p.Name, PuzzleSectionEntries(p, p.Size)});
+                }
+                return writes;
+            },
+            error);
+        if (ok) {
+            m_written += m_pending.size();
+            m_pending.clear();
+        }
+        return ok;
+    }
+
+private:
+    IniFile m_file;
+    std::vector<TCaserec> m_pending;
+    std::size_t m_written = 0;
+};
+
+}  // namespace
+
 int Generate(const Args& args)
 {
     Options o;
-    if (!ParseOptions(args, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--time"}, o))
+    if (!ParseOptions(args, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--time"}, o) ||
+        !NoArguments(o))
         return 2;
     const std::string* dict = o.Value("--dict");
     if (dict == nullptr)
@@ -231,15 +278,21 @@ int Generate(const Args& args)
     if (const std::string* k = o.Value("--count"); k && !ParseNumber(*k, 1, 1000000, count))
         return Fail("--count must be a whole number from 1 to 1000000");
     const bool unique = o.Flag("--unique");
+    // The puzzle file is checked before any square is made.
+    std::optional<PuzzleBatch> out;
+    if (const std::string* path = o.Value("--out")) {
+        if (path->empty())
+            return Fail("--out must not be empty");
+        out.emplace(*path);
+        if (!out->File().ReadError().empty())
+            return Fail("cannot read " + *path + ": " + out->File().ReadError());
+    }
 
     CliPrompter prompter;
     TDic dic(prompter);
     if (!LoadDictionary(dic, prompter, *dict))
         return 2;
     const std::vector<std::string> words = dic.WholeWordsOfLength(n);
-    std::optional<IniFile> out;
-    if (const std::string* path = o.Value("--out"))
-        out.emplace(*path);
     // The puzzle file names the list by its choice in the program: the Large list is Full.Dic.
     const int dictionary = std::filesystem::path(*dict).filename() == "Full.Dic" ? 1 : 0;
 
@@ -248,6 +301,10 @@ int Generate(const Args& args)
     const KeepLookingFn keepLooking = [&prompter](std::int64_t tries) {
         return prompter.ask("No solution after trying " + std::to_string(tries) + " start words.  Keep looking?",
                             Buttons::YesNo) == Answer::Yes;
+    };
+    std::string error;
+    const auto store = [&] {
+        return out && !out->Flush(error) ? Fail(*o.Value("--out") + ": " + error) : 0;
     };
     Clock::duration spent{};
     for (long long k = 1; k <= count; ++k) {
@@ -261,27 +318,18 @@ int Generate(const Args& args)
             std::cout << "none\n";
             if (o.Flag("--time"))
                 PrintMs(spent);
-            return 1;
+            // What was made before is kept.
+            const int status = store();
+            return status != 0 ? status : 1;
         }
         std::cout << *square << '\n';
-        if (out) {
-            TCaserec puzzle;
-            puzzle.Name = "GenCase" + std::to_string(k);
-            puzzle.Size = n;
-            puzzle.Solution = *square;
-            puzzle.GridLetters.assign(square->size(), '.');
-            puzzle.GridLetters[0] = (*square)[0];
-            puzzle.InitialGrid = puzzle.GridLetters;
-            puzzle.HintCount = 1;
-            puzzle.FillLetters = square->substr(1);
-            SortLetters(puzzle.FillLetters);
-            puzzle.Dictionary = dictionary;
-            puzzle.Unique = unique;
-            std::string error;
-            if (!WritePuzzleSection(*out, puzzle.Name, puzzle, n, error))
-                return Fail(out->Path() + ": " + error);
+        if (out && !out->Add(PuzzleOfSquare(*square, n, dictionary, unique), error)) {
+            std::cout << std::flush;
+            return Fail(*o.Value("--out") + ": " + error);
         }
     }
+    if (const int status = store(); status != 0)
+        return status;
     if (o.Flag("--time"))
         PrintMs(spent);
     return 0;

@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "cli/Commands.h"
+#include "common/Text.h"
 
 namespace {
 
@@ -29,13 +31,15 @@ Commands:
       A pool that doesn't make N*N letters with the hints is refused (exit status 2).
   generate --dict FILE --size N [--unique] [--seed S] [--count K] [--out PUZZLEFILE] [--time]
       Print K generated squares (default 1), one per line; with --out also store each as a
-      puzzle (sections GenCase1, GenCase2, ...) in PUZZLEFILE, its word list Large when FILE
-      is named Full.Dic, else Medium. --seed repeats a run. A generation that gives up (no
-      square after 16 tries) prints "none"; exit status 1.
+      puzzle (sections GenCase1, GenCase2, ..., numbered after the GenCase sections that
+      PUZZLEFILE already holds) in PUZZLEFILE, its word list Large when FILE is named
+      Full.Dic, else Medium. --seed repeats a run. A generation that gives up (no square
+      after 16 tries) prints "none"; exit status 1.
   puzzles FILE
       List every puzzle of a puzzle file in file order with "ok" or the reason it would not load.
       Exit status 1 when a puzzle would not load.
 
+Each option may be given once; "--" ends the options (check --dict FILE -- --word).
 Exit status: 0 on success, 2 on bad arguments or a missing file.
 )";
 
@@ -60,17 +64,22 @@ int main(int argc, char** argv)
     }
     const std::string command = argv[1];
     const Args args(argv + 2, argv + argc);
-    if (command == "make-dic")
-        return MakeDic(args);
-    if (command == "words")
-        return Words(args);
-    if (command == "check")
-        return Check(args);
-    if (command == "solve")
-        return Solve(args);
-    if (command == "generate")
-        return Generate(args);
-    if (command == "puzzles")
-        return Puzzles(args);
-    return Fail("unknown command '" + command + "' (see --help)");
+    try {
+        if (command == "make-dic")
+            return MakeDic(args);
+        if (command == "words")
+            return Words(args);
+        if (command == "check")
+            return Check(args);
+        if (command == "solve")
+            return Solve(args);
+        if (command == "generate")
+            return Generate(args);
+        if (command == "puzzles")
+            return Puzzles(args);
+    } catch (const std::bad_alloc&) {
+        std::cout.flush();
+        return Fail(command + ": out of memory");
+    }
+    return Fail("unknown command '" + quadlex::Shorten(command) + "' (see --help)");
 }

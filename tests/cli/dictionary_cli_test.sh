@@ -59,4 +59,22 @@ expect_error check cat
 expect_error check --dict "$tmp/missing.dic" cat
 [ -e "$tmp/x.dic" ] && fail "a failed make-dic wrote its output"
 
+# "--" ends the options, so a word that starts with "--" can be checked.
+out=$("$CLI" check --dict "$tmp/marked.dic" -- --cat cat) || fail "check after --"
+[ "$out" = "$(printf -- '--cat no\ncat yes')" ] || fail "check after -- gave '$out'"
+out=$("$CLI" make-dic -- "$tmp/plain.txt" "$tmp/dashes.dic") || fail "make-dic after --"
+
+# An option given twice is refused, not half taken.
+expect_error check --dict "$tmp/marked.dic" --dict "$tmp/plain.txt" cat
+expect_error words --dict "$tmp/marked.dic" --size 3 --size 4
+grep -qx 'quadlex-cli: --size given more than once (see --help)' "$tmp/err" || fail "repeated --size: $(cat "$tmp/err")"
+expect_error make-dic --mark-a "$tmp/marks.txt" --mark-a "$tmp/marks.txt" "$tmp/plain.txt" "$tmp/x.dic"
+
+# A word list that is no file is refused at once, naming it and the cause.
+mkfifo "$tmp/fifo.dic"
+timeout 10 "$CLI" check --dict "$tmp/fifo.dic" cat 2> "$tmp/err"
+[ $? -eq 2 ] || fail "a FIFO as the word list: exit status"
+grep -qx "quadlex-cli: Dictionary file $tmp/fifo.dic could not be read Not a regular file: it is a FIFO (named pipe)" "$tmp/err" \
+  || fail "a FIFO as the word list: $(cat "$tmp/err")"
+
 finish dictionary_cli

@@ -29,4 +29,18 @@ for args in "" "$tmp/missing.ini" "$tmp" "$tmp/good.ini $tmp/good.ini"; do
   [ -s "$tmp/out" ] && fail "puzzles '$args': stdout '$(cat "$tmp/out")'"
 done
 
+# A file that can't be read says so, naming the file and the cause: a folder, a link loop, a
+# file in UTF-16 (it used to read as a file without puzzles).
+ln -s loop2.ini "$tmp/loop1.ini"; ln -s loop1.ini "$tmp/loop2.ini"
+printf '\377\376[\000A\000]\000\n\000' > "$tmp/utf16.ini"
+for c in "$tmp|Is a directory" "$tmp/loop1.ini|Too many levels of symbolic links" \
+         "$tmp/utf16.ini|The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or ASCII text"; do
+  file=${c%%|*}; cause=${c#*|}
+  "$CLI" puzzles "$file" > "$tmp/out" 2> "$tmp/err"; rc=$?
+  [ "$rc" -eq 2 ] || fail "puzzles $file: exit status $rc"
+  grep -qxF "quadlex-cli: cannot read $file: $cause" "$tmp/err" || fail "puzzles $file: $(cat "$tmp/err")"
+done
+out=$("$CLI" puzzles -- "$tmp/good.ini") || fail "puzzles after --"
+[ "$out" = "Default ok" ] || fail "puzzles after -- gave '$out'"
+
 finish puzzles_cli

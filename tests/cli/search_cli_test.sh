@@ -61,4 +61,39 @@ direct=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid "$hint........" --le
 "$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp/p.ini" --name Missing 2> /dev/null
 [ $? -eq 2 ] || fail "a missing section was solved"
 
+# solve --puzzles names the file and the cause when it can't be read.
+"$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp" --name GenCase1 2> "$tmp/err"
+[ $? -eq 2 ] || fail "solve --puzzles of a folder: exit status"
+grep -qxF "quadlex-cli: cannot read $tmp: Is a directory" "$tmp/err" || fail "solve --puzzles of a folder: $(cat "$tmp/err")"
+
+# An empty --out is refused before anything is generated; so is a repeated option.
+out=$("$CLI" generate --dict "$tmp/tub.txt" --size 3 --seed 2 --out '' 2> "$tmp/err")
+[ $? -eq 2 ] && [ -z "$out" ] || fail "--out '': '$out', $(cat "$tmp/err")"
+grep -qx "quadlex-cli: --out must not be empty" "$tmp/err" || fail "--out '': $(cat "$tmp/err")"
+"$CLI" generate --dict "$tmp/tub.txt" --size 3 --size 4 > /dev/null 2> "$tmp/err"
+[ $? -eq 2 ] || fail "generate with --size twice was not refused"
+
+# A batch into a file that holds puzzles is numbered after them: GenCase3 and GenCase4 join.
+"$CLI" generate --dict "$tmp/tub.txt" --size 3 --count 2 --out "$tmp/p.ini" > /dev/null || fail "second batch"
+[ "$("$CLI" puzzles "$tmp/p.ini" | tr '\n' ' ')" = "GenCase1 ok GenCase2 ok GenCase3 ok GenCase4 ok " ] \
+  || fail "second batch: $("$CLI" puzzles "$tmp/p.ini")"
+
+# Two batches into one file at the same time, again and again: no puzzle of either is lost.
+for round in 1 2 3 4 5; do
+  rm -f "$tmp/both.ini"
+  "$CLI" generate --dict "$DATA/General.Dic" --size 3 --count 40 --out "$tmp/both.ini" > "$tmp/a" &
+  a=$!
+  "$CLI" generate --dict "$DATA/General.Dic" --size 3 --count 40 --out "$tmp/both.ini" > "$tmp/b" &
+  b=$!
+  wait $a || fail "round $round: first writer failed"
+  wait $b || fail "round $round: second writer failed"
+  n=$("$CLI" puzzles "$tmp/both.ini" | grep -c '^GenCase[0-9]* ok$')
+  [ "$n" -eq 80 ] || fail "round $round: $n of 80 puzzles in the file"
+  for f in a b; do
+    while read -r square; do
+      grep -qx "Solution=$square" "$tmp/both.ini" || { fail "round $round: $square of writer $f is missing"; break; }
+    done < "$tmp/$f"
+  done
+done
+
 finish search_cli

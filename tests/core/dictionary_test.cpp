@@ -395,8 +395,8 @@ TEST(DicLoad, MalformedCompressedEntriesAreLeftOut)
 TEST(DicLoad, MissingFileEmptiesTheStoreAndSaysSo)
 {
     TempDir dir;
-    fs::create_directory(dir.file("folder.dic"));
-    for (const std::string& name : {dir.file("absent.dic"), dir.file("folder.dic")}) {
+    dir.write("file", "x");
+    for (const std::string& name : {dir.file("absent.dic"), dir.file("file/under.dic")}) {
         SCOPED_TRACE(name);
         ScriptedPrompter prompter;
         TDic dic(prompter, dir.path());
@@ -423,9 +423,60 @@ TEST(DicLoad, UnreadableFileReportsTheSystemError)
     TDic dic(prompter, dir.path());
     dic.LoadDicBuffer("emu");
     dic.LoadDicFile(path);
-    EXPECT_EQ(prompter.Informs, Words{"Permission denied"});
+    EXPECT_EQ(prompter.Informs, Words{"Dictionary file " + path + " could not be read\rPermission denied"});
     EXPECT_EQ(dic.EntryCount(), 0u);
     EXPECT_FALSE(prompter.Busy);
+}
+
+// A path that names something other than a readable file of words is refused at once, with
+// the file and the cause in the message; the old words are gone, nothing blocks or fills memory.
+TEST(DicLoad, UnusableFileIsRefusedWithItsCause)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("folder.dic"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo.dic").c_str(), 0600), 0);
+    fs::create_symlink("loop2.dic", dir.file("loop1.dic"));
+    fs::create_symlink("loop1.dic", dir.file("loop2.dic"));
+    {
+        std::ofstream(dir.file("huge.dic"));
+        fs::resize_file(dir.file("huge.dic"), (std::uintmax_t{256} << 20) + 1);   // sparse
+    }
+    const struct {
+        std::string name;
+        std::string cause;
+    } cases[] = {
+        {"folder.dic", "Is a directory"},
+        {"fifo.dic", "Not a regular file: it is a FIFO (named pipe)"},
+        {"loop1.dic", "Too many levels of symbolic links"},
+        {"huge.dic", "File too large (over 256 MiB)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter prompter;
+        TDic dic(prompter, dir.path());
+        dic.LoadDicBuffer("emu");
+        ::alarm(10);   // a FIFO opened for reading would wait for a writer for ever
+        dic.LoadDicFile(dir.file(c.name));
+        ::alarm(0);
+        EXPECT_EQ(prompter.Informs,
+                  Words{"Dictionary file " + dir.file(c.name) + " could not be read\r" + c.cause});
+        EXPECT_EQ(dic.EntryCount(), 0u);
+        EXPECT_FALSE(prompter.Busy);
+    }
+}
+
+// Repeats are dropped while the list is read, more often than once when it holds more words
+// than one round keeps: every distinct word still comes out once, in order.
+TEST(DicLoad, PlainListWithManyRepeatsKeepsEveryDistinctWordOnce)
+{
+    std::string text;
+    for (int i = 0; i < 3'000'000; ++i)
+        text += (i % 3 == 0) ? "a\n" : (i % 3 == 1) ? "Bc\r\n" : "a b\x1a skipped\n";
+    ScriptedPrompter prompter;
+    TDic dic(prompter, "/");
+    dic.LoadDicBuffer(text);
+    EXPECT_EQ(AllWords(dic), (Words{"a", "b", "bc"}));
+    ExpectSoundStore(dic);
 }
 
 TEST(DicLoad, EmptyNameAsksWithTheDictionaryDialog)
@@ -842,12 +893,44 @@ TEST(DicIni, FailedWriteEndsTheOperationBeforeLoading)
         TDic dic(prompter, dir.path());
         dic.LoadDicBuffer("cat");
         (dic.*k.load)();
-        ASSERT_EQ(prompter.Informs.size(), 1u);
-        EXPECT_FALSE(prompter.Informs[0].empty());
-        EXPECT_EQ(prompter.Informs[0].find("not found"), std::string::npos);
+        // Each message names Dic.ini and says why.
+        const std::string ini = dir.file("Dic.ini");
+        EXPECT_EQ(prompter.Informs, (Words{"Could not read " + ini + "\rIs a directory",
+                                           "Could not write " + ini + "\rIs a directory"}));
         EXPECT_TRUE(dic.IsValidWord("cat"));
         EXPECT_FALSE(dic.IsValidWord("wombat"));
     }
+}
+
+// A Dic.ini that is a FIFO used to block the start for ever; it is refused at once, named, and
+// the default list is loaded.
+TEST(DicIni, DicIniThatIsNoFileIsReportedAndNotWaitedFor)
+{
+    TempDir dir;
+    dir.write("General.Dic", "cat dog");
+    ASSERT_EQ(::mkfifo(dir.file("Dic.ini").c_str(), 0600), 0);
+    ScriptedPrompter prompter;
+    TDic dic(prompter, dir.path());
+    ::alarm(10);
+    dic.LoadMediumDic();
+    ::alarm(0);
+    EXPECT_EQ(prompter.Informs, Words{"Could not read " + dir.file("Dic.ini") +
+                                      "\rNot a regular file: it is a FIFO (named pipe)"});
+    EXPECT_TRUE(dic.IsValidWord("dog"));
+}
+
+// A hand-edited path of ten million characters is quoted shortened, not whole, with the cause.
+TEST(DicIni, AHugeConfiguredPathIsShortenedInTheMessage)
+{
+    TempDir dir;
+    const std::string path = dir.path() + std::string(10'000'000, 'x');
+    dir.write("Dic.ini", "[Files]\nMedium Dictionary=" + path + "\n");
+    ScriptedPrompter prompter;
+    prompter.FileAnswers = {std::nullopt};
+    TDic dic(prompter, dir.path());
+    dic.LoadMediumDic();
+    EXPECT_EQ(prompter.Informs,
+              Words{"Dictionary file " + path.substr(0, 260) + "... could not be read\rFile name too long"});
 }
 
 TEST(DicIni, SwitchingBackReadsTheFileAgain)

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 namespace fs = std::filesystem;
 using quadlex::AtomicWriteFile;
 using quadlex::IniFile;
+using quadlex::IniSectionWrite;
 
 namespace {
 
@@ -360,7 +362,8 @@ TEST_F(IniFileTest, AReadOnlyFolderRefusesTheWrite)
     IniFile ini(path);
     std::string error;
     EXPECT_FALSE(ini.WriteString("A", "K", "2", error));
-    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(error, "Permission denied: no new file can be made in the folder " + dir.string() +
+                         ", so the file can't be replaced safely");
     EXPECT_EQ(Get(path), "[A]\nK=1\n");
 }
 
@@ -379,6 +382,186 @@ TEST_F(IniFileTest, AtomicWriteKeepsPermissionsAndWritesThroughLinks)
     ASSERT_EQ(::stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"link.ini", "real.ini"}));
+}
+
+// Two writers of one file, each holding what it read earlier (a window keeps it while the save
+// box is up): the second write splices into the file as it is then, so both puzzles stay.
+TEST_F(IniFileTest, AWriteKeepsWhatAnotherWriterStoredSinceTheFileWasRead)
+{
+    std::string path = PathOf("p.ini");
+    Put(path, "[Old]\nSize=3\n");
+    IniFile first(path);
+    IniFile second(path);
+    std::string error;
+    ASSERT_TRUE(first.WriteStrings("One", {{"Size", "4"}}, error)) << error;
+    ASSERT_TRUE(second.WriteStrings("Two", {{"Size", "5"}}, error)) << error;
+    ASSERT_TRUE(second.WriteString("Old", "Size", "4", error)) << error;
+    EXPECT_EQ(Get(path), "[Old]\nSize=4\n\n[One]\nSize=4\n\n[Two]\nSize=5\n");
+    EXPECT_EQ(second.SectionNames(), (std::vector<std::string>{"Old", "One", "Two"}));
+
+    // The same from processes writing at once, each its own section many times over.
+    constexpr int kWriters = 4, kWrites = 25;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0; i < kWrites; ++i) {
+                IniFile mine(path);
+                std::string e;
+                std::string name = "W";
+                name += std::to_string(w * 1000 + i);
+                if (!mine.WriteString(name, "K", "1", e))
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(IniFile(path).SectionNames().size(), 3u + kWriters * kWrites);
+}
+
+// What the file is must not make a read hang or fill memory, and a file that can't be read is
+// never replaced.
+TEST_F(IniFileTest, AFileThatCantBeTakenIsRefusedWithTheCause)
+{
+    ASSERT_EQ(::mkfifo(PathOf("fifo.ini").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.ini");
+    fs::create_symlink("loop2.ini", dir / "loop1.ini");
+    fs::create_symlink("loop1.ini", dir / "loop2.ini");
+    Put(PathOf("huge.ini"), "[A]\nK=1\n");
+    fs::resize_file(dir / "huge.ini", (std::uintmax_t{64} << 20) + 1);   // sparse
+    Put(PathOf("utf16.ini"), std::string("\xFF\xFE[\0A\0]\0\n\0", 10));
+    Put(PathOf("utf16be.ini"), std::string("\0[\0A\0]\0\n", 8));
+    const std::string utf16 =
+        "The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or ASCII text";
+    const struct {
+        const char* name;
+        std::string cause;
+    } cases[] = {
+        {"fifo.ini", "Not a regular file: it is a FIFO (named pipe)"},
+        {"zero.ini", "Not a regular file: it is a character device"},
+        {"loop1.ini", "Too many levels of symbolic links"},
+        {"huge.ini", "File too large (over 64 MiB)"},
+        {"utf16.ini", utf16},
+        {"utf16be.ini", utf16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::alarm(10);   // a FIFO opened for reading would wait for a writer for ever
+        IniFile ini(PathOf(c.name));
+        ::alarm(0);
+        EXPECT_EQ(ini.ReadError(), c.cause);
+        EXPECT_TRUE(ini.SectionNames().empty());
+        std::string error;
+        EXPECT_FALSE(ini.WriteString("A", "K", "2", error));
+        EXPECT_EQ(error, c.cause);
+    }
+    EXPECT_EQ(fs::file_size(dir / "huge.ini"), (std::uintmax_t{64} << 20) + 1);
+    EXPECT_EQ(Get(PathOf("utf16be.ini")), std::string("\0[\0A\0]\0\n", 8));
+}
+
+// A read-only file in a folder that may be written is refused, not renamed over (root too).
+TEST_F(IniFileTest, AReadOnlyFileIsRefusedNotReplaced)
+{
+    std::string path = PathOf("p.ini");
+    Put(path, "[A]\nK=1\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    IniFile ini(path);
+    std::string error;
+    EXPECT_FALSE(ini.WriteString("A", "K", "2", error));
+    EXPECT_EQ(error, "Permission denied: the file is read-only");
+    EXPECT_EQ(Get(path), "[A]\nK=1\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"p.ini"});
+}
+
+// A link to a file that is not there yet is written through: the file appears where it points.
+TEST_F(IniFileTest, ALinkToAFileNotMadeYetIsWrittenThrough)
+{
+    fs::create_directory(dir / "real");
+    fs::create_symlink("real/p.ini", dir / "link.ini");
+    fs::create_symlink("link.ini", dir / "link2.ini");
+    IniFile ini(PathOf("link2.ini"));
+    std::string error;
+    ASSERT_TRUE(ini.WriteString("A", "K", "1", error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link2.ini"));
+    EXPECT_EQ(Get(PathOf("real/p.ini")), "[A]\nK=1\n");
+}
+
+// A save that was killed leaves its temporary file; the next save of that file removes it, and
+// leaves alone what only looks alike.
+TEST_F(IniFileTest, TemporaryFilesOfKilledWritersAreRemovedByTheNextWrite)
+{
+    std::string path = PathOf("p.ini");
+    Put(path, "[A]\nK=1\n");
+    for (const char* name : {"p.ini.tmp123-0", "p.ini.tmp999999-17", "p.ini.tmpnotes", "q.ini.tmp1-1"})
+        Put(PathOf(name), "left");
+    IniFile ini(path);
+    std::string error;
+    ASSERT_TRUE(ini.WriteString("A", "K", "2", error)) << error;
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"p.ini", "p.ini.tmpnotes", "q.ini.tmp1-1"}));
+}
+
+TEST_F(IniFileTest, RootReplacingSomeoneElsesFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file away";
+    std::string path = PathOf("p.ini");
+    Put(path, "[A]\nK=1\n");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    IniFile ini(path);
+    std::string error;
+    ASSERT_TRUE(ini.WriteString("A", "K", "2", error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+}
+
+// One write of many sections leaves the file exactly as writing its keys one by one would, so
+// quadlex-cli can store a batch of puzzles in a single replacement.
+TEST_F(IniFileTest, ABatchWriteEqualsItsKeysWrittenOneByOne)
+{
+    const std::string before = "; head\n[Keep]\nSize=3\n\n[Two]\nA=1\n[two]\nB=2\n; tail";
+    const std::vector<IniSectionWrite> batch = {
+        {"New1", {{"Size", "4"}, {"Fill", "AB"}}},
+        {"Keep", {{"Size", "5"}, {"Extra", "x"}}},
+        {"two", {{"b", "3"}, {"C", "4"}}},
+        {"NEW1", {{"fill", "CD"}, {"More", "m"}}},
+        {"New2", {{"K", ""}}},
+        {"Keep", {{"extra", "y"}}},
+    };
+    std::string path = PathOf("batch.ini");
+    Put(path, before);
+    IniFile ini(path);
+    std::string error;
+    ASSERT_TRUE(ini.Update([&](const IniFile&) { return batch; }, error)) << error;
+
+    std::string single = PathOf("single.ini");
+    Put(single, before);
+    for (const auto& w : batch)
+        for (const auto& [key, value] : w.entries)
+            ASSERT_TRUE(IniFile(single).WriteString(w.section, key, value, error)) << error;
+    EXPECT_EQ(Get(path), Get(single));
+    EXPECT_EQ(Get(path), "; head\n[Keep]\nSize=5\nExtra=y\n\n[Two]\nA=1\nC=4\n[two]\nB=3\n; tail\n\n"
+                         "[New1]\nSize=4\nFill=CD\nMore=m\n\n[New2]\nK=\n");
+    // The plan sees the file as it is when the write begins.
+    Put(path, "[Other]\nK=1\n");
+    std::vector<std::string> seen;
+    ASSERT_TRUE(ini.Update([&](const IniFile& now) {
+        seen = now.SectionNames();
+        return std::vector<IniSectionWrite>{};
+    }, error));
+    EXPECT_EQ(seen, std::vector<std::string>{"Other"});
+    EXPECT_EQ(Get(path), "[Other]\nK=1\n");
 }
 
 }  // namespace

@@ -819,8 +819,10 @@ TEST_F(PuzzleFileTest, AReadOnlyFolderReportsTheSystemError)
     m->State.CurrentCase.Name = "New";
     p.InputAnswers.push_back("New");
     m->SavePuzzle();
-    EXPECT_EQ(p.Informs, std::vector<std::string>{"Could not save the puzzle in " +
-                                                  m->State.PuzzleFileName + "\rPermission denied"});
+    EXPECT_EQ(p.Informs, std::vector<std::string>{
+                             "Could not save the puzzle in " + m->State.PuzzleFileName +
+                             "\rPermission denied: no new file can be made in the folder " +
+                             dir.string() + ", so the file can't be replaced safely"});
     EXPECT_EQ(File(), kDefaultSection);
 }
 

@@ -5,12 +5,14 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/FileIO.h"
 #include "puzzle/IniFile.h"
 
 namespace quadlex {
@@ -51,41 +53,6 @@ bool IsRegularFile(const std::string& path)
 {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-// The whole file, or false with the system's error text.
-bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::system_category().message(errno);
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        contents.reserve(std::min(static_cast<std::size_t>(st.st_size), kMaxFileSize));
-    // Files under /proc report no size, so read to the end rather than trusting st_size.
-    char chunk[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            error = std::system_category().message(errno);
-            ::close(fd);
-            return false;
-        }
-        if (got == 0)
-            break;
-        if (contents.size() + static_cast<std::size_t>(got) > kMaxFileSize) {
-            error = std::system_category().message(EFBIG);
-            ::close(fd);
-            return false;
-        }
-        contents.append(chunk, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
 }
 
 std::string WithSeparator(std::string dir)
@@ -220,20 +187,34 @@ void TDic::LoadDicFile(std::string FileName)
         ShowDicDialog();
         FileName = m_dialog.fileName;   // after a cancel: the name the dialog held before
     }
-    if (!IsRegularFile(FileName)) {
-        m_prompter.inform("Dictionary file " + FileName + " not found");
+    const std::string notFound = "Dictionary file " + QuotedPath(FileName) + " not found";
+    struct stat st {};
+    if (::stat(FileName.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        m_prompter.inform(notFound);   // nothing to read: the cursor is left alone
         return;
     }
     const bool wasBusy = m_prompter.busyCursor();
     m_prompter.setBusyCursor(true);
     std::string contents;
     std::string error;
-    if (!ReadWholeFile(FileName, contents, error)) {
+    const ReadOutcome read = ReadRegularFile(FileName, kMaxFileSize, contents, error);
+    if (read != ReadOutcome::Read) {
         m_prompter.setBusyCursor(wasBusy);
-        m_prompter.inform(error);
+        m_prompter.inform(read == ReadOutcome::Missing
+                              ? notFound
+                              : "Dictionary file " + QuotedPath(FileName) + " could not be read\r" + error);
         return;
     }
-    LoadDicBuffer(std::move(contents));
+    try {
+        LoadDicBuffer(std::move(contents));
+    } catch (const std::bad_alloc&) {
+        m_store = std::string();
+        m_spans = std::vector<Span>();
+        m_prompter.setBusyCursor(wasBusy);
+        m_prompter.inform("Dictionary file " + QuotedPath(FileName) + " could not be read\r" +
+                          std::strerror(ENOMEM));
+        return;
+    }
     m_prompter.setBusyCursor(wasBusy);
 }
 
@@ -316,23 +297,48 @@ void TDic::LoadCompressed(std::string& contents)
 // A line ends at LF; every CR is dropped (the one of a CR LF, and a lone one, whose
 // neighbours then join). Byte 26 at the start of a line ends the file and inside a line ends
 // that line. Words are the runs of letters, folded to lower case. The letters are packed down
-// in place as they are read, so that a word joined over a dropped CR is one run too.
+// in place as they are read, each word followed by a NUL, so that a word joined over a dropped
+// CR is one run too and a word is known by its offset alone: a list needs little more memory
+// than its own size, however short its words. Repeats are dropped as the list grows.
 void TDic::LoadPlain(std::string& contents)
 {
-    std::vector<std::string_view> words;
-    std::size_t letters = 0;
-    const std::size_t size = contents.size();
+    contents.push_back('\0');   // room for the terminator of a word that ends the file
+    const std::size_t size = contents.size() - 1;
     char* const data = contents.data();
+    const auto less = [data](std::uint32_t a, std::uint32_t b) {
+        return std::strcmp(data + a, data + b) < 0;
+    };
+    const auto same = [data](std::uint32_t a, std::uint32_t b) {
+        return std::strcmp(data + a, data + b) == 0;
+    };
+    // words[0, sorted) is sorted and free of repeats; the rest is the words read since.
+    std::vector<std::uint32_t> words;
+    std::size_t sorted = 0;
+    std::size_t compactAt = std::size_t{1} << 20;
+    const auto compact = [&] {
+        const auto middle = words.begin() + static_cast<std::ptrdiff_t>(sorted);
+        std::sort(middle, words.end(), less);
+        std::inplace_merge(words.begin(), middle, words.end(), less);
+        words.erase(std::unique(words.begin(), words.end(), same), words.end());
+        sorted = words.size();
+        compactAt = std::max(compactAt, 2 * words.size());
+    };
+
     std::size_t out = 0;   // next free byte of the packed letters; never ahead of i
     std::size_t start = 0;
     bool inWord = false;
     bool atLineStart = true;
     auto endWord = [&] {
-        if (inWord) {
-            words.emplace_back(data + start, out - start);
-            letters += out - start;
-            inWord = false;
-        }
+        if (!inWord)
+            return;
+        data[out++] = '\0';
+        inWord = false;
+        const auto offset = static_cast<std::uint32_t>(start);
+        if (!words.empty() && same(words.back(), offset))
+            return;
+        words.push_back(offset);
+        if (words.size() >= compactAt)
+            compact();
     };
     std::size_t i = 0;
     while (i < size) {
@@ -368,15 +374,18 @@ void TDic::LoadPlain(std::string& contents)
         ++i;
     }
     endWord();
+    compact();
 
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    m_store.reserve(letters / 2 + words.size() * 10);
+    std::size_t storeSize = 0;
+    for (std::uint32_t w : words)
+        storeSize += 1 + PaddedTail(std::strlen(data + w));
+    m_store.reserve(storeSize);
     m_spans.reserve(words.size());
     std::string_view prev;
-    for (std::string_view w : words) {
-        AppendEntry(prev, w, false, false, false);
-        prev = w;
+    for (std::uint32_t w : words) {
+        const std::string_view word(data + w);
+        AppendEntry(prev, word, false, false, false);
+        prev = word;
     }
 }
 
@@ -448,7 +457,11 @@ void TDic::LoadDic(bool medium)
 {
     const std::string key = medium ? "Medium Dictionary" : "Large Dictionary";
     std::string& path = medium ? m_mediumDicPath : m_largeDicPath;
-    IniFile ini(m_exeDir + "Dic.ini");
+    const std::string iniPath = m_exeDir + "Dic.ini";
+    IniFile ini(iniPath);
+    // It then reads as empty: the default lists are looked for, and it is never written over.
+    if (!ini.ReadError().empty())
+        m_prompter.inform("Could not read " + QuotedPath(iniPath) + "\r" + ini.ReadError());
     path = ini.ReadString("Files", key, m_exeDir + (medium ? "General.Dic" : "Full.Dic"));
     if (!IsRegularFile(path)) {
         m_dialog.title = medium ? "Select Medium dictionary" : "Select Large dictionary";
@@ -457,7 +470,7 @@ void TDic::LoadDic(bool medium)
             path = *chosen;
             std::string error;
             if (!ini.WriteString("Files", key, path, error)) {
-                m_prompter.inform(error);
+                m_prompter.inform("Could not write " + QuotedPath(iniPath) + "\r" + error);
                 return;
             }
         }

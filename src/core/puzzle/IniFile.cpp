@@ -10,7 +10,9 @@
 
 #include "puzzle/IniFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +22,13 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
+
+#include "common/FileIO.h"
+#include "common/Text.h"
 
 namespace quadlex {
 
@@ -172,7 +180,7 @@ std::string CheckName(const std::string& name, const char* what, bool isKey)
         bad = bad || name.find(']') != std::string::npos;
     if (!bad)
         return {};
-    return std::string(what) + " \"" + name + "\" cannot be stored in an INI file";
+    return std::string(what) + " \"" + Shorten(name) + "\" cannot be stored in an INI file";
 }
 
 std::string CheckValue(const std::string& value)
@@ -186,34 +194,33 @@ std::string CheckValue(const std::string& value)
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
-// The whole file, or false with errno's text. A missing file is not an error: it is empty.
-bool ReadWholeFile(const std::string& path, std::string& out, std::string& error)
+// SimpleIni reads bytes up to the first NUL, so a UTF-16 file reads as an empty one. Without
+// its byte-order mark, UTF-16 text shows a NUL in its first character.
+std::string EncodingProblem(const std::string& text)
 {
-    out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return true;
-        error = ErrnoText(errno);
+    const bool mark = text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0;
+    const bool wide = text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
+    if (!mark && !wide)
+        return {};
+    return "The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or "
+           "ASCII text";
+}
+
+// The file as it is now, or false with the reason it can't be taken. A missing file is empty.
+bool ReadIniText(const std::string& path, std::string& text, std::string& error)
+{
+    switch (ReadRegularFile(path, kMaxIniFileSize, text, error)) {
+    case ReadOutcome::Missing:
+    case ReadOutcome::Read:
+        break;
+    case ReadOutcome::Failed:
         return false;
     }
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = ErrnoText(errno);
-            ::close(fd);
-            out.clear();
-            return false;
-        }
-        if (n == 0)
-            break;
-        out.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
+    error = EncodingProblem(text);
+    if (error.empty())
+        return true;
+    text.clear();
+    return false;
 }
 
 }  // namespace
@@ -234,8 +241,7 @@ struct IniFile::Impl {
 
 IniFile::IniFile(std::string path) : m_path(std::move(path)), m_impl(std::make_unique<Impl>())
 {
-    if (!ReadWholeFile(m_path, m_impl->text, m_impl->readError))
-        m_impl->text.clear();
+    ReadIniText(m_path, m_impl->text, m_impl->readError);
     m_impl->Parse();
 }
 
@@ -296,49 +302,344 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 
 namespace {
 
-// `text` with `key` set to `value` in `section`.
-std::string Spliced(const std::string& text, const std::string& section, const std::string& key,
-                    const std::string& value)
+std::string Fold(const std::string& s)
+{
+    std::string out = s;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string KeyId(const std::string& section, const std::string& key)
+{
+    return Fold(section) + '\0' + Fold(key);   // neither name can hold a NUL
+}
+
+// `text` with every key of `writes` set, exactly as writing them one by one in order would
+// leave it, in one scan of the text (a batch of a hundred thousand puzzles stays linear):
+// - a key that the file holds in its section gets the new value in place (the last of
+//   repeated keys, the one SimpleIni reads);
+// - a new key of a section that the file holds goes after the last key of the section's first
+//   block (comments and blank lines below it belong to what follows), or right under its header;
+// - a new section goes at the end of what SimpleIni reads, but before an unfinished header
+//   line there, which would swallow it, with a blank line before it.
+std::string Spliced(const std::string& text, const std::vector<IniSectionWrite>& writes)
 {
     const Layout l = Scan(text);
     const std::string nl = LineBreakOf(text);
 
-    // An existing key: SimpleIni reads the last of repeated keys, so that is the one replaced.
-    const Layout::Key* existing = nullptr;
-    for (const auto& k : l.keys)
-        if (k.section != 0 && SameIniName(l.sections[k.section].name, section) &&
-            SameIniName(k.name, key))
-            existing = &k;
-    if (existing)
-        return text.substr(0, existing->valueBegin) + value + text.substr(existing->lineEnd);
-
-    // A new key goes after the last key of the section's first block (comments and blank lines
-    // below it belong to what follows), or right under the header.
-    size_t at = std::string::npos;
-    for (size_t s = 1; s < l.sections.size() && at == std::string::npos; ++s)
-        if (SameIniName(l.sections[s].name, section)) {
-            at = l.sections[s].headerEnd;
-            for (const auto& k : l.keys)
-                if (k.section == s)
-                    at = k.lineEnd;
-        }
-    if (at != std::string::npos)
-        return text.substr(0, at) + nl + key + "=" + value + text.substr(at);
-
-    // A new section goes at the end of what SimpleIni reads, but before an unfinished header
-    // line there, which would swallow it.
-    const size_t end = std::min(l.end, l.openHeaderLine);
-    std::string lead;
-    if (end > l.begin) {
-        if (!EndsWithLineBreak(text, l.begin, end))
-            lead += nl;
-        std::string before = text.substr(l.begin, end - l.begin) + lead;
-        if (before.size() < 2 * nl.size() ||
-            before.compare(before.size() - 2 * nl.size(), 2 * nl.size(), nl + nl) != 0)
-            lead += nl;   // a blank line between sections
+    std::unordered_map<std::string, size_t> firstBlock;   // folded section name -> section
+    for (size_t s = 1; s < l.sections.size(); ++s)
+        firstBlock.emplace(Fold(l.sections[s].name), s);
+    std::unordered_map<std::string, size_t> lastKey;      // KeyId -> key
+    std::vector<size_t> insertAt(l.sections.size());
+    for (size_t s = 1; s < l.sections.size(); ++s)
+        insertAt[s] = l.sections[s].headerEnd;
+    for (size_t k = 0; k < l.keys.size(); ++k) {
+        const Layout::Key& key = l.keys[k];
+        if (key.section == 0)
+            continue;
+        lastKey[KeyId(l.sections[key.section].name, key.name)] = k;
+        insertAt[key.section] = key.lineEnd;
     }
-    return text.substr(0, end) + lead + "[" + section + "]" + nl + key + "=" + value + nl +
-           text.substr(end);
+
+    using Entry = std::pair<std::string, std::string>;
+    std::vector<std::optional<std::string>> replaced(l.keys.size());
+    std::map<size_t, std::vector<Entry>> added;   // section -> new keys, in write order
+    struct NewSection {
+        std::string name;
+        std::vector<Entry> keys;
+    };
+    std::vector<NewSection> newSections;
+    std::unordered_map<std::string, size_t> newSectionOf;   // folded name -> newSections index
+    std::unordered_map<std::string, std::string*> addedValue;   // KeyId -> its value slot
+
+    for (const IniSectionWrite& w : writes) {
+        const std::string folded = Fold(w.section);
+        for (const auto& [key, value] : w.entries) {
+            const std::string id = KeyId(w.section, key);
+            if (auto it = lastKey.find(id); it != lastKey.end()) {
+                replaced[it->second] = value;
+            } else if (addedValue.count(id) == 0) {
+                std::vector<Entry>* list = nullptr;
+                if (auto s = firstBlock.find(folded); s != firstBlock.end()) {
+                    list = &added[s->second];
+                } else {
+                    auto [n, fresh] = newSectionOf.emplace(folded, newSections.size());
+                    if (fresh)
+                        newSections.push_back({w.section, {}});
+                    list = &newSections[n->second].keys;
+                }
+                // The slot is set once every list has stopped growing; a later write of the
+                // same key is applied then.
+                list->emplace_back(key, value);
+                addedValue[id] = nullptr;
+            }
+        }
+    }
+    // Point the value slots at the settled lists, then apply the later values again in order.
+    if (!addedValue.empty()) {
+        for (auto& [s, list] : added)
+            for (Entry& e : list)
+                addedValue[KeyId(l.sections[s].name, e.first)] = &e.second;
+        for (NewSection& ns : newSections)
+            for (Entry& e : ns.keys)
+                addedValue[KeyId(ns.name, e.first)] = &e.second;
+        for (const IniSectionWrite& w : writes)
+            for (const auto& [key, value] : w.entries)
+                if (auto a = addedValue.find(KeyId(w.section, key)); a != addedValue.end())
+                    *a->second = value;
+    }
+
+    // The edits by position; where two meet, a value goes in before the key line after it, and
+    // new keys before new sections.
+    struct Edit {
+        size_t at;
+        int order;      // 0 value, 1 new keys, 2 new sections
+        size_t index;   // key, or section
+    };
+    std::vector<Edit> edits;
+    for (size_t k = 0; k < l.keys.size(); ++k)
+        if (replaced[k])
+            edits.push_back({l.keys[k].valueBegin, 0, k});
+    for (const auto& [s, list] : added)
+        edits.push_back({insertAt[s], 1, s});
+    const size_t end = std::min(l.end, l.openHeaderLine);
+    if (!newSections.empty())
+        edits.push_back({end, 2, 0});
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
+        return a.at != b.at ? a.at < b.at : a.order < b.order;
+    });
+
+    std::string out;
+    size_t reserve = text.size();
+    for (const NewSection& ns : newSections) {
+        reserve += ns.name.size() + 4 + 2 * nl.size();
+        for (const Entry& e : ns.keys)
+            reserve += e.first.size() + e.second.size() + 1 + nl.size();
+    }
+    out.reserve(reserve);
+    size_t copied = 0;
+    for (const Edit& e : edits) {
+        out.append(text, copied, e.at - copied);
+        copied = e.at;
+        if (e.order == 0) {
+            out += *replaced[e.index];
+            copied = l.keys[e.index].lineEnd;
+        } else if (e.order == 1) {
+            for (const Entry& kv : added[e.index])
+                out.append(nl).append(kv.first).append("=").append(kv.second);
+        } else {
+            // A blank line between sections: the first new one looks at what stands before it,
+            // the later ones follow a key line of their own.
+            std::string lead;
+            if (end > l.begin) {
+                if (!EndsWithLineBreak(out, l.begin, out.size()))
+                    lead += nl;
+                const std::string tail = out.substr(std::max(l.begin, out.size() - std::min(out.size(), 2 * nl.size()))) + lead;
+                if (tail.size() < 2 * nl.size() ||
+                    tail.compare(tail.size() - 2 * nl.size(), 2 * nl.size(), nl + nl) != 0)
+                    lead += nl;
+            }
+            for (const NewSection& ns : newSections) {
+                out.append(lead).append("[").append(ns.name).append("]").append(nl);
+                for (const Entry& kv : ns.keys)
+                    out.append(kv.first).append("=").append(kv.second).append(nl);
+                lead = nl;
+            }
+        }
+    }
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
+// ---- Replacing the file ----------------------------------------------------------------------
+
+constexpr int kMaxLinks = 40;   // as the kernel follows them
+
+// The file that `path` names once every link is followed, whether it exists or not (a link to
+// a file not made yet is written through: the file is created where the link points).
+bool FollowLinks(const std::string& path, std::string& target, std::string& error)
+{
+    namespace fs = std::filesystem;
+    fs::path p = path;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                error = ErrnoText(errno);
+                return false;
+            }
+            target = p.string();
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            target = p.string();
+            return true;
+        }
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) {
+            error = ec.message();
+            return false;
+        }
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    error = ErrnoText(ELOOP);
+    return false;
+}
+
+std::string FolderOf(const std::string& file)
+{
+    const std::string dir = std::filesystem::path(file).parent_path().string();
+    return dir.empty() ? "." : dir;
+}
+
+// A folder where the file can't be replaced: say which one and why.
+std::string FolderProblem(const std::string& file, int err)
+{
+    std::string text = ErrnoText(err);
+    if (err == EACCES || err == EPERM || err == EROFS)
+        text += ": no new file can be made in the folder " + QuotedPath(FolderOf(file)) +
+                ", so the file can't be replaced safely";
+    return text;
+}
+
+// Holds the folder of the file locked for as long as it lives. The folder rather than the file,
+// whose inode each write replaces, or a lock file, which would be left lying beside it.
+class WriteLock {
+public:
+    ~WriteLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);   // closing drops the lock
+    }
+    bool Take(const std::string& target, std::string& error)
+    {
+        m_fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0) {
+            error = FolderProblem(target, errno);
+            return false;
+        }
+        while (::flock(m_fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                error = ErrnoText(errno);
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// "<name>.tmp<pid>-<n>": the temporary files of this file's writers.
+bool IsTemporaryOf(const std::string& entry, const std::string& name)
+{
+    if (entry.size() <= name.size() + 4 || entry.compare(0, name.size(), name) != 0 ||
+        entry.compare(name.size(), 4, ".tmp") != 0)
+        return false;
+    const std::string rest = entry.substr(name.size() + 4);
+    const size_t dash = rest.find('-');
+    auto digits = [](const std::string& s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
+// Every writer of the file holds its lock while its temporary file exists, so under the lock
+// any such file is one that a killed writer left.
+void RemoveLeftovers(const std::string& target)
+{
+    const std::string dir = FolderOf(target);
+    const std::string name = std::filesystem::path(target).filename().string();
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return;
+    while (const dirent* e = ::readdir(d))
+        if (IsTemporaryOf(e->d_name, name))
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    ::closedir(d);
+}
+
+// Replaces `target` (no link) by `contents`; the caller holds the lock.
+bool ReplaceFile(const std::string& target, const std::string& contents, std::string& error)
+{
+    struct stat old {};
+    const bool hadFile = ::stat(target.c_str(), &old) == 0;
+    if (hadFile) {
+        if (!S_ISREG(old.st_mode)) {
+            std::string ignored;
+            std::string reason;
+            ReadRegularFile(target, 0, ignored, reason);
+            error = reason.empty() ? ErrnoText(EINVAL) : reason;
+            return false;
+        }
+        // Renaming over a read-only file would replace it without a word.
+        if ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            error = ErrnoText(EACCES) + std::string(": the file is read-only");
+            return false;
+        }
+    }
+    RemoveLeftovers(target);
+
+    static std::atomic<unsigned> counter{0};
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        tmp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt > 100)) {
+            error = FolderProblem(target, errno);
+            return false;
+        }
+    }
+    auto fail = [&](int err) {
+        error = ErrnoText(err);
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    };
+
+    if (hadFile) {
+        // Root saving someone else's file keeps it theirs; anyone else keeps what they may.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+            ::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            return fail(errno);
+    }
+    const char* p = contents.data();
+    size_t left = contents.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    int rc = ::close(fd);
+    fd = -1;
+    if (rc != 0)
+        return fail(errno);
+
+    if (::rename(tmp.c_str(), target.c_str()) != 0)
+        return fail(errno);
+    // Make the rename itself durable; the new file is in place either way.
+    int dfd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
 }
 
 }  // namespace
@@ -353,23 +654,52 @@ bool IniFile::WriteStrings(const std::string& section,
                            const std::vector<std::pair<std::string, std::string>>& entries,
                            std::string& error)
 {
+    return Update([&](const IniFile&) { return std::vector<IniSectionWrite>{{section, entries}}; },
+                  error);
+}
+
+bool IniFile::Update(const WritePlan& plan, std::string& error)
+{
     if (!m_impl->readError.empty()) {
         error = m_impl->readError;
         return false;
     }
-    std::string updated = m_impl->text;
-    for (const auto& [key, value] : entries) {
-        for (const std::string& problem :
-             {CheckName(section, "The section name", false), CheckName(key, "The key", true),
-              CheckValue(value)}) {
-            if (!problem.empty()) {
-                error = problem;
-                return false;
+    std::string target;
+    if (!FollowLinks(m_path, target, error))
+        return false;
+    WriteLock lock;
+    if (!lock.Take(target, error))
+        return false;
+
+    // What other writers stored since this object read the file stays.
+    std::string current;
+    std::string readError;
+    if (!ReadIniText(target, current, readError)) {
+        error = readError;
+        return false;
+    }
+    if (current != m_impl->text) {
+        m_impl->text = std::move(current);
+        m_impl->Parse();
+    }
+    const std::vector<IniSectionWrite> writes = plan(*this);
+    bool any = false;
+    for (const IniSectionWrite& w : writes)
+        for (const auto& [key, value] : w.entries) {
+            any = true;
+            for (const std::string& problem :
+                 {CheckName(w.section, "The section name", false), CheckName(key, "The key", true),
+                  CheckValue(value)}) {
+                if (!problem.empty()) {
+                    error = problem;
+                    return false;
+                }
             }
         }
-        updated = Spliced(updated, section, key, value);
-    }
-    if (!AtomicWriteFile(m_path, updated, error))
+    if (!any)
+        return true;
+    std::string updated = Spliced(m_impl->text, writes);
+    if (!ReplaceFile(target, updated, error))
         return false;
     m_impl->text = std::move(updated);
     m_impl->Parse();
@@ -390,77 +720,11 @@ bool IniFile::WriteBool(const std::string& section, const std::string& key, bool
 
 bool AtomicWriteFile(const std::string& path, const std::string& contents, std::string& error)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // Replace what a link points to, not the link.
-    fs::path target = path;
-    if (fs::is_symlink(target, ec)) {
-        target = fs::canonical(target, ec);
-        if (ec) {
-            error = ec.message();
-            return false;
-        }
-    }
-    fs::path dir = target.parent_path();
-
-    // The new file keeps the old one's permissions; a first one gets the usual 0666 less umask.
-    struct stat old {};
-    bool hadFile = ::stat(target.c_str(), &old) == 0;
-
-    static std::atomic<unsigned> counter{0};
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        tmp = target.string() + ".tmp" + std::to_string(::getpid()) + "-" +
-              std::to_string(counter++);
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt > 100)) {
-            error = ErrnoText(errno);
-            return false;
-        }
-    }
-    auto fail = [&](int err) {
-        error = ErrnoText(err);
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(tmp.c_str());
+    std::string target;
+    if (!FollowLinks(path, target, error))
         return false;
-    };
-
-    if (hadFile && ::fchmod(fd, old.st_mode & 07777) != 0)
-        return fail(errno);
-    const char* p = contents.data();
-    size_t left = contents.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-        return fail(errno);
-    int rc = ::close(fd);
-    fd = -1;
-    if (rc != 0)
-        return fail(errno);
-
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        error = ec.message();
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable; the new file is in place either way.
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    WriteLock lock;
+    return lock.Take(target, error) && ReplaceFile(target, contents, error);
 }
 
 }  // namespace quadlex

@@ -5,12 +5,27 @@
 // else untouched, and reaches the disk at once and atomically (temporary file in the same
 // folder, flushed, then renamed over the old one), so a failed write never leaves a half-written
 // file. A failed write returns false with the system's error text; the file is then unchanged.
+//
+// Several programs may write one file at once (two windows, a window and quadlex-cli): a write
+// holds an advisory lock (flock on the file's folder) while it reads the file afresh, puts
+// its own keys into the text it finds and replaces the file, so no writer drops another's keys.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace quadlex {
+
+// Keys to write in one section, in order.
+struct IniSectionWrite {
+    std::string section;
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+// Far above any real puzzle or configuration file; a larger one is refused, not read.
+inline constexpr std::size_t kMaxIniFileSize = std::size_t{64} << 20;
 
 class IniFile {
 public:
@@ -21,8 +36,9 @@ public:
     IniFile& operator=(const IniFile&) = delete;
 
     const std::string& Path() const { return m_path; }
-    // The system's error text when the file exists but could not be read (it then reads as
-    // empty, and every write is refused so that it is never replaced); empty otherwise.
+    // Why the file, which is there, could not be read: the system's error text, or that it is
+    // not a regular file, is too large or is not in a supported encoding. It then reads as
+    // empty, and every write is refused so that it is never replaced. Empty otherwise.
     const std::string& ReadError() const;
     std::vector<std::string> SectionNames() const;   // in file order
     bool HasKey(const std::string& section, const std::string& key) const;
@@ -40,6 +56,11 @@ public:
     bool WriteStrings(const std::string& section,
                       const std::vector<std::pair<std::string, std::string>>& entries,
                       std::string& error);
+    // The general write: under the file's lock, reads the file as it is now (this object then
+    // shows it), asks `plan` what to write into it and writes all of that in one replacement.
+    // Nothing is written when `plan` returns no keys.
+    using WritePlan = std::function<std::vector<IniSectionWrite>(const IniFile& current)>;
+    bool Update(const WritePlan& plan, std::string& error);
     bool WriteInteger(const std::string& section, const std::string& key, int value,
                       std::string& error);
     bool WriteBool(const std::string& section, const std::string& key, bool value,
@@ -55,8 +76,12 @@ private:
 // without regard to case).
 bool SameIniName(const std::string& a, const std::string& b);
 
-// Writes `contents` to `path` atomically: a temporary file in the same folder, flushed and
-// renamed over `path`. False with the system's error text on any failure; `path` is then as it was.
+// Writes `contents` to `path` atomically, under the same lock as an IniFile write: a temporary
+// file in the same folder, flushed and renamed over `path`. A link is written through to the
+// file it names (created if it is not there yet); the old file's permissions, owner and group
+// are kept; a read-only file is refused, and so is a folder where no temporary file can be made;
+// temporary files that an earlier writer left behind when it was killed are removed. False with
+// the reason on any failure; `path` is then as it was.
 bool AtomicWriteFile(const std::string& path, const std::string& contents, std::string& error);
 
 }  // namespace quadlex

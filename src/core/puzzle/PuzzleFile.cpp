@@ -89,19 +89,22 @@ std::string PuzzleLoadError(const std::string& section, const std::string& reaso
     return "Error in puzzle " + Shorten(section) + ". Not loaded" + "\r" + reason;
 }
 
+std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const TCaserec& puzzle, int size)
+{
+    return {{"Size", std::to_string(size)},
+            {"FillLetters", puzzle.FillLetters},
+            {"GridLetters", puzzle.GridLetters},
+            {"Solution", puzzle.Solution},
+            {"Dictionary", std::to_string(puzzle.Dictionary)},
+            {"Unique", puzzle.Unique ? "1" : "0"},
+            {"Highscore", std::to_string(puzzle.HighScore)}};
+}
+
 bool WritePuzzleSection(IniFile& file, const std::string& section, const TCaserec& puzzle,
                         int size, std::string& error)
 {
     // One replacement of the file: a failed save never leaves a section half old, half new.
-    return file.WriteStrings(section,
-                             {{"Size", std::to_string(size)},
-                              {"FillLetters", puzzle.FillLetters},
-                              {"GridLetters", puzzle.GridLetters},
-                              {"Solution", puzzle.Solution},
-                              {"Dictionary", std::to_string(puzzle.Dictionary)},
-                              {"Unique", puzzle.Unique ? "1" : "0"},
-                              {"Highscore", std::to_string(puzzle.HighScore)}},
-                             error);
+    return file.WriteStrings(section, PuzzleSectionEntries(puzzle, size), error);
 }
 
 bool MainModel::ConfirmSaveChanges(bool typedCounts)

@@ -4,6 +4,8 @@
 // stored puzzle the way loading does; writing stores one in key order through the INI layer.
 // The main window's load and save workflows (MainModel::LoadPuzzle, SavePuzzle, ...) use these.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "puzzle/Caserec.h"
 #include "puzzle/IniFile.h"
@@ -22,6 +24,9 @@ std::string PuzzleProblem(const TCaserec& puzzle);
 // The full message shown when `section` is refused: "Error in puzzle " + section + ". Not loaded"
 // + "\r" + reason, the name shortened as every quoted stored value is.
 std::string PuzzleLoadError(const std::string& section, const std::string& reason);
+
+// The keys of a puzzle section in key order, Size being `size`.
+std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const TCaserec& puzzle, int size);
 
 // Writes `puzzle` in `section` in key order (Size, FillLetters, GridLetters, Solution,
 // Dictionary, Unique, Highscore), Size being `size`, in one replacement of the file. False with

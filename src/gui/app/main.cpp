@@ -1,14 +1,14 @@
 // Program entry: the application, the main window and its two dialogs, the event loop.
-#include <QApplication>
 #include <QScreen>
 
+#include "app/QuadlexApplication.h"
 #include "app/U_QuadlexOptionsDlg.h"
 #include "app/U_Quadlexes.h"
 #include "puzzle/U_PuzzleDlg.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    quadlex::QuadlexApplication app(argc, argv);
     QApplication::setApplicationName("Quadlex");
 
     quadlex::TForm1 form;   // FormCreate: word list, default puzzle, introduction in front

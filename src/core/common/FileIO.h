@@ -1,0 +1,26 @@
+#pragma once
+// Reading a whole file that the program was pointed at (a word list, an INI file) without ever
+// hanging or blowing up: a FIFO, a device or a directory is refused at once, and so is a file
+// above the caller's size cap.
+#include <cstddef>
+#include <string>
+
+namespace quadlex {
+
+enum class ReadOutcome { Read, Missing, Failed };
+
+// Reads `path` whole into `contents`. Missing: no file of that name, or a folder on the way
+// that is a file (`contents` empty). Failed:
+// `error` says why, in the system's words where it has some ("Permission denied", "Too many
+// levels of symbolic links", "Is a directory", "File too large (over 64 MiB)", ...).
+ReadOutcome ReadRegularFile(const std::string& path, std::size_t maxSize, std::string& contents,
+                            std::string& error);
+
+// A path quoted in a message: whole unless it is absurdly long (a hand-edited INI value).
+inline constexpr std::size_t kQuotedPathLimit = 260;
+std::string QuotedPath(const std::string& path);
+
+// "64 MiB" for 64 << 20.
+std::string SizeText(std::size_t bytes);
+
+}  // namespace quadlex

@@ -1,0 +1,24 @@
+#pragma once
+// The application object. Every event handler of every window runs inside its notify(), so
+// this is the one place where running out of memory in a handler ends that action with a
+// message instead of ending the program (an exception must never cross Qt's event loop).
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+namespace quadlex {
+
+class QuadlexApplication : public QApplication {
+public:
+    QuadlexApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Tells the user that an action was stopped; a message box unless a test replaces it.
+    std::function<void(const QString&)> Tell;
+};
+
+// What the user is told when an action ran out of memory.
+extern const char* const kOutOfMemoryMessage;
+
+}  // namespace quadlex
