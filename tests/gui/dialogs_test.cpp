@@ -203,6 +203,21 @@ private slots:
             QCOMPARE(row, selected);
     }
 
+    void aHugeNameIsListedShortened()
+    {
+        TPuzzleDlg d;
+        const std::string huge(1'000'000, 'N');
+        QString shown;
+        WhenShown<TPuzzleDlg>([&](TPuzzleDlg* dlg) {
+            shown = dlg->PuzzleList()->item(1)->text();
+            QTest::keyClick(dlg->PuzzleList(), Qt::Key_Enter);
+        });
+        int row = 1;
+        QVERIFY(d.Run({"Default", huge}, row));
+        QCOMPARE(row, 1);
+        QCOMPARE(shown, QString(60, 'N') + "...");
+    }
+
     void messageBoxes_data()
     {
         QTest::addColumn<bool>("withCancel");

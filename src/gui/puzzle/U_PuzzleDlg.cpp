@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/Theme.h"
+#include "common/Text.h"
 
 namespace quadlex {
 
@@ -51,8 +52,9 @@ TPuzzleDlg::TPuzzleDlg(QWidget* parent) : QDialog(parent)
 bool TPuzzleDlg::Run(const std::vector<std::string>& names, int& selected)
 {
     m_list->clear();
+    // A hand-edited name may be any length; the list shows its start, and the row is what counts.
     for (const std::string& n : names)
-        m_list->addItem(QString::fromStdString(n));
+        m_list->addItem(QString::fromStdString(Shorten(n)));
     if (selected >= 0 && selected < m_list->count())
         m_list->setCurrentRow(selected);
     m_list->setFocus();
