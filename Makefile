@@ -15,7 +15,9 @@ $(BUILD)/build.ninja: CMakeLists.txt | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Builds only what it starts (the two programs and the word lists beside them), not the tests.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target quadlex quadlex-cli quadlex_data
 	./bin/quadlex
 
 test: build

@@ -3,14 +3,23 @@
 # installs only the packages that are missing, so a ready machine goes on at once.
 set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsimpleini-dev \
-libgtest-dev libgmock-dev libbenchmark-dev scowl xvfb xauth fonts-liberation"
+libgtest-dev libgmock-dev libbenchmark-dev scowl xvfb xauth fonts-liberation \
+desktop-file-utils appstream groff-base dpkg-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
-echo "Installing:$missing"
 SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing packages:$missing" >&2
+    echo "This needs root, and sudo is not installed. As root, run:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends$missing" >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
+echo "Installing:$missing"
 $SUDO apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing

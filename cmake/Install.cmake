@@ -1,0 +1,61 @@
+# Install layout (GNUInstallDirs), the Debian package (CPack) and the tests of both.
+# Included from the top-level CMakeLists.txt after the programs are defined.
+include(GNUInstallDirs)
+
+# The desktop's name for the program: desktop entry, metainfo and icon all carry it.
+set(QUADLEX_APP_ID "io.github.quadlex.Quadlex")
+set(QUADLEX_LINUX_DIR "${CMAKE_SOURCE_DIR}/data/linux")
+
+if(TARGET quadlex)
+  install(TARGETS quadlex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${QUADLEX_LINUX_DIR}/${QUADLEX_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${QUADLEX_LINUX_DIR}/${QUADLEX_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${QUADLEX_LINUX_DIR}/${QUADLEX_APP_ID}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${CMAKE_SOURCE_DIR}/doc/man/quadlex.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
+install(TARGETS quadlex-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/doc/man/quadlex-cli.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/data/General.Dic ${CMAKE_SOURCE_DIR}/data/Full.Dic
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quadlex)
+install(FILES ${CMAKE_SOURCE_DIR}/doc/user-guide.html
+              ${CMAKE_SOURCE_DIR}/data/SCOWL-COPYRIGHT
+              ${CMAKE_SOURCE_DIR}/data/offensive-words.ATTRIBUTION
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quadlex)
+
+# cpack -G DEB in the build folder gives quadlex_<version>_<arch>.deb.
+set(CPACK_PACKAGE_NAME "quadlex")
+set(CPACK_PACKAGE_VENDOR "The Quadlex developers")
+set(QUADLEX_MAINTAINER "The Quadlex developers <quadlex@example.org>" CACHE STRING
+  "Maintainer field of the Debian package: name <address>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUADLEX_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-square puzzle game")
+set(CPACK_PACKAGE_DESCRIPTION
+  "A Quadlex is a 3x3, 4x4 or 5x5 grid of letters in which every row and every column is a word. \
+Fill the grid from a pool of letters with scoring and hints, let the program solve a puzzle, \
+generate new ones from two English word lists, or type in, save and load puzzles of your own. \
+The package also holds quadlex-cli, which solves, generates and checks puzzles from the command line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_GENERATOR "DEB")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# Depends comes from the ELF files' libraries (dpkg-shlibdeps, from dpkg-dev).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
+
+# Tests of the install: each validator on its files (skipped when the tool is missing), and a
+# staged install checked against the list of files it must hold.
+set(QUADLEX_INSTALL_TESTS ${CMAKE_SOURCE_DIR}/tests/install)
+add_test(NAME install_desktop_entry COMMAND sh ${QUADLEX_INSTALL_TESTS}/validate.sh desktop
+  ${QUADLEX_LINUX_DIR}/${QUADLEX_APP_ID}.desktop)
+add_test(NAME install_metainfo COMMAND sh ${QUADLEX_INSTALL_TESTS}/validate.sh metainfo
+  ${QUADLEX_LINUX_DIR}/${QUADLEX_APP_ID}.metainfo.xml)
+add_test(NAME install_man_pages COMMAND sh ${QUADLEX_INSTALL_TESTS}/validate.sh man
+  ${CMAKE_SOURCE_DIR}/doc/man/quadlex.6 ${CMAKE_SOURCE_DIR}/doc/man/quadlex-cli.6)
+add_test(NAME install_staged COMMAND sh ${QUADLEX_INSTALL_TESTS}/staged_install_test.sh
+  ${CMAKE_BINARY_DIR} ${QUADLEX_INSTALL_TESTS}/expected-files.txt ${QUADLEX_GUI})
+set_tests_properties(install_desktop_entry install_metainfo install_man_pages install_staged
+  PROPERTIES LABELS install SKIP_RETURN_CODE 77)
