@@ -32,13 +32,17 @@ set(QUADLEX_MAINTAINER "The Quadlex developers <quadlex@example.org>" CACHE STRI
   "Maintainer field of the Debian package: name <address>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUADLEX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-square puzzle game")
-set(CPACK_PACKAGE_DESCRIPTION
-  "A Quadlex is a 3x3, 4x4 or 5x5 grid of letters in which every row and every column is a word. \
-Fill the grid from a pool of letters with scoring and hints, let the program solve a puzzle, \
-generate new ones from two English word lists, or type in, save and load puzzles of your own. \
-The package also holds quadlex-cli, which solves, generates and checks puzzles from the command line.")
+# Line breaks are kept: dpkg shows the long description as written.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "A Quadlex is a 3x3, 4x4 or 5x5 grid of letters in which every row and every\n"
+  "column is a word. Fill the grid from a pool of letters with scoring and hints,\n"
+  "let the program solve a puzzle, generate new ones from two English word lists,\n"
+  "or type in, save and load puzzles of your own.\n"
+  ".\n"
+  "quadlex-cli solves, generates and checks puzzles from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_GENERATOR "DEB")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
