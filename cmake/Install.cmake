@@ -60,6 +60,6 @@ add_test(NAME install_metainfo COMMAND sh ${QUADLEX_INSTALL_TESTS}/validate.sh m
 add_test(NAME install_man_pages COMMAND sh ${QUADLEX_INSTALL_TESTS}/validate.sh man
   ${CMAKE_SOURCE_DIR}/doc/man/quadlex.6 ${CMAKE_SOURCE_DIR}/doc/man/quadlex-cli.6)
 add_test(NAME install_staged COMMAND sh ${QUADLEX_INSTALL_TESTS}/staged_install_test.sh
-  ${CMAKE_BINARY_DIR} ${QUADLEX_INSTALL_TESTS}/expected-files.txt ${QUADLEX_GUI})
+  ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${QUADLEX_INSTALL_TESTS}/expected-files.txt ${QUADLEX_GUI})
 set_tests_properties(install_desktop_entry install_metainfo install_man_pages install_staged
   PROPERTIES LABELS install SKIP_RETURN_CODE 77)

@@ -1,16 +1,16 @@
 #!/bin/sh
-# staged_install_test.sh BUILD_DIR EXPECTED_LIST GUI(ON|OFF): installs the build into a scratch
+# staged_install_test.sh CMAKE BUILD_DIR EXPECTED_LIST GUI(ON|OFF): installs the build into a scratch
 # prefix and checks that it holds exactly the listed files, that the desktop entry names the
 # installed program and icon, and that the installed CLI works on the installed word list.
 set -u
-build="$1"; expected="$2"; gui="$3"
+cmake="$1"; build="$2"; expected="$3"; gui="$4"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT INT TERM
 prefix="$tmp/stage/usr"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
   cat "$tmp/install.log" >&2
   echo "cmake --install failed" >&2
   exit 1
