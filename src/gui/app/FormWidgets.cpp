@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
-#include "app/Theme.h"
+#include "common/Theme.h"
 
 namespace quadlex {
 
