@@ -523,5 +523,48 @@ TEST(GenBtnClick, StopBeforeTheFirstTry)
     ExpectIdle(p);
 }
 
+// Memory running out inside a search (in its pump, or in a question it asks) ends the handler
+// with the exception, which the application reports; the busy state ends with it, so that the
+// window does not refuse every later action.
+TEST(SearchEnd, AnExceptionInsideTheSearchEndsTheBusyState)
+{
+    struct Row {
+        const char* name;
+        const char* words;
+        bool generate;
+        bool fromTheQuestion;   // thrown from the keep-looking box, else from the first pump
+    };
+    const Row rows[] = {
+        {"solve, the panel's pump", testing::kPlayWords, false, false},
+        {"generate, the panel's pump", "abc", true, false},
+        {"generate, the keep-looking question", "abc", true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        PlayModel p(r.words);
+        p.Show(DefaultCase());
+        p.Edit([&](Game& g) {
+            g.State.CurrentCase.Solution.clear();
+            g.Options.Sizegrp = 0;
+        });
+        if (r.fromTheQuestion)
+            p.Prompter.OnShow = [](const std::string&) { throw std::bad_alloc(); };
+        else
+            p.Host.OnPump = [] { throw std::bad_alloc(); };
+
+        EXPECT_THROW(r.generate ? p.Model.genBtnClick() : p.Model.SearchBtnClick(), std::bad_alloc);
+
+        EXPECT_FALSE(p.Model.IsBusy());
+        EXPECT_FALSE(p.Host.TimerRunning);
+        EXPECT_FALSE(p.Host.Busy);
+        // The next action is not refused.
+        p.Host.OnPump = nullptr;
+        p.Prompter.OnShow = nullptr;
+        p.Model.ResetBtnClick();
+        p.Model.HintBrnClick();
+        EXPECT_FALSE(p.Prompter.Log.empty()) << "the hint button was refused";
+    }
+}
+
 }  // namespace
 }  // namespace quadlex

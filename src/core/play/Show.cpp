@@ -94,10 +94,20 @@ void HideStopPanel(Game& g, Context& ctx)
 
 BusyScope::BusyScope(Game& g, Context& ctx) : m_game(g), m_ctx(ctx)
 {
-    ShowStopPanel(g, ctx);
+    try {
+        ShowStopPanel(g, ctx);   // its pump may throw as well
+    } catch (...) {
+        End();
+        throw;
+    }
 }
 
 BusyScope::~BusyScope()
+{
+    End();
+}
+
+void BusyScope::End() noexcept
 {
     if (!m_game.IsBusy())
         return;   // the search ended as it should and said so

@@ -34,6 +34,8 @@ public:
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
+    void End() noexcept;
+
     Game& m_game;
     Context& m_ctx;
 };
