@@ -129,8 +129,10 @@ TEST(Completion, AWrongFullGridSaysNothingButRecordsTheHighScore)
     for (const Case& c : cases) {
         PlayModel p;
         p.Show(FullGrid("TUBERAAYN", "TUBERAANY"));
-        p.Edit([&](Game& g) { g.State.CurrentCase.HighScore = c.highScore; });
-        p.Edit([&](Game& g) { g.State.Score = c.score; });
+        p.Edit([&](Game& g) {
+            g.State.CurrentCase.HighScore = c.highScore;
+            g.State.Score = c.score;
+        });
         Release(p);
         EXPECT_TRUE(p.Prompter.Log.empty()) << c.name;
         EXPECT_EQ(p.Case().HighScore, c.newHighScore) << c.name;
@@ -162,8 +164,10 @@ TEST(Completion, NothingHappensWhileThePoolHoldsLetters)
 {
     PlayModel p;
     p.Show(FullGrid("TUBERAANY", ""));
-    p.Edit([&](Game& g) { g.State.CurrentCase.FillLetters = "A"; });   // a letter left over: the grid is not finished
-    p.Edit([&](Game& g) { g.State.Score = 5; });
+    p.Edit([&](Game& g) {
+        g.State.CurrentCase.FillLetters = "A";   // a letter left over: the grid is not finished
+        g.State.Score = 5;
+    });
     Release(p);
     EXPECT_TRUE(p.Prompter.Log.empty());
     EXPECT_TRUE(p.Case().Solution.empty());
@@ -293,8 +297,10 @@ TEST(Hints, AreRefusedWithoutASolutionOrALetterToPlace)
     for (const Case& c : cases) {
         PlayModel p;
         p.Show(c.puzzle);
-        p.Edit([&](Game& g) { g.State.GridSize = c.gridSize; });
-        p.Edit([&](Game& g) { g.State.Score = 3; });
+        p.Edit([&](Game& g) {
+            g.State.GridSize = c.gridSize;
+            g.State.Score = 3;
+        });
         p.Model.HintBrnClick();
         EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{c.message}) << c.name;
         EXPECT_EQ(p.Case().GridLetters, c.puzzle.GridLetters) << c.name;

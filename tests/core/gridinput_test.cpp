@@ -393,8 +393,10 @@ TEST(GridInput, ManualEntryWithAFullLettersBoxPlaysTheStroke)
     c.GridLetters = ".........";
     p.Show(c, pmManualEntry);
     // The letters box has just taken all nine letters as the pool.
-    p.Edit([&](Game& g) { g.Page.Available = "AABENRTUY"; });
-    p.Edit([&](Game& g) { g.State.CurrentCase.FillLetters = "AABENRTUY"; });
+    p.Edit([&](Game& g) {
+        g.Page.Available = "AABENRTUY";
+        g.State.CurrentCase.FillLetters = "AABENRTUY";
+    });
     p.TypeAt(2, 0, 'B');
     EXPECT_TRUE(p.Prompter.Informs.empty());
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);

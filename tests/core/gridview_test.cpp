@@ -90,8 +90,10 @@ TEST(ShowCase, RefusesAnInconsistentPuzzleOutsideManualEntry)
     for (const Case& c : cases) {
         PlayModel p;
         p.Show(DefaultCase());
-        p.Edit([&](Game& g) { g.Grid.SetCell(0, 0, 'T'); });   // what the grid showed before
-        p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+        p.Edit([&](Game& g) {
+            g.Grid.SetCell(0, 0, 'T');   // what the grid showed before
+            g.Page.StopPanelVisible = true;
+        });
         TCaserec bad = DefaultCase();
         bad.Name = "Bad";
         bad.Size = c.size;
@@ -113,9 +115,11 @@ TEST(RefreshBoard, WritesPoolScoreAndEveryCell)
 {
     PlayModel p;
     p.Show(DefaultCase());
-    p.Edit([&](Game& g) { g.State.CurrentCase.GridLetters = "T.B.R...Y"; });
-    p.Edit([&](Game& g) { g.State.CurrentCase.FillLetters = "AAENU"; });
-    p.Edit([&](Game& g) { g.State.Score = -4; });
+    p.Edit([&](Game& g) {
+        g.State.CurrentCase.GridLetters = "T.B.R...Y";
+        g.State.CurrentCase.FillLetters = "AAENU";
+        g.State.Score = -4;
+    });
     const int refreshes = p.Host.Refreshes;
     p.Model.RefreshBoard();
     EXPECT_EQ(p.Model.LettersBoxText(), "AAENU");
@@ -168,6 +172,38 @@ TEST(CellInk, ComparesEachCellWithTheSolutionKept)
     // A solution shorter than the grid marks the cells past its end wrong, never reads past it.
     EXPECT_EQ(InkOf(b, 0, 0, "TU", 3), Ink::Right);
     EXPECT_EQ(InkOf(b, 1, 0, "TU", 3), Ink::Wrong);
+}
+
+// What a cell looks like, as the grid widget paints it: the letter shown (none for an empty
+// cell), its ink, and whether it is a hint, the current cell or selected.
+TEST(CellInk, DescribesEachCellOfTheShownPuzzle)
+{
+    PlayModel p;
+    p.Show(DefaultCase());   // B at (2, 0) is the hint
+    p.Edit([](Game& g) { g.State.HintCells = {{2, 0}}; });
+    p.TypeAt(0, 0, 'A');     // wrong: the solution has T there
+    p.Model.GridSelectCell(1, 1);
+    p.Model.GridSelectCell(2, 2, true);
+    const struct {
+        int col, row;
+        char letter;
+        Ink ink;
+        bool hint, current, selected;
+    } cells[] = {
+        {0, 0, 'A', Ink::Wrong, false, false, false},
+        {2, 0, 'B', Ink::Right, true, false, false},
+        {1, 1, 0, Ink::Wrong, false, false, true},
+        {2, 2, 0, Ink::Wrong, false, true, true},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
+        const CellLook look = CellInk(p.Model.Snapshot(), c.col, c.row);
+        EXPECT_EQ(look.letter, c.letter);
+        EXPECT_EQ(look.ink, c.ink);
+        EXPECT_EQ(look.hint, c.hint);
+        EXPECT_EQ(look.current, c.current);
+        EXPECT_EQ(look.selected, c.selected);
+    }
 }
 
 TEST(Board, AStrokeIsTheGridsFromItsPressToItsRelease)
@@ -247,8 +283,10 @@ TEST(ProgressLabels, TestCount)
 TEST(ProgressLabels, TheTickWritesBothLabels)
 {
     PlayModel p;
-    p.Edit([&](Game& g) { g.State.StartTime = Now() - 125.0 / 86400.0; });
-    p.Edit([&](Game& g) { g.State.TestCount = 4321; });
+    p.Edit([&](Game& g) {
+        g.State.StartTime = Now() - 125.0 / 86400.0;
+        g.State.TestCount = 4321;
+    });
     p.Model.Timer1Timer();
     EXPECT_EQ(p.Model.Page().SolvetimeLbl.rfind("2 min: 5.", 0), 0u) << p.Model.Page().SolvetimeLbl;
     EXPECT_EQ(p.Model.Page().LoopLbl, "Tests= 4,321");

@@ -75,8 +75,10 @@ TEST(Options, TheSizeChoiceIsDisabledInModifyMode)
         {pmPlay, true}, {pmReady, true}, {pmManualEntry, true}, {pmModify, false}};
     for (const Case& c : cases) {
         OptionsModel p;
-        p.Edit([&](Game& g) { g.State.PuzzleMode = c.mode; });
-        p.Edit([&](Game& g) { g.Options.SizegrpEnabled = !c.enabled; });
+        p.Edit([&](Game& g) {
+            g.State.PuzzleMode = c.mode;
+            g.Options.SizegrpEnabled = !c.enabled;
+        });
         p.Model.FormShow();
         EXPECT_EQ(p.Model.Options().SizegrpEnabled, c.enabled) << int(c.mode);
         p.Edit([&](Game& g) { g.Options.SizegrpEnabled = !c.enabled; });
@@ -95,12 +97,14 @@ TEST(NewBlankPuzzle, MakesAnEmptyPuzzleFromTheSettings)
     for (const Case& c : cases) {
         OptionsModel p;
         p.Show(DefaultCase());
-        p.Edit([&](Game& g) { g.State.Score = 9; });
-        p.Edit([&](Game& g) { g.State.CurrentCase.HighScore = 20; });
-        p.Edit([&](Game& g) { g.State.HintCells = {{2, 0}}; });
-        p.Edit([&](Game& g) { g.Options.Sizegrp = c.size; });
-        p.Edit([&](Game& g) { g.Options.DicGrp = c.dic; });
-        p.Edit([&](Game& g) { g.Options.UniqueWordsBox = c.unique; });
+        p.Edit([&](Game& g) {
+            g.State.Score = 9;
+            g.State.CurrentCase.HighScore = 20;
+            g.State.HintCells = {{2, 0}};
+            g.Options.Sizegrp = c.size;
+            g.Options.DicGrp = c.dic;
+            g.Options.UniqueWordsBox = c.unique;
+        });
         const int fits = p.Host.Fits;
         p.Model.NewBlankPuzzle();
 

@@ -199,9 +199,11 @@ TEST_F(PuzzleFileTest, LoadMakesTheEntryCurrentWithItsHintsWordListAndSize)
 {
     PutFile("[Easy]\nSize=3\n[Four]\nSize=4\nFillLetters=ABCDEFGHIJKLMN\n"
             "GridLetters=.O.............P\nHighscore=12\n");
-    Edit([&](Game& g) { g.State.Score = 9; });
-    Edit([&](Game& g) { g.State.Modified = true; });   // the caller has asked already; a load does not clear it
-    Edit([&](Game& g) { g.State.PuzzleMode = pmPlay; });
+    Edit([&](Game& g) {
+        g.State.Score = 9;
+        g.State.Modified = true;   // the caller has asked already; a load does not clear it
+        g.State.PuzzleMode = pmPlay;
+    });
     p.Answers.push_back(Answer::No);   // "Save current case first?"
     PickPuzzle(1);
     m->LoadPuzzle();
@@ -231,8 +233,10 @@ TEST_F(PuzzleFileTest, LoadMakesTheEntryCurrentWithItsHintsWordListAndSize)
 TEST_F(PuzzleFileTest, ARefusedEntryLeavesTheCurrentPuzzleAndItsPlayState)
 {
     PutFile("[Broken]\nSize=3\nFillLetters=AAENRTU\nGridLetters=..B......\nDictionary=1\n");
-    Edit([&](Game& g) { g.State.Score = 6; });
-    Edit([&](Game& g) { g.State.HintCells = {{2, 0}}; });
+    Edit([&](Game& g) {
+        g.State.Score = 6;
+        g.State.HintCells = {{2, 0}};
+    });
     const PlayState before = m->State();
     PickPuzzle();
     m->LoadPuzzle();
@@ -294,8 +298,10 @@ TEST_F(PuzzleFileTest, LoadWithNothingToLoadOrAnUnreadableFileKeepsTheCurrentPuz
 TEST_F(PuzzleFileTest, CancelInTheSaveQuestionStopsTheLoadBeforeAnythingChanges)
 {
     PutFile(kDefaultSection);
-    Edit([&](Game& g) { g.State.Modified = true; });
-    Edit([&](Game& g) { g.State.Score = 4; });
+    Edit([&](Game& g) {
+        g.State.Modified = true;
+        g.State.Score = 4;
+    });
     const PlayState before = m->State();
     p.Answers.push_back(Answer::Cancel);
     m->LoadPuzzle();
@@ -343,10 +349,12 @@ TEST_F(PuzzleFileTest, SaveWarnsAboutNewHintsAndAMissingSolution)
         SCOPED_TRACE(c.name);
         fs::remove(m->State().PuzzleFileName);
         p.Log.clear();
-        Edit([&](Game& g) { g.State.CurrentCase.Name = "Default"; });
-        Edit([&](Game& g) { g.State.CurrentCase.GridLetters = c.grid; });
-        Edit([&](Game& g) { g.State.CurrentCase.FillLetters = c.pool; });
-        Edit([&](Game& g) { g.State.CurrentCase.Solution = c.solution; });
+        Edit([&](Game& g) {
+            g.State.CurrentCase.Name = "Default";
+            g.State.CurrentCase.GridLetters = c.grid;
+            g.State.CurrentCase.FillLetters = c.pool;
+            g.State.CurrentCase.Solution = c.solution;
+        });
         if (c.question)
             p.Answers.push_back(Answer::Yes);
         p.InputAnswers.push_back("Saved");
@@ -377,17 +385,21 @@ TEST_F(PuzzleFileTest, NoAndCancelInTheWarningWriteNothing)
 TEST_F(PuzzleFileTest, OnlyASolvedGridRaisesTheHighScore)
 {
     const TCaserec& c = m->Puzzle();
-    Edit([&](Game& g) { g.State.CurrentCase.GridLetters = "TUBERAANY"; });
-    Edit([&](Game& g) { g.State.CurrentCase.FillLetters = ""; });
-    Edit([&](Game& g) { g.State.CurrentCase.HintCount = 9; });   // no warning: the grid holds the puzzle's hints only
-    Edit([&](Game& g) { g.State.Score = 14; });
+    Edit([&](Game& g) {
+        g.State.CurrentCase.GridLetters = "TUBERAANY";
+        g.State.CurrentCase.FillLetters = "";
+        g.State.CurrentCase.HintCount = 9;   // no warning: the grid holds the puzzle's hints only
+        g.State.Score = 14;
+    });
     p.InputAnswers.push_back("Solved");
     m->SavePuzzle();
     EXPECT_NE(File().find("Highscore=14\n"), std::string::npos);
     EXPECT_EQ(c.HighScore, 14);
 
-    Edit([&](Game& g) { g.State.CurrentCase.GridLetters = "TUBERAAYN"; });   // full, but not the solution
-    Edit([&](Game& g) { g.State.Score = 30; });
+    Edit([&](Game& g) {
+        g.State.CurrentCase.GridLetters = "TUBERAAYN";   // full, but not the solution
+        g.State.Score = 30;
+    });
     p.InputAnswers.push_back("Solved");
     m->SavePuzzle();
     EXPECT_NE(File().find("GridLetters=TUBERAAYN\n"), std::string::npos);
@@ -470,8 +482,10 @@ TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
         "\"No\" to restore grid to initial condition before saving\rClick \"Cancel\" to abort "
         "save operation";
     auto placeT = [&] {
-        Edit([&](Game& g) { g.State.CurrentCase.GridLetters = "T.B......"; });
-        Edit([&](Game& g) { g.State.CurrentCase.FillLetters = "AAENRUY"; });
+        Edit([&](Game& g) {
+            g.State.CurrentCase.GridLetters = "T.B......";
+            g.State.CurrentCase.FillLetters = "AAENRUY";
+        });
     };
 
     placeT();
@@ -578,8 +592,10 @@ TEST_F(PuzzleFileTest, ANameTheFileHoldsForAnotherPuzzleIsReplacedOnlyOnYes)
         SCOPED_TRACE(c.name);
         const std::string stored = easy + "[Default]\nSize=3\nFillLetters=X\n";
         PutFile(stored);
-        Edit([&](Game& g) { g.State.CurrentCase = DefaultCase(); });   // not the file's Default: a puzzle of its own
-        Edit([&](Game& g) { g.State.SavedTo.clear(); });
+        Edit([&](Game& g) {
+            g.State.CurrentCase = DefaultCase();   // not the file's Default: a puzzle of its own
+            g.State.SavedTo.clear();
+        });
         p.Log.clear();
         p.Answers.assign(c.answers.begin(), c.answers.end());
         p.InputAnswers.assign(c.names.begin(), c.names.end());
@@ -657,11 +673,13 @@ TEST_F(PuzzleFileTest, WhatLoadingWouldRefuseIsNotSaved)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         p.Log.clear();
-        Edit([&](Game& g) { g.State.CurrentCase.GridLetters = c.grid; });
-        Edit([&](Game& g) { g.State.CurrentCase.InitialGrid = c.grid; });
-        Edit([&](Game& g) { g.State.CurrentCase.FillLetters = c.pool; });
-        Edit([&](Game& g) { g.State.CurrentCase.Dictionary = c.dictionary; });
-        Edit([&](Game& g) { g.State.Modified = true; });
+        Edit([&](Game& g) {
+            g.State.CurrentCase.GridLetters = c.grid;
+            g.State.CurrentCase.InitialGrid = c.grid;
+            g.State.CurrentCase.FillLetters = c.pool;
+            g.State.CurrentCase.Dictionary = c.dictionary;
+            g.State.Modified = true;
+        });
         // From the question about unsaved changes: told why, and the window stays open.
         p.Answers = {Answer::Yes};
         EXPECT_FALSE(m->FormCloseQuery());
@@ -693,11 +711,13 @@ TEST_F(PuzzleFileTest, TheSaveFirstQuestionOffersTheSaveButtonsChoice)
         fs::remove(m->State().PuzzleFileName);
         p.Log.clear();
         // The default puzzle solved by hand: a new high score, so unsaved.
-        Edit([&](Game& g) { g.State.CurrentCase = DefaultCase(); });
-        Edit([&](Game& g) { g.State.CurrentCase.GridLetters = "TUBERAANY"; });
-        Edit([&](Game& g) { g.State.CurrentCase.FillLetters = ""; });
-        Edit([&](Game& g) { g.State.CurrentCase.HighScore = 16; });
-        Edit([&](Game& g) { g.State.Modified = true; });
+        Edit([&](Game& g) {
+            g.State.CurrentCase = DefaultCase();
+            g.State.CurrentCase.GridLetters = "TUBERAANY";
+            g.State.CurrentCase.FillLetters = "";
+            g.State.CurrentCase.HighScore = 16;
+            g.State.Modified = true;
+        });
         p.Answers = {Answer::Yes};
         p.Answers.insert(p.Answers.end(), c.answers.begin(), c.answers.end());
         if (c.stored)
@@ -760,8 +780,10 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
 
 TEST_F(PuzzleFileTest, AFolderThatCannotBeWrittenEndsTheSaveAndTheAction)
 {
-    Edit([&](Game& g) { g.State.PuzzleFileName = (dir / "no such folder" / "PuzzleFile.ini").string(); });
-    Edit([&](Game& g) { g.State.Modified = true; });
+    Edit([&](Game& g) {
+        g.State.PuzzleFileName = (dir / "no such folder" / "PuzzleFile.ini").string();
+        g.State.Modified = true;
+    });
     p.Answers.push_back(Answer::Yes);
     p.InputAnswers.push_back("Renamed");
     PickPuzzle();   // must not be reached

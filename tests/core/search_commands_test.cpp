@@ -371,8 +371,10 @@ TEST(SearchEnd, ClosingTheWindowEndsTheGenerationWithoutAWord)
     // No square can start with ABC, so every try fails and every 16th asks to keep looking. The
     // window closes at a pump just before one of those questions would come.
     PlayModel p("abc");
-    p.Edit([&](Game& g) { g.Options.Sizegrp = 0; });
-    p.Edit([&](Game& g) { g.State.PuzzleMode = pmManualEntry; });
+    p.Edit([&](Game& g) {
+        g.Options.Sizegrp = 0;
+        g.State.PuzzleMode = pmManualEntry;
+    });
     bool closed = false;
     p.Host.OnPump = [&] {
         if (p.Model.IsBusy() && p.State().TestCount % 16 == 15) {
@@ -418,11 +420,13 @@ TEST(GenBtnClick, MakesTheGenCasePuzzle)
     for (int size = 3; size <= 5; ++size) {
         PlayModel p("");
         LoadShipped(p, "General.Dic");
-        p.Edit([&](Game& g) { g.Options.Sizegrp = size - 3; });
-        p.Edit([&](Game& g) { g.Options.UniqueWordsBox = true; });
-        p.Edit([&](Game& g) { g.Page.SetCurrentBtnVisible = true; });
-        p.Edit([&](Game& g) { g.State.PuzzleMode = pmManualEntry; });   // as the puzzle-source choice leaves it
-        p.Edit([&](Game& g) { g.State.Modified = false; });
+        p.Edit([&](Game& g) {
+            g.Options.Sizegrp = size - 3;
+            g.Options.UniqueWordsBox = true;
+            g.Page.SetCurrentBtnVisible = true;
+            g.State.PuzzleMode = pmManualEntry;   // as the puzzle-source choice leaves it
+            g.State.Modified = false;
+        });
         ProgramRandom().seed(static_cast<std::uint64_t>(size));
 
         p.Model.genBtnClick();
@@ -481,8 +485,10 @@ TEST(GenBtnClick, FailureLeavesTheBlankPuzzle)
     };
     for (const Row& r : rows) {
         PlayModel p(r.words);
-        p.Edit([&](Game& g) { g.Options.Sizegrp = 0; });
-        p.Edit([&](Game& g) { g.State.PuzzleMode = pmManualEntry; });
+        p.Edit([&](Game& g) {
+            g.Options.Sizegrp = 0;
+            g.State.PuzzleMode = pmManualEntry;
+        });
         p.Prompter.Answers.assign(r.answers.begin(), r.answers.end());
         bool panelUpAtTheEnd = true;
         p.Prompter.OnShow = [&](const std::string& text) {
@@ -510,8 +516,10 @@ TEST(GenBtnClick, StopBeforeTheFirstTry)
 {
     PlayModel p("");
     LoadShipped(p, "General.Dic");
-    p.Edit([&](Game& g) { g.Options.Sizegrp = 2; });
-    p.Edit([&](Game& g) { g.State.PuzzleMode = pmManualEntry; });
+    p.Edit([&](Game& g) {
+        g.Options.Sizegrp = 2;
+        g.State.PuzzleMode = pmManualEntry;
+    });
     // The STOP panel's own pump already sees the click.
     p.Host.OnPump = [&] { p.Model.StopPanelClick(); };
 

@@ -77,8 +77,10 @@ TEST(PuzzleSources, CancelInTheSaveQuestionChangesNothing)
     for (int source : {Load, Generate, Manual, Modify}) {
         Workflow p;
         p.TypeAt(0, 0, 'T');
-        p.Edit([&](Game& g) { g.State.Modified = true; });
-        p.Edit([&](Game& g) { g.Page.FrontMemo = GuideMemo::Play; });
+        p.Edit([&](Game& g) {
+            g.State.Modified = true;
+            g.Page.FrontMemo = GuideMemo::Play;
+        });
         const PlayState before = p.State();
         p.Prompter.Answers = {Answer::Cancel};
         p.Model.OpsGrp1Click(source);
@@ -95,8 +97,10 @@ TEST(PuzzleSources, NothingIsChosenWhileASearchRuns)
 {
     for (int source : {Load, Generate, Manual, Modify}) {
         Workflow p;
-        p.Edit([&](Game& g) { g.State.Modified = true; });
-        p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+        p.Edit([&](Game& g) {
+            g.State.Modified = true;
+            g.Page.StopPanelVisible = true;
+        });
         p.Model.OpsGrp1Click(source);
         EXPECT_TRUE(p.Prompter.Log.empty()) << source;
         EXPECT_EQ(p.Case(), DefaultCase()) << source;
@@ -246,8 +250,10 @@ TEST(SetCurrent, IsRefusedWhileBusyOrOnCancel)
     Workflow p;
     p.StartManualEntry(0);
     p.TypeInBox("AABENRTUY");
-    p.Edit([&](Game& g) { g.State.Modified = true; });
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Edit([&](Game& g) {
+        g.State.Modified = true;
+        g.Page.StopPanelVisible = true;
+    });
     p.Model.SetCurrentBtnClick();
     EXPECT_TRUE(p.Prompter.Questions.empty());
 
@@ -599,8 +605,10 @@ TEST(LettersBox, ADeclinedKeyNeverReachesTheBox)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Workflow p;
-        p.Edit([&](Game& g) { g.State.PuzzleMode = c.mode; });
-        p.Edit([&](Game& g) { g.State.Modified = c.modified; });
+        p.Edit([&](Game& g) {
+            g.State.PuzzleMode = c.mode;
+            g.State.Modified = c.modified;
+        });
         p.Prompter.Answers.assign(c.answers.begin(), c.answers.end());
         EXPECT_EQ(p.Model.AvailableKeyDown(), c.passes);
         EXPECT_TRUE(p.Prompter.Answers.empty());

@@ -181,8 +181,10 @@ private slots:
         GuiWindow w;
         w.ShowPlay();
         w.Model().SetSeparators('.', ',');
-        w.Edit([&](Game& g) { g.State.TestCount = 1234567; });
-        w.Edit([&](Game& g) { g.State.StartTime = Now(); });
+        w.Edit([&](Game& g) {
+            g.State.TestCount = 1234567;
+            g.State.StartTime = Now();
+        });
         w.Form->StartTimer();
         QTRY_COMPARE_WITH_TIMEOUT(w.Find<QLabel>("LoopLbl")->text(), QString("Tests= 1,234,567"), 3000);
         w.Form->StopTimer();
