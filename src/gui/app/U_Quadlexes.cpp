@@ -61,31 +61,6 @@ char LocaleChar(const QString& s, char fallback)
     return u < 128 ? static_cast<char>(u) : fallback;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
-                  const QColor& colour = QColor())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    if (colour.isValid()) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        l->setPalette(pal);
-    }
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    return b;
-}
-
 void SetLabel(QLabel* label, const std::string& text)
 {
     const QString t = QString::fromStdString(text);
