@@ -17,7 +17,7 @@ namespace {
 
 using quadlex::TDic;
 
-class SilentPrompter : public quadlex::Prompter {
+class SilentPrompter : public quadlex::Prompter, public quadlex::FileChooser, public quadlex::BusyCursor {
 public:
     void inform(const std::string&) override {}
     quadlex::Answer ask(const std::string&, quadlex::Buttons) override
@@ -35,8 +35,6 @@ public:
     void beep() override {}
     void setBusyCursor(bool) override {}
     bool busyCursor() const override { return false; }
-    bool showOptionsDialog() override { return false; }
-    bool showPuzzleDialog(const std::vector<std::string>&, int&) override { return false; }
 };
 
 void Check(bool ok, const char* what)

@@ -82,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     WriteAll(puzzlePath, puzzles);
 
     testing::ScriptedPrompter p;
+    testing::FakeHost host(p);
     int chosenFiles = 0;
     for (unsigned char a : answers) {
         p.Answers.push_back(a % 3 == 0 ? Answer::Yes : a % 3 == 1 ? Answer::No : Answer::Cancel);
@@ -90,13 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         else
             p.FileAnswers.push_back((dir / (a % 4 == 1 ? "words.txt" : "absent.dic")).string());
         p.InputAnswers.push_back(a % 5 == 0 ? std::nullopt : std::optional<std::string>(name));
-        p.PuzzleAnswers.push_back([a](const std::vector<std::string>& names, int& selected) {
+        host.PuzzleAnswers.push_back([a](const std::vector<std::string>& names, int& selected) {
             if (!names.empty())
                 selected = a % static_cast<int>(names.size() + 1) - 1;
             return a % 7 != 0;
         });
     }
-    testing::FakeHost host;
     TDic dic(p, dir.string());
     MainModel m(p, host, dic);
 
@@ -123,10 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     // Each save may go under a name of its own.
     std::vector<std::string> saved;
     m.SaveBtnClick();
-    saved.push_back(Fold(m.State.CurrentCase.Name));
-    m.State.Modified = true;
+    saved.push_back(Fold(m.Puzzle().Name));
+    Game g = m.Snapshot();
+    g.State.Modified = true;
+    m.Restore(std::move(g));
     m.ConfirmSaveChanges();
-    saved.push_back(Fold(m.State.CurrentCase.Name));
+    saved.push_back(Fold(m.Puzzle().Name));
     const std::string afterText = ReadAll(puzzlePath);
     if (afterText != puzzles)
         CheckNothingLost(puzzlesBefore, Parse(afterText), saved);

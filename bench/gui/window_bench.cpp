@@ -48,10 +48,7 @@ Folder& SharedFolder()
 // puzzle), the two dialogs, shown on screen.
 void StartUp(const std::string& dir, testing::ScriptedPrompter& prompter)
 {
-    TForm1 form(&prompter, dir);
-    TPuzzleDlg puzzleDlg(&form);
-    TQuadlexOptionsDlg optionsDlg(form.Model(), &form);
-    form.SetDialogs(&puzzleDlg, &optionsDlg);
+    TForm1 form(prompter, prompter, dir);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::abort();
@@ -83,20 +80,22 @@ TCaserec LongPuzzle()
 void BM_SolveClickedInWindow(benchmark::State& state)
 {
     testing::ScriptedPrompter prompter;
-    TForm1 form(&prompter, SharedFolder().Dir());
+    TForm1 form(prompter, prompter, SharedFolder().Dir());
     form.Model().SetDicChoice(1);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::abort();
     auto* search = form.findChild<QPushButton*>("SearchBtn");
     for (auto _ : state) {
-        form.Model().State.CurrentCase = LongPuzzle();
+        Game g = form.Model().Snapshot();
+        g.State.CurrentCase = LongPuzzle();
+        form.Model().Restore(std::move(g));
         form.Model().ShowCase();
         search->click();
     }
     if (prompter.Informs.empty() || prompter.Informs.back() != "No solution found")
         state.SkipWithError("the search did not run to its end");
-    state.counters["tests"] = static_cast<double>(form.Model().State.TestCount);
+    state.counters["tests"] = static_cast<double>(form.Model().State().TestCount);
 }
 BENCHMARK(BM_SolveClickedInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

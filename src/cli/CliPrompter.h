@@ -12,7 +12,7 @@
 
 namespace quadlex::cli {
 
-class CliPrompter : public Prompter {
+class CliPrompter : public Prompter, public FileChooser, public BusyCursor {
 public:
     std::vector<std::string> Messages;   // every text shown, in order
 
@@ -30,8 +30,6 @@ public:
     void beep() override {}
     void setBusyCursor(bool busy) override { m_busy = busy; }
     bool busyCursor() const override { return m_busy; }
-    bool showOptionsDialog() override { return false; }
-    bool showPuzzleDialog(const std::vector<std::string>&, int&) override { return false; }
 
 private:
     void show(const std::string& text)

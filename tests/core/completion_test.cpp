@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
+#include "play/CellInk.h"
 #include "common/Random.h"
 
 namespace quadlex {
@@ -38,21 +39,21 @@ TEST(Completion, TheLastLetterPlacedRightSolvesThePuzzle)
     TCaserec c = FullGrid("TUBERAAN.", "TUBERAANY");
     c.FillLetters = "Y";
     p.Show(c);
-    p.State().Score = 16;
-    std::string shownBehind;
-    p.Prompter.OnShow = [&](const std::string&) { shownBehind = p.Model.Grid.Cell(2, 2); };
+    p.Edit([&](Game& g) { g.State.Score = 16; });
+    char shownBehind = 0;
+    p.Prompter.OnShow = [&](const std::string&) { shownBehind = p.Model.Grid().Cell(2, 2); };
 
     p.TypeAt(2, 2, 'Y');
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   "
                                                        "Congratulations!\rYou have the new high "
                                                        "score of 18"});
-    EXPECT_EQ(shownBehind, "Y");   // the board was redrawn before the message
+    EXPECT_EQ(shownBehind, 'Y');   // the board was redrawn before the message
     EXPECT_EQ(p.Case().HighScore, 18);
     EXPECT_TRUE(p.State().Modified);
 
     // Every further release says it again, without a high score this time.
     p.Prompter.Log.clear();
-    p.State().Modified = false;
+    p.Edit([&](Game& g) { g.State.Modified = false; });
     Release(p);
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   Congratulations!"});
     EXPECT_FALSE(p.State().Modified);
@@ -64,7 +65,7 @@ TEST(Completion, ADifferentValidGridOffersToReplaceTheSolution)
     for (Answer answer : {Answer::Yes, Answer::No}) {
         PlayModel p;
         p.Show(FullGrid("TEAURNBAY", "TUBERAANY"));
-        p.State().Score = 10;
+        p.Edit([&](Game& g) { g.State.Score = 10; });
         p.Prompter.Answers = {answer};
         Release(p);
         EXPECT_EQ(p.Prompter.Log,
@@ -98,15 +99,15 @@ TEST(Completion, AValidGridThatMovesAStartingLetterIsNotKeptAsTheSolution)
         puzzle.GridLetters = c.grid;
         puzzle.FillLetters.clear();
         p.Show(puzzle);
-        p.State().Score = 7;
+        p.Edit([&](Game& g) { g.State.Score = 7; });
         Release(p);
         EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("inform: ") + kValidButMoved}) << c.name;
         EXPECT_EQ(p.Case().Solution, c.solution) << c.name;
-        EXPECT_EQ(p.Model.SolvedLbl, *c.solution ? "Solution is Known" : "Solution is Unknown") << c.name;
+        EXPECT_EQ(p.Model.Page().SolvedLbl, *c.solution ? "Solution is Known" : "Solution is Unknown") << c.name;
 
         // Restarted, the puzzle's own hint is marked right against the solution kept.
         p.Model.ResetBtnClick();
-        EXPECT_EQ(CellInk(p.Model.Grid, 2, 0, p.Case().Solution, p.State().GridSize),
+        EXPECT_EQ(InkOf(p.Model.Grid(), 2, 0, p.Case().Solution, p.State().GridSize),
                   *c.solution ? Ink::Right : Ink::Plain)
             << c.name;
     }
@@ -128,8 +129,10 @@ TEST(Completion, AWrongFullGridSaysNothingButRecordsTheHighScore)
     for (const Case& c : cases) {
         PlayModel p;
         p.Show(FullGrid("TUBERAAYN", "TUBERAANY"));
-        p.Case().HighScore = c.highScore;
-        p.State().Score = c.score;
+        p.Edit([&](Game& g) {
+            g.State.CurrentCase.HighScore = c.highScore;
+            g.State.Score = c.score;
+        });
         Release(p);
         EXPECT_TRUE(p.Prompter.Log.empty()) << c.name;
         EXPECT_EQ(p.Case().HighScore, c.newHighScore) << c.name;
@@ -142,11 +145,11 @@ TEST(Completion, AnUnsolvedPuzzleFilledWithWordsGetsItsSolution)
 {
     PlayModel p;
     p.Show(FullGrid("TUBERAANY", ""));
-    p.State().Score = 16;
+    p.Edit([&](Game& g) { g.State.Score = 16; });
     Release(p);
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You found a solution! \r   Congratulations!"});
     EXPECT_EQ(p.Case().Solution, "TUBERAANY");
-    EXPECT_EQ(p.Model.SolvedLbl, "Solution is Known");
+    EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Known");
     EXPECT_EQ(p.Case().HighScore, 0);
     EXPECT_FALSE(p.State().Modified);
 
@@ -161,8 +164,10 @@ TEST(Completion, NothingHappensWhileThePoolHoldsLetters)
 {
     PlayModel p;
     p.Show(FullGrid("TUBERAANY", ""));
-    p.Case().FillLetters = "A";   // a letter left over: the grid is not finished
-    p.State().Score = 5;
+    p.Edit([&](Game& g) {
+        g.State.CurrentCase.FillLetters = "A";   // a letter left over: the grid is not finished
+        g.State.Score = 5;
+    });
     Release(p);
     EXPECT_TRUE(p.Prompter.Log.empty());
     EXPECT_TRUE(p.Case().Solution.empty());
@@ -212,13 +217,13 @@ TEST(Hints, TakeBackWrongLettersInReadingOrderFirst)
     c.GridLetters = "UTB.R....";   // U and T swapped: both wrong; R right
     c.FillLetters = "AAENY";
     p.Show(c);
-    p.State().Score = 6;
+    p.Edit([&](Game& g) { g.State.Score = 6; });
 
     p.Model.HintBrnClick();
     EXPECT_EQ(p.Case().GridLetters, ".TB.R....");
     EXPECT_EQ(p.Case().FillLetters, "AAENUY");
     EXPECT_EQ(p.State().Score, 5);
-    EXPECT_EQ(p.Model.Available, "AAENUY");
+    EXPECT_EQ(p.Model.LettersBoxText(), "AAENUY");
 
     p.Model.HintBrnClick();
     EXPECT_EQ(p.Case().GridLetters, "..B.R....");
@@ -248,7 +253,7 @@ TEST(Hints, APlacedHintGoesToTheFirstEmptyCellOfItsLetter)
     p.Model.HintBrnClick();
     EXPECT_EQ(p.Case().GridLetters, "TEAEARARE");
     EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{{1, 0}, {0, 1}}));
-    EXPECT_EQ(p.Model.Grid.Cell(0, 1), "E");
+    EXPECT_EQ(p.Model.Grid().Cell(0, 1), 'E');
 }
 
 TEST(Hints, RepeatedHintsSolveThePuzzle)
@@ -292,8 +297,10 @@ TEST(Hints, AreRefusedWithoutASolutionOrALetterToPlace)
     for (const Case& c : cases) {
         PlayModel p;
         p.Show(c.puzzle);
-        p.State().GridSize = c.gridSize;
-        p.State().Score = 3;
+        p.Edit([&](Game& g) {
+            g.State.GridSize = c.gridSize;
+            g.State.Score = 3;
+        });
         p.Model.HintBrnClick();
         EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{c.message}) << c.name;
         EXPECT_EQ(p.Case().GridLetters, c.puzzle.GridLetters) << c.name;
@@ -306,12 +313,12 @@ TEST(Hints, OnAFullWrongGridTakeBackTheFirstWrongLetter)
 {
     PlayModel p;
     p.Show(FullGrid("TUBERAAYN", "TUBERAANY"));   // Y and N swapped in the last row
-    p.State().Score = 4;
+    p.Edit([&](Game& g) { g.State.Score = 4; });
     p.Model.HintBrnClick();
     EXPECT_TRUE(p.Prompter.Log.empty());
     EXPECT_EQ(p.Case().GridLetters, "TUBERAA.N");
     EXPECT_EQ(p.Case().FillLetters, "Y");
-    EXPECT_EQ(p.Model.Available, "Y");
+    EXPECT_EQ(p.Model.LettersBoxText(), "Y");
     EXPECT_EQ(p.State().Score, 3);
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);
 
@@ -339,12 +346,12 @@ TEST(Hints, AHintThatPlacesTheLastLetterReportsTheCompletion)
         puzzle.FillLetters = "Y";
         puzzle.HighScore = c.highScore;
         p.Show(puzzle);
-        p.State().Score = c.score;
-        std::string shownBehind;
-        p.Prompter.OnShow = [&](const std::string&) { shownBehind = p.Model.Grid.Cell(2, 2); };
+        p.Edit([&](Game& g) { g.State.Score = c.score; });
+        char shownBehind = 0;
+        p.Prompter.OnShow = [&](const std::string&) { shownBehind = p.Model.Grid().Cell(2, 2); };
         p.Model.HintBrnClick();
         EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{c.message}) << c.name;
-        EXPECT_EQ(shownBehind, "Y") << c.name;
+        EXPECT_EQ(shownBehind, 'Y') << c.name;
         EXPECT_EQ(p.Case().GridLetters, "TUBERAANY") << c.name;
         EXPECT_EQ(p.Case().HighScore, std::max(c.highScore, c.score - 1)) << c.name;
     }
@@ -369,14 +376,14 @@ TEST(Hints, ALetterWithNoCellWaitingForItPlacesNothing)
     EXPECT_EQ(p.Case().GridLetters, "TUB.RAANY");
     EXPECT_EQ(p.Case().FillLetters, "Z");
     EXPECT_EQ(p.State().Score, 0);
-    EXPECT_GT(p.Host.Refreshes, refreshes);
+    EXPECT_EQ(p.Host.Refreshes, refreshes);   // no box, so nothing to repaint before one
 }
 
 TEST(Hints, AreRefusedWhileASearchRuns)
 {
     PlayModel p;
     p.Show(DefaultCase());
-    p.Model.StopPanelVisible = true;
+    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
     p.Model.HintBrnClick();
     EXPECT_TRUE(p.Prompter.Log.empty());
     EXPECT_EQ(p.Case().FillLetters, "AAENRTUY");

@@ -43,14 +43,14 @@ TEST(GridInput, TypingAPoolLetterPlacesItAndScores)
         pool.erase(pool.find(letter), 1);
         EXPECT_EQ(p.Case().FillLetters, pool) << c.name;
         EXPECT_EQ(p.Case().GridLetters[static_cast<std::size_t>(c.row * 3 + c.col)], letter) << c.name;
-        EXPECT_EQ(p.Model.Grid.Cell(c.col, c.row), std::string(1, letter)) << c.name;
-        EXPECT_EQ(p.Model.Available, pool) << c.name;
+        EXPECT_EQ(p.Model.Grid().Cell(c.col, c.row), letter) << c.name;
+        EXPECT_EQ(p.Model.LettersBoxText(), pool) << c.name;
         EXPECT_EQ(p.State().Score, c.score) << c.name;
-        EXPECT_EQ(p.Model.ScoreLbl, "Score: " + std::to_string(c.score)) << c.name;
+        EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: " + std::to_string(c.score)) << c.name;
         // The cursor moves on, to the next row from the last column.
         const int next = c.row * 3 + c.col + 1;
-        EXPECT_EQ(p.Model.Grid.Col(), next % 3) << c.name;
-        EXPECT_EQ(p.Model.Grid.Row(), next / 3) << c.name;
+        EXPECT_EQ(p.Model.Grid().Col(), next % 3) << c.name;
+        EXPECT_EQ(p.Model.Grid().Row(), next / 3) << c.name;
         EXPECT_EQ(p.State().PuzzleMode, pmPlay) << c.name;
         EXPECT_EQ(p.Prompter.Beeps, 0) << c.name;
     }
@@ -80,7 +80,7 @@ TEST(GridInput, TypingOverALetterGivesTheOldOneBack)
         std::string pool = "AAENRTUY";
         pool.erase(pool.find(c.second), 1);
         EXPECT_EQ(p.Case().FillLetters, pool) << c.name;
-        EXPECT_EQ(p.Model.Grid.Cell(c.col, c.row), std::string(1, c.second)) << c.name;
+        EXPECT_EQ(p.Model.Grid().Cell(c.col, c.row), c.second) << c.name;
         EXPECT_EQ(p.State().Score - before, c.delta) << c.name;
         EXPECT_EQ(CountLetters(p.Case().GridLetters) + static_cast<int>(p.Case().FillLetters.size()), 9)
             << c.name;
@@ -117,10 +117,10 @@ TEST(GridInput, TypingACellsOwnLetterAgainChangesNothing)
         EXPECT_EQ(p.State().Score, state.Score) << c.name;
         EXPECT_EQ(p.State().HintCells, state.HintCells) << c.name;
         EXPECT_EQ(p.Prompter.Beeps, 0) << c.name;
-        EXPECT_EQ(p.Model.Grid.Col(), (c.col + 1) % 3) << c.name;   // the cursor still moves on
+        EXPECT_EQ(p.Model.Grid().Col(), (c.col + 1) % 3) << c.name;   // the cursor still moves on
 
         // A held key repeats its press on the same cell until it is let go.
-        p.Model.Grid.SetCurrent(c.col, c.row);
+        p.Model.GridSelectCell(c.col, c.row);
         for (int repeat = 0; repeat < 5; ++repeat) {
             int key = c.letter;
             p.Model.GridKeyDown(key);
@@ -139,7 +139,7 @@ TEST(GridInput, HoldingALetterKeyOnAnEmptyCellScoresOnce)
     for (bool solved : {false, true}) {
         PlayModel p;
         p.Show(Puzzle(solved));
-        p.Model.Grid.SetCurrent(0, 2);   // A belongs here; the pool holds two
+        p.Model.GridSelectCell(0, 2);   // A belongs here; the pool holds two
         for (int repeat = 0; repeat < 5; ++repeat) {
             int key = 'A';
             p.Model.GridKeyDown(key);
@@ -159,7 +159,7 @@ TEST(GridInput, ALetterNotInThePoolBeepsAndChangesNothing)
     for (char typed : {'Z', 'B', 'z'}) {
         PlayModel p;
         p.Show(Puzzle(true));
-        p.Model.Grid.SetCurrent(1, 1);
+        p.Model.GridSelectCell(1, 1);
         int key = std::toupper(typed);
         p.Model.GridKeyDown(key);
         EXPECT_EQ(key, 0) << typed;
@@ -171,8 +171,8 @@ TEST(GridInput, ALetterNotInThePoolBeepsAndChangesNothing)
         EXPECT_EQ(p.Case().FillLetters, "AAENRTUY") << typed;
         EXPECT_EQ(p.Case().GridLetters, "..B......") << typed;
         EXPECT_EQ(p.State().Score, 0) << typed;
-        EXPECT_EQ(p.Model.Grid.Col(), 2) << typed;   // still advances on release
-        EXPECT_EQ(p.Model.Grid.Row(), 1) << typed;
+        EXPECT_EQ(p.Model.Grid().Col(), 2) << typed;   // still advances on release
+        EXPECT_EQ(p.Model.Grid().Row(), 1) << typed;
     }
 }
 
@@ -219,14 +219,14 @@ TEST(GridInput, SpaceAndDeleteTakeALetterBack)
         p.Show(Puzzle(c.solved));
         if (c.placed)
             p.TypeAt(0, 0, c.placed);
-        p.Model.Grid.SetCurrent(0, 0);
+        p.Model.GridSelectCell(0, 0);
         const int before = p.State().Score;
         p.Stroke(c.key, c.key == vk::Space ? ' ' : 0);
         EXPECT_EQ(p.Case().FillLetters, "AAENRTUY") << c.name;
         EXPECT_EQ(p.Case().GridLetters, "..B......") << c.name;
-        EXPECT_EQ(p.Model.Grid.Cell(0, 0), " ") << c.name;
+        EXPECT_EQ(p.Model.Grid().Cell(0, 0), kEmptyCell) << c.name;
         EXPECT_EQ(p.State().Score - before, c.delta) << c.name;
-        EXPECT_EQ(p.Model.Grid.Col(), c.advances ? 1 : 0) << c.name;
+        EXPECT_EQ(p.Model.Grid().Col(), c.advances ? 1 : 0) << c.name;
         EXPECT_EQ(p.Prompter.Beeps, 0) << c.name;
     }
 }
@@ -253,8 +253,8 @@ TEST(GridInput, StrokesOnAShownSolutionUseThePuzzlesOwnLetters)
         p.Show(Puzzle(true));
         p.Prompter.Answers = {Answer::No};   // "Solution already exists, search anyway?"
         p.Model.SearchBtnClick();
-        ASSERT_EQ(p.Model.Grid.Cell(0, 0), "T") << c.name;
-        p.Model.Grid.SetCurrent(0, 0);
+        ASSERT_EQ(p.Model.Grid().Cell(0, 0), 'T') << c.name;
+        p.Model.GridSelectCell(0, 0);
         p.Stroke(c.key, c.ch);
         EXPECT_EQ(p.Case().FillLetters, c.pool) << c.name;
         EXPECT_EQ(p.Case().GridLetters, c.grid) << c.name;
@@ -272,7 +272,7 @@ TEST(GridInput, RemovingOrTypingOverAHintDropsItsCell)
     p.TypeAt(0, 0, 'T');
     ASSERT_EQ(p.State().HintCells, (std::vector<TCell>{{2, 0}}));
 
-    p.Model.Grid.SetCurrent(2, 0);
+    p.Model.GridSelectCell(2, 0);
     p.Stroke(vk::Delete);
     EXPECT_TRUE(p.State().HintCells.empty());
     EXPECT_EQ(p.Case().FillLetters, "AABENRUY");
@@ -314,14 +314,14 @@ TEST(GridInput, CursorKeysWrapAroundTheGrid)
     for (const Case& c : cases) {
         PlayModel p;
         p.Show(Puzzle(true));
-        p.Model.Grid.SetCurrent(c.col, c.row);
+        p.Model.GridSelectCell(c.col, c.row);
         int key = c.key;
         p.Model.GridKeyDown(key);
         EXPECT_EQ(key == 0, c.swallowed) << c.name;
-        p.Model.Grid.SetCurrent(c.col, c.row);
+        p.Model.GridSelectCell(c.col, c.row);
         p.Stroke(c.key, c.ch);
-        EXPECT_EQ(p.Model.Grid.Col(), c.toCol) << c.name;
-        EXPECT_EQ(p.Model.Grid.Row(), c.toRow) << c.name;
+        EXPECT_EQ(p.Model.Grid().Col(), c.toCol) << c.name;
+        EXPECT_EQ(p.Model.Grid().Row(), c.toRow) << c.name;
     }
 }
 
@@ -335,18 +335,18 @@ TEST(GridInput, CursorWrapsOnA4x4Grid)
     c.GridLetters = std::string(16, '.');
     c.InitialGrid = c.GridLetters;
     p.Show(c);
-    p.Model.Grid.SetCurrent(3, 3);
+    p.Model.GridSelectCell(3, 3);
     p.Stroke(vk::Right);
-    EXPECT_EQ(p.Model.Grid.Col(), 0);
-    EXPECT_EQ(p.Model.Grid.Row(), 0);
+    EXPECT_EQ(p.Model.Grid().Col(), 0);
+    EXPECT_EQ(p.Model.Grid().Row(), 0);
     p.Stroke(vk::Left);
-    EXPECT_EQ(p.Model.Grid.Col(), 3);
-    EXPECT_EQ(p.Model.Grid.Row(), 3);
-    p.Model.Grid.SetCurrent(3, 1);
+    EXPECT_EQ(p.Model.Grid().Col(), 3);
+    EXPECT_EQ(p.Model.Grid().Row(), 3);
+    p.Model.GridSelectCell(3, 1);
     p.Type('P');
     EXPECT_EQ(p.Case().GridLetters[7], 'P');
-    EXPECT_EQ(p.Model.Grid.Col(), 0);
-    EXPECT_EQ(p.Model.Grid.Row(), 2);
+    EXPECT_EQ(p.Model.Grid().Col(), 0);
+    EXPECT_EQ(p.Model.Grid().Row(), 2);
 }
 
 TEST(GridInput, ManualEntryWaitsForAFullLettersBox)
@@ -364,7 +364,7 @@ TEST(GridInput, ManualEntryWaitsForAFullLettersBox)
         c.FillLetters = "";
         c.GridLetters = ".........";
         p.Show(c, pmManualEntry);
-        p.Model.Available = "AAENRTUY";   // 8 of 9
+        p.Edit([&](Game& g) { g.Page.Available = "AAENRTUY"; });   // 8 of 9
         int key = k.code;
         p.Model.GridKeyDown(key);
         EXPECT_EQ(key, 0) << k.name;
@@ -393,8 +393,10 @@ TEST(GridInput, ManualEntryWithAFullLettersBoxPlaysTheStroke)
     c.GridLetters = ".........";
     p.Show(c, pmManualEntry);
     // The letters box has just taken all nine letters as the pool.
-    p.Model.Available = "AABENRTUY";
-    p.Case().FillLetters = "AABENRTUY";
+    p.Edit([&](Game& g) {
+        g.Page.Available = "AABENRTUY";
+        g.State.CurrentCase.FillLetters = "AABENRTUY";
+    });
     p.TypeAt(2, 0, 'B');
     EXPECT_TRUE(p.Prompter.Informs.empty());
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);
@@ -406,7 +408,7 @@ TEST(GridInput, WhileBusyKeysGoToTheGridUnhandled)
 {
     PlayModel p;
     p.Show(Puzzle(true));
-    p.Model.StopPanelVisible = true;   // a search runs
+    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });   // a search runs
     int key = 'T';
     p.Model.GridKeyDown(key);
     EXPECT_EQ(key, 'T');
@@ -422,7 +424,7 @@ TEST(GridInput, WhileBusyKeysGoToTheGridUnhandled)
     EXPECT_EQ(p.Case().FillLetters, "AAENRTUY");
     EXPECT_EQ(p.Case().GridLetters, "..B......");
     EXPECT_EQ(p.Prompter.Beeps, 0);
-    EXPECT_EQ(p.Model.Grid.Col(), 1);   // the release still moves on
+    EXPECT_EQ(p.Model.Grid().Col(), 1);   // the release still moves on
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
+#include "play/CellInk.h"
+#include "search/Progress.h"
 
 namespace quadlex {
 namespace {
@@ -17,19 +19,19 @@ const char* const kDefinitionError =
 TEST(ShowCase, ShowsTheDefaultPuzzle)
 {
     PlayModel p;
-    p.Model.StopPanelVisible = true;
-    p.Prompter.Busy = true;
+    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Host.Busy = true;
     p.Show(DefaultCase());
     ExpectDefaultPuzzleLabels(p.Model);
-    EXPECT_EQ(p.Model.ScoreLbl, "Score: 0");
-    ASSERT_EQ(p.Model.Grid.ColCount(), 3);
-    ASSERT_EQ(p.Model.Grid.RowCount(), 3);
+    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: 0");
+    ASSERT_EQ(p.Model.Grid().ColCount(), 3);
+    ASSERT_EQ(p.Model.Grid().RowCount(), 3);
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)   // an empty cell is shown with an empty text
-            EXPECT_EQ(p.Model.Grid.Cell(c, r), c == 2 && r == 0 ? "B" : "") << c << "," << r;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(p.Model.Grid().Cell(c, r), c == 2 && r == 0 ? 'B' : kEmptyCell) << c << "," << r;
     EXPECT_EQ(p.State().GridSize, 3);
     EXPECT_FALSE(p.Model.IsBusy());
-    EXPECT_FALSE(p.Prompter.Busy);
+    EXPECT_FALSE(p.Host.Busy);
     EXPECT_TRUE(p.Prompter.Log.empty());
 }
 
@@ -44,12 +46,12 @@ TEST(ShowCase, OtherLabelTexts)
     c.FillLetters = std::string(25, 'E');
     c.GridLetters = std::string(25, '.');
     p.Show(c);
-    EXPECT_EQ(p.Model.CurrentLbl, "Current Puzzle: Big one");
-    EXPECT_EQ(p.Model.DIcSizeLbl, "Large dictionary used");
-    EXPECT_EQ(p.Model.SolvedLbl, "Solution is Unknown");
-    EXPECT_EQ(p.Model.UniqueLbl, "Duplicate words are allowed");
-    EXPECT_EQ(p.Model.GridSizeLbl, "Grid size is 5 x 5");
-    EXPECT_EQ(p.Model.Grid.ColCount(), 5);
+    EXPECT_EQ(p.Model.Page().CurrentLbl, "Current Puzzle: Big one");
+    EXPECT_EQ(p.Model.Page().DIcSizeLbl, "Large dictionary used");
+    EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Unknown");
+    EXPECT_EQ(p.Model.Page().UniqueLbl, "Duplicate words are allowed");
+    EXPECT_EQ(p.Model.Page().GridSizeLbl, "Grid size is 5 x 5");
+    EXPECT_EQ(p.Model.Grid().ColCount(), 5);
     EXPECT_EQ(p.State().GridSize, 5);
 }
 
@@ -61,7 +63,7 @@ TEST(ShowCase, UpperCasesAndSortsThePool)
     c.FillLetters = "tea";
     p.Show(c);
     EXPECT_EQ(p.Case().FillLetters, "AET");
-    EXPECT_EQ(p.Model.Available, "AET");
+    EXPECT_EQ(p.Model.LettersBoxText(), "AET");
     EXPECT_TRUE(p.Prompter.Log.empty());
 }
 
@@ -88,8 +90,10 @@ TEST(ShowCase, RefusesAnInconsistentPuzzleOutsideManualEntry)
     for (const Case& c : cases) {
         PlayModel p;
         p.Show(DefaultCase());
-        p.Model.Grid.SetCell(0, 0, "T");   // what the grid showed before
-        p.Model.StopPanelVisible = true;
+        p.Edit([&](Game& g) {
+            g.Grid.SetCell(0, 0, 'T');   // what the grid showed before
+            g.Page.StopPanelVisible = true;
+        });
         TCaserec bad = DefaultCase();
         bad.Name = "Bad";
         bad.Size = c.size;
@@ -99,9 +103,9 @@ TEST(ShowCase, RefusesAnInconsistentPuzzleOutsideManualEntry)
         EXPECT_EQ(p.Prompter.Informs,
                   c.refused ? std::vector<std::string>{kDefinitionError} : std::vector<std::string>{})
             << c.name;
-        EXPECT_EQ(p.Model.CurrentLbl, c.refused ? "Current Puzzle: Default" : "Current Puzzle: Bad")
+        EXPECT_EQ(p.Model.Page().CurrentLbl, c.refused ? "Current Puzzle: Default" : "Current Puzzle: Bad")
             << c.name;
-        EXPECT_EQ(p.Model.Grid.Cell(0, 0), c.refused ? "T" : "") << c.name;
+        EXPECT_EQ(p.Model.Grid().Cell(0, 0), c.refused ? 'T' : kEmptyCell) << c.name;
         EXPECT_EQ(p.State().GridSize, c.size) << c.name;
         EXPECT_FALSE(p.Model.IsBusy()) << c.name;
     }
@@ -111,17 +115,20 @@ TEST(RefreshBoard, WritesPoolScoreAndEveryCell)
 {
     PlayModel p;
     p.Show(DefaultCase());
-    p.Case().GridLetters = "T.B.R...Y";
-    p.Case().FillLetters = "AAENU";
-    p.State().Score = -4;
+    p.Edit([&](Game& g) {
+        g.State.CurrentCase.GridLetters = "T.B.R...Y";
+        g.State.CurrentCase.FillLetters = "AAENU";
+        g.State.Score = -4;
+    });
     const int refreshes = p.Host.Refreshes;
     p.Model.RefreshBoard();
-    EXPECT_EQ(p.Model.Available, "AAENU");
-    EXPECT_EQ(p.Model.ScoreLbl, "Score: -4");
-    const char* const cells[] = {"T", " ", "B", " ", "R", " ", " ", " ", "Y"};
+    EXPECT_EQ(p.Model.LettersBoxText(), "AAENU");
+    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: -4");
+    const char cells[] = "T B R   Y";
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(p.Model.Grid.Cell(i % 3, i / 3), cells[i]) << i;
-    EXPECT_GT(p.Host.Refreshes, refreshes);   // repainted before the caller goes on
+        EXPECT_EQ(p.Model.Grid().Cell(i % 3, i / 3), cells[i]) << i;
+    // The window mirrors the model once after the handler, not in between.
+    EXPECT_EQ(p.Host.Refreshes, refreshes);
 }
 
 TEST(ResetBtnClick, RestartsAndRedraws)
@@ -130,12 +137,12 @@ TEST(ResetBtnClick, RestartsAndRedraws)
     p.Show(DefaultCase());
     p.TypeAt(0, 0, 'T');
     p.TypeAt(0, 1, 'A');
-    ASSERT_EQ(p.Model.ScoreLbl, "Score: 2");
+    ASSERT_EQ(p.Model.Page().ScoreLbl, "Score: 2");
     p.Model.ResetBtnClick();
-    EXPECT_EQ(p.Model.Available, "AAENRTUY");
-    EXPECT_EQ(p.Model.ScoreLbl, "Score: 0");
+    EXPECT_EQ(p.Model.LettersBoxText(), "AAENRTUY");
+    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: 0");
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(p.Model.Grid.Cell(i % 3, i / 3), i == 2 ? "B" : " ") << i;
+        EXPECT_EQ(p.Model.Grid().Cell(i % 3, i / 3), i == 2 ? 'B' : kEmptyCell) << i;
     EXPECT_TRUE(p.Prompter.Log.empty());
 }
 
@@ -144,7 +151,7 @@ TEST(ResetBtnClick, IsRefusedWhileASearchRuns)
     PlayModel p;
     p.Show(DefaultCase());
     p.TypeAt(0, 0, 'T');
-    p.Model.StopPanelVisible = true;
+    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
     p.Model.ResetBtnClick();
     EXPECT_EQ(p.Case().GridLetters, "T.B......");
     EXPECT_EQ(p.State().Score, 2);
@@ -153,19 +160,50 @@ TEST(ResetBtnClick, IsRefusedWhileASearchRuns)
 TEST(CellInk, ComparesEachCellWithTheSolutionKept)
 {
     Board b;
-    b.SetCell(0, 0, "T");   // right in TUBERAANY
-    b.SetCell(1, 0, "A");   // wrong
-    b.SetCell(2, 0, " ");   // empty
-    b.SetCell(0, 1, "");    // empty
+    b.SetCell(0, 0, 'T');   // right in TUBERAANY
+    b.SetCell(1, 0, 'A');   // wrong
+    b.SetCell(2, 0, kEmptyCell);
     const Ink solved[] = {Ink::Right, Ink::Wrong, Ink::Wrong};
     for (int col = 0; col < 3; ++col) {
-        EXPECT_EQ(CellInk(b, col, 0, "TUBERAANY", 3), solved[col]) << col;
-        EXPECT_EQ(CellInk(b, col, 0, "", 3), Ink::Plain) << col;
+        EXPECT_EQ(InkOf(b, col, 0, "TUBERAANY", 3), solved[col]) << col;
+        EXPECT_EQ(InkOf(b, col, 0, "", 3), Ink::Plain) << col;
     }
-    EXPECT_EQ(CellInk(b, 0, 1, "TUBERAANY", 3), Ink::Wrong);
+    EXPECT_EQ(InkOf(b, 0, 1, "TUBERAANY", 3), Ink::Wrong);
     // A solution shorter than the grid marks the cells past its end wrong, never reads past it.
-    EXPECT_EQ(CellInk(b, 0, 0, "TU", 3), Ink::Right);
-    EXPECT_EQ(CellInk(b, 1, 0, "TU", 3), Ink::Wrong);
+    EXPECT_EQ(InkOf(b, 0, 0, "TU", 3), Ink::Right);
+    EXPECT_EQ(InkOf(b, 1, 0, "TU", 3), Ink::Wrong);
+}
+
+// What a cell looks like, as the grid widget paints it: the letter shown (none for an empty
+// cell), its ink, and whether it is a hint, the current cell or selected.
+TEST(CellInk, DescribesEachCellOfTheShownPuzzle)
+{
+    PlayModel p;
+    p.Show(DefaultCase());   // B at (2, 0) is the hint
+    p.Edit([](Game& g) { g.State.HintCells = {{2, 0}}; });
+    p.TypeAt(0, 0, 'A');     // wrong: the solution has T there
+    p.Model.GridSelectCell(1, 1);
+    p.Model.GridSelectCell(2, 2, true);
+    const struct {
+        int col, row;
+        char letter;
+        Ink ink;
+        bool hint, current, selected;
+    } cells[] = {
+        {0, 0, 'A', Ink::Wrong, false, false, false},
+        {2, 0, 'B', Ink::Right, true, false, false},
+        {1, 1, 0, Ink::Wrong, false, false, true},
+        {2, 2, 0, Ink::Wrong, false, true, true},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
+        const CellLook look = CellInk(p.Model.Snapshot(), c.col, c.row);
+        EXPECT_EQ(look.letter, c.letter);
+        EXPECT_EQ(look.ink, c.ink);
+        EXPECT_EQ(look.hint, c.hint);
+        EXPECT_EQ(look.current, c.current);
+        EXPECT_EQ(look.selected, c.selected);
+    }
 }
 
 TEST(Board, AStrokeIsTheGridsFromItsPressToItsRelease)
@@ -245,11 +283,13 @@ TEST(ProgressLabels, TestCount)
 TEST(ProgressLabels, TheTickWritesBothLabels)
 {
     PlayModel p;
-    p.State().StartTime = Now() - 125.0 / 86400.0;
-    p.State().TestCount = 4321;
+    p.Edit([&](Game& g) {
+        g.State.StartTime = Now() - 125.0 / 86400.0;
+        g.State.TestCount = 4321;
+    });
     p.Model.Timer1Timer();
-    EXPECT_EQ(p.Model.SolvetimeLbl.rfind("2 min: 5.", 0), 0u) << p.Model.SolvetimeLbl;
-    EXPECT_EQ(p.Model.LoopLbl, "Tests= 4,321");
+    EXPECT_EQ(p.Model.Page().SolvetimeLbl.rfind("2 min: 5.", 0), 0u) << p.Model.Page().SolvetimeLbl;
+    EXPECT_EQ(p.Model.Page().LoopLbl, "Tests= 4,321");
 }
 
 }  // namespace

@@ -23,13 +23,13 @@ TEST(Options, TheWordListSwitchesAtOnceAndStaysAfterCancel)
 {
     OptionsModel p;
     ASSERT_FALSE(p.Dic.IsValidWord("zebra"));
-    p.Prompter.OptionsAnswers = {[&] {
+    p.Host.OptionsAnswers = {[&] {
         p.Model.DicGrpClick(1);
         return false;   // Cancel
     }};
-    EXPECT_FALSE(p.Prompter.showOptionsDialog());
+    EXPECT_FALSE(p.Host.ShowOptionsDialog());
     EXPECT_TRUE(p.Dic.IsValidWord("zebra"));
-    EXPECT_EQ(p.Model.Options.DicGrp, 1);
+    EXPECT_EQ(p.Model.Options().DicGrp, 1);
 
     // Back to Medium reads the Medium file again, as it is now on disk.
     p.Folder.Write("General.Dic", "tub era any quartz\n");
@@ -48,11 +48,11 @@ TEST(Options, SettingAChoiceRunsItsHandlerOnlyWhenItChanges)
     p.Model.SetDicChoice(1);
     EXPECT_TRUE(p.Dic.IsValidWord("zebra"));
     p.Model.SetDicChoice(7);   // no such item: nothing selected, nothing loaded
-    EXPECT_EQ(p.Model.Options.DicGrp, -1);
+    EXPECT_EQ(p.Model.Options().DicGrp, -1);
     EXPECT_TRUE(p.Dic.IsValidWord("zebra"));
 
     p.Model.SetSizeChoice(2);
-    EXPECT_EQ(p.Model.Options.Sizegrp, 2);
+    EXPECT_EQ(p.Model.Options().Sizegrp, 2);
 }
 
 TEST(Options, TheSizeChoiceWaitsForANewPuzzle)
@@ -75,13 +75,15 @@ TEST(Options, TheSizeChoiceIsDisabledInModifyMode)
         {pmPlay, true}, {pmReady, true}, {pmManualEntry, true}, {pmModify, false}};
     for (const Case& c : cases) {
         OptionsModel p;
-        p.State().PuzzleMode = c.mode;
-        p.Model.Options.SizegrpEnabled = !c.enabled;
+        p.Edit([&](Game& g) {
+            g.State.PuzzleMode = c.mode;
+            g.Options.SizegrpEnabled = !c.enabled;
+        });
         p.Model.FormShow();
-        EXPECT_EQ(p.Model.Options.SizegrpEnabled, c.enabled) << int(c.mode);
-        p.Model.Options.SizegrpEnabled = !c.enabled;
+        EXPECT_EQ(p.Model.Options().SizegrpEnabled, c.enabled) << int(c.mode);
+        p.Edit([&](Game& g) { g.Options.SizegrpEnabled = !c.enabled; });
         p.Model.FormActivate();
-        EXPECT_EQ(p.Model.Options.SizegrpEnabled, c.enabled) << int(c.mode);
+        EXPECT_EQ(p.Model.Options().SizegrpEnabled, c.enabled) << int(c.mode);
     }
 }
 
@@ -95,12 +97,14 @@ TEST(NewBlankPuzzle, MakesAnEmptyPuzzleFromTheSettings)
     for (const Case& c : cases) {
         OptionsModel p;
         p.Show(DefaultCase());
-        p.State().Score = 9;
-        p.Case().HighScore = 20;
-        p.State().HintCells = {{2, 0}};
-        p.Model.Options.Sizegrp = c.size;
-        p.Model.Options.DicGrp = c.dic;
-        p.Model.Options.UniqueWordsBox = c.unique;
+        p.Edit([&](Game& g) {
+            g.State.Score = 9;
+            g.State.CurrentCase.HighScore = 20;
+            g.State.HintCells = {{2, 0}};
+            g.Options.Sizegrp = c.size;
+            g.Options.DicGrp = c.dic;
+            g.Options.UniqueWordsBox = c.unique;
+        });
         const int fits = p.Host.Fits;
         p.Model.NewBlankPuzzle();
 
@@ -119,11 +123,11 @@ TEST(NewBlankPuzzle, MakesAnEmptyPuzzleFromTheSettings)
         EXPECT_EQ(puzzle.Name, "New puzzle");   // no file holds it yet
         EXPECT_EQ(p.State().Score, 0);
         EXPECT_TRUE(p.State().HintCells.empty());
-        ASSERT_EQ(p.Model.Grid.ColCount(), n);
-        ASSERT_EQ(p.Model.Grid.RowCount(), n);
+        ASSERT_EQ(p.Model.Grid().ColCount(), n);
+        ASSERT_EQ(p.Model.Grid().RowCount(), n);
         for (int r = 0; r < n; ++r)
             for (int col = 0; col < n; ++col)
-                EXPECT_EQ(p.Model.Grid.Cell(col, r), " ");
+                EXPECT_EQ(p.Model.Grid().Cell(col, r), kEmptyCell);
         EXPECT_EQ(p.Host.Fits, fits + 1);
     }
 }

@@ -14,6 +14,7 @@
 
 #include "FakeHost.h"
 #include "ScriptedPrompter.h"
+#include "TempDir.h"
 #include "app/MainModel.h"
 #include "puzzle/PuzzleFile.h"
 
@@ -44,25 +45,21 @@ const std::string kDefaultSection =
 // A program started in a folder of its own, showing the default puzzle.
 class PuzzleFileTest : public ::testing::Test {
 protected:
-    fs::path dir;
+    quadlex::testing::TempDir folder;
+    fs::path dir = folder.Root();
     ScriptedPrompter p;
-    FakeHost host;
+    FakeHost host{p};
     std::unique_ptr<TDic> dic;
     std::unique_ptr<MainModel> m;
 
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("quadlex-puzzles-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         Put(dir / "General.Dic", "any\nera\ntub\n");
         Put(dir / "Full.Dic", "any\nbay\nera\ntea\ntub\nurn\n");
         dic = std::make_unique<TDic>(p, dir.string());
         m = std::make_unique<MainModel>(p, host, *dic);
         m->FormCreate();
-        ASSERT_EQ(m->State.PuzzleFileName, (dir / "PuzzleFile.ini").string());
+        ASSERT_EQ(m->State().PuzzleFileName, (dir / "PuzzleFile.ini").string());
         p.Log.clear();
         p.Informs.clear();
         p.Questions.clear();
@@ -72,15 +69,21 @@ protected:
         EXPECT_EQ(p.Unexpected, "") << "a prompt without a scripted answer";
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
     }
 
-    std::string File() const { return Get(m->State.PuzzleFileName); }
-    void PutFile(const std::string& text) const { Put(m->State.PuzzleFileName, text); }
+    // A change of the state that no handler makes, for a test's starting position.
+    void Edit(const std::function<void(Game&)>& change)
+    {
+        Game g = m->Snapshot();
+        change(g);
+        m->Restore(std::move(g));
+    }
+    std::string File() const { return Get(m->State().PuzzleFileName); }
+    void PutFile(const std::string& text) const { Put(m->State().PuzzleFileName, text); }
     // The list dialog closes with OK on the row it preselected, or on `row`.
     void PickPuzzle(int row = -1)
     {
-        p.PuzzleAnswers.push_back([row](const std::vector<std::string>&, int& selected) {
+        host.PuzzleAnswers.push_back([row](const std::vector<std::string>&, int& selected) {
             if (row >= 0)
                 selected = row;
             return true;
@@ -88,7 +91,7 @@ protected:
     }
     void CancelPuzzleDialog()
     {
-        p.PuzzleAnswers.push_back([](const std::vector<std::string>&, int&) { return false; });
+        host.PuzzleAnswers.push_back([](const std::vector<std::string>&, int&) { return false; });
     }
 };
 
@@ -185,7 +188,7 @@ TEST_F(PuzzleFileTest, LoadOffersEverySectionAndPreselectsTheCurrentOneWithoutCa
     PutFile("[Zed]\nSize=3\n[DEFAULT]\nSize=3\n[Alpha]\nSize=3\n");
     CancelPuzzleDialog();
     m->LoadPuzzle();
-    m->State.CurrentCase.Name = "Nowhere";
+    Edit([&](Game& g) { g.State.CurrentCase.Name = "Nowhere"; });
     CancelPuzzleDialog();
     m->LoadPuzzle();
     EXPECT_EQ(p.Log, (std::vector<std::string>{"puzzles: Zed,DEFAULT,Alpha|1",
@@ -196,14 +199,16 @@ TEST_F(PuzzleFileTest, LoadMakesTheEntryCurrentWithItsHintsWordListAndSize)
 {
     PutFile("[Easy]\nSize=3\n[Four]\nSize=4\nFillLetters=ABCDEFGHIJKLMN\n"
             "GridLetters=.O.............P\nHighscore=12\n");
-    m->State.Score = 9;
-    m->State.Modified = true;   // the caller has asked already; a load does not clear it
-    m->State.PuzzleMode = pmPlay;
+    Edit([&](Game& g) {
+        g.State.Score = 9;
+        g.State.Modified = true;   // the caller has asked already; a load does not clear it
+        g.State.PuzzleMode = pmPlay;
+    });
     p.Answers.push_back(Answer::No);   // "Save current case first?"
     PickPuzzle(1);
     m->LoadPuzzle();
 
-    const TCaserec& c = m->State.CurrentCase;
+    const TCaserec& c = m->State().CurrentCase;
     EXPECT_EQ(p.Informs, std::vector<std::string>{});
     EXPECT_EQ(c.Name, "Four");
     EXPECT_EQ(c.Size, 4);
@@ -213,32 +218,34 @@ TEST_F(PuzzleFileTest, LoadMakesTheEntryCurrentWithItsHintsWordListAndSize)
     EXPECT_EQ(c.HintCount, 2);
     EXPECT_EQ(c.HighScore, 12);
     EXPECT_EQ(c.Dictionary, 1);
-    EXPECT_EQ(m->State.HintCells, (std::vector<TCell>{{1, 0}, {3, 3}}));
-    EXPECT_EQ(m->State.Score, 0);
-    EXPECT_EQ(m->State.GridSize, 4);
-    EXPECT_EQ(m->Options.DicGrp, 1);
+    EXPECT_EQ(m->State().HintCells, (std::vector<TCell>{{1, 0}, {3, 3}}));
+    EXPECT_EQ(m->State().Score, 0);
+    EXPECT_EQ(m->State().GridSize, 4);
+    EXPECT_EQ(m->Options().DicGrp, 1);
     EXPECT_EQ(dic->LargeDicPath(), (dir / "Full.Dic").string());
     EXPECT_TRUE(dic->IsValidWord("urn"));   // the Large list is loaded
-    EXPECT_EQ(m->Options.Sizegrp, 1);
-    EXPECT_EQ(m->CurrentLbl, "Current Puzzle: Four");
-    EXPECT_FALSE(m->State.Modified);
-    EXPECT_EQ(m->State.PuzzleMode, pmPlay);
+    EXPECT_EQ(m->Options().Sizegrp, 1);
+    EXPECT_EQ(m->Page().CurrentLbl, "Current Puzzle: Four");
+    EXPECT_FALSE(m->State().Modified);
+    EXPECT_EQ(m->State().PuzzleMode, pmPlay);
 }
 
 TEST_F(PuzzleFileTest, ARefusedEntryLeavesTheCurrentPuzzleAndItsPlayState)
 {
     PutFile("[Broken]\nSize=3\nFillLetters=AAENRTU\nGridLetters=..B......\nDictionary=1\n");
-    m->State.Score = 6;
-    m->State.HintCells = {{2, 0}};
-    const PlayState before = m->State;
+    Edit([&](Game& g) {
+        g.State.Score = 6;
+        g.State.HintCells = {{2, 0}};
+    });
+    const PlayState before = m->State();
     PickPuzzle();
     m->LoadPuzzle();
     EXPECT_EQ(p.Informs, std::vector<std::string>{"Error in puzzle Broken. Not loaded\rMust be 9 "
                                                   "Fill letters (AAENRTU)+grid letters (..B......)"});
-    EXPECT_EQ(m->State.CurrentCase, before.CurrentCase);
-    EXPECT_EQ(m->State.HintCells, before.HintCells);
-    EXPECT_EQ(m->State.Score, 6);
-    EXPECT_EQ(m->Options.DicGrp, 0);
+    EXPECT_EQ(m->State().CurrentCase, before.CurrentCase);
+    EXPECT_EQ(m->State().HintCells, before.HintCells);
+    EXPECT_EQ(m->State().Score, 6);
+    EXPECT_EQ(m->Options().DicGrp, 0);
     EXPECT_FALSE(dic->IsValidWord("urn"));   // still the Medium list
 }
 
@@ -256,50 +263,52 @@ TEST_F(PuzzleFileTest, AnUnknownWordListIsRefusedBeforeAnyChoiceFollowsIt)
                   "Error in puzzle Odd. Not loaded\rDictionary must be 0 (Medium) or 1 (Large) (7)",
                   "Error in puzzle " + std::string(60, 'Q') +
                       ".... Not loaded\rMust be 16 Fill letters ()+grid letters ()"}));
-    EXPECT_EQ(m->Options.DicGrp, 0);
-    EXPECT_EQ(m->DIcSizeLbl, "Medium dictionary used");
-    EXPECT_EQ(m->State.CurrentCase.Name, "Default");
+    EXPECT_EQ(m->Options().DicGrp, 0);
+    EXPECT_EQ(m->Page().DIcSizeLbl, "Medium dictionary used");
+    EXPECT_EQ(m->State().CurrentCase.Name, "Default");
 }
 
 TEST_F(PuzzleFileTest, LoadWithNothingToLoadOrAnUnreadableFileKeepsTheCurrentPuzzle)
 {
-    m->State.CurrentCase.Name = "Mine";
-    const TCaserec before = m->State.CurrentCase;
+    Edit([&](Game& g) { g.State.CurrentCase.Name = "Mine"; });
+    const TCaserec before = m->State().CurrentCase;
 
     PickPuzzle();   // no file yet: OK on an empty list
     m->LoadPuzzle();
     EXPECT_EQ(p.Log, (std::vector<std::string>{
                          "puzzles: |-1",
-                         "inform: There are no saved puzzles in " + m->State.PuzzleFileName}));
+                         "inform: There are no saved puzzles in " + m->State().PuzzleFileName}));
 
     PutFile(kDefaultSection);
     CancelPuzzleDialog();
     m->LoadPuzzle();
     EXPECT_EQ(p.Informs.size(), 1u);
-    EXPECT_EQ(m->State.CurrentCase, before);
+    EXPECT_EQ(m->State().CurrentCase, before);
 
     // A file that can't be read is reported as such, not listed as empty.
     p.Log.clear();
-    fs::remove(m->State.PuzzleFileName);
-    fs::create_directory(m->State.PuzzleFileName);
+    fs::remove(m->State().PuzzleFileName);
+    fs::create_directory(m->State().PuzzleFileName);
     m->LoadPuzzle();
-    EXPECT_EQ(p.Log, std::vector<std::string>{"inform: Could not read " + m->State.PuzzleFileName +
+    EXPECT_EQ(p.Log, std::vector<std::string>{"inform: Could not read " + m->State().PuzzleFileName +
                                               "\rIs a directory"});
-    EXPECT_EQ(m->State.CurrentCase, before);
+    EXPECT_EQ(m->State().CurrentCase, before);
 }
 
 TEST_F(PuzzleFileTest, CancelInTheSaveQuestionStopsTheLoadBeforeAnythingChanges)
 {
     PutFile(kDefaultSection);
-    m->State.Modified = true;
-    m->State.Score = 4;
-    const PlayState before = m->State;
+    Edit([&](Game& g) {
+        g.State.Modified = true;
+        g.State.Score = 4;
+    });
+    const PlayState before = m->State();
     p.Answers.push_back(Answer::Cancel);
     m->LoadPuzzle();
     EXPECT_EQ(p.Log, std::vector<std::string>{"ask: Save current case first?"});
-    EXPECT_EQ(m->State.CurrentCase, before.CurrentCase);
-    EXPECT_TRUE(m->State.Modified);
-    EXPECT_EQ(m->State.Score, 4);
+    EXPECT_EQ(m->State().CurrentCase, before.CurrentCase);
+    EXPECT_TRUE(m->State().Modified);
+    EXPECT_EQ(m->State().Score, 4);
     EXPECT_EQ(File(), kDefaultSection);
 }
 
@@ -311,14 +320,14 @@ TEST_F(PuzzleFileTest, TheUntouchedDefaultPuzzleSavesAsItsSection)
     m->SaveBtnClick();
     EXPECT_EQ(p.Log, std::vector<std::string>{"input: Save current puzzle|Enter puzzle name|Default"});
     EXPECT_EQ(File(), kDefaultSection);
-    EXPECT_FALSE(m->State.Modified);
+    EXPECT_FALSE(m->State().Modified);
 
     // It loads back as the same puzzle.
-    const TCaserec saved = m->State.CurrentCase;
-    m->State.CurrentCase = TCaserec{};
+    const TCaserec saved = m->State().CurrentCase;
+    Edit([&](Game& g) { g.State.CurrentCase = TCaserec{}; });
     PickPuzzle();
     m->LoadPuzzle();
-    EXPECT_EQ(m->State.CurrentCase, saved);
+    EXPECT_EQ(m->State().CurrentCase, saved);
 }
 
 TEST_F(PuzzleFileTest, SaveWarnsAboutNewHintsAndAMissingSolution)
@@ -338,13 +347,14 @@ TEST_F(PuzzleFileTest, SaveWarnsAboutNewHintsAndAMissingSolution)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State.PuzzleFileName);
+        fs::remove(m->State().PuzzleFileName);
         p.Log.clear();
-        TCaserec& cur = m->State.CurrentCase;
-        cur.Name = "Default";
-        cur.GridLetters = c.grid;
-        cur.FillLetters = c.pool;
-        cur.Solution = c.solution;
+        Edit([&](Game& g) {
+            g.State.CurrentCase.Name = "Default";
+            g.State.CurrentCase.GridLetters = c.grid;
+            g.State.CurrentCase.FillLetters = c.pool;
+            g.State.CurrentCase.Solution = c.solution;
+        });
         if (c.question)
             p.Answers.push_back(Answer::Yes);
         p.InputAnswers.push_back("Saved");
@@ -361,31 +371,35 @@ TEST_F(PuzzleFileTest, SaveWarnsAboutNewHintsAndAMissingSolution)
 
 TEST_F(PuzzleFileTest, NoAndCancelInTheWarningWriteNothing)
 {
-    m->State.CurrentCase.Solution.clear();
+    Edit([&](Game& g) { g.State.CurrentCase.Solution.clear(); });
     for (Answer a : {Answer::Cancel, Answer::No}) {
-        m->State.Modified = true;
+        Edit([&](Game& g) { g.State.Modified = true; });
         p.Answers.push_back(a);
         m->SavePuzzle();
-        EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
-        EXPECT_EQ(m->State.Modified, a == Answer::Cancel);
+        EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+        EXPECT_EQ(m->State().Modified, a == Answer::Cancel);
     }
     EXPECT_EQ(p.Questions.size(), 2u);
 }
 
 TEST_F(PuzzleFileTest, OnlyASolvedGridRaisesTheHighScore)
 {
-    TCaserec& c = m->State.CurrentCase;
-    c.GridLetters = "TUBERAANY";
-    c.FillLetters = "";
-    c.HintCount = 9;   // no warning: the grid holds the puzzle's hints only
-    m->State.Score = 14;
+    const TCaserec& c = m->Puzzle();
+    Edit([&](Game& g) {
+        g.State.CurrentCase.GridLetters = "TUBERAANY";
+        g.State.CurrentCase.FillLetters = "";
+        g.State.CurrentCase.HintCount = 9;   // no warning: the grid holds the puzzle's hints only
+        g.State.Score = 14;
+    });
     p.InputAnswers.push_back("Solved");
     m->SavePuzzle();
     EXPECT_NE(File().find("Highscore=14\n"), std::string::npos);
     EXPECT_EQ(c.HighScore, 14);
 
-    c.GridLetters = "TUBERAAYN";   // full, but not the solution
-    m->State.Score = 30;
+    Edit([&](Game& g) {
+        g.State.CurrentCase.GridLetters = "TUBERAAYN";   // full, but not the solution
+        g.State.Score = 30;
+    });
     p.InputAnswers.push_back("Solved");
     m->SavePuzzle();
     EXPECT_NE(File().find("GridLetters=TUBERAAYN\n"), std::string::npos);
@@ -408,7 +422,7 @@ TEST_F(PuzzleFileTest, ANameTheFileCannotHoldIsAskedAgain)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State.PuzzleFileName);
+        fs::remove(m->State().PuzzleFileName);
         p.Log.clear();
         p.InputAnswers.push_back(c.typed);
         p.InputAnswers.push_back("Easy");
@@ -417,22 +431,22 @@ TEST_F(PuzzleFileTest, ANameTheFileCannotHoldIsAskedAgain)
         EXPECT_EQ(p.Log[1].rfind("inform: Puzzle name \"" + c.typed + "\" cannot be used.\r", 0), 0u)
             << p.Log[1];
         EXPECT_EQ(p.Log[2], "input: Save current puzzle|Enter puzzle name|" + c.typed);
-        EXPECT_EQ(m->State.CurrentCase.Name, "Easy");
-        EXPECT_EQ(IniFile(m->State.PuzzleFileName).SectionNames(), std::vector<std::string>{"Easy"});
-        m->State.CurrentCase.Name = "Default";
+        EXPECT_EQ(m->State().CurrentCase.Name, "Easy");
+        EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(), std::vector<std::string>{"Easy"});
+        Edit([&](Game& g) { g.State.CurrentCase.Name = "Default"; });
     }
 
     // Given back unchanged it is refused again; Cancel then ends the save: nothing written,
     // nothing renamed.
-    fs::remove(m->State.PuzzleFileName);
+    fs::remove(m->State().PuzzleFileName);
     p.Log.clear();
-    m->State.Modified = true;
+    Edit([&](Game& g) { g.State.Modified = true; });
     p.InputAnswers = {"Bad]", "Bad]", std::nullopt};
     m->SavePuzzle();
     EXPECT_EQ(p.Log.size(), 5u);
-    EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
-    EXPECT_EQ(m->State.CurrentCase.Name, "Default");
-    EXPECT_TRUE(m->State.Modified);
+    EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+    EXPECT_EQ(m->State().CurrentCase.Name, "Default");
+    EXPECT_TRUE(m->State().Modified);
 }
 
 TEST_F(PuzzleFileTest, SavingKeepsOtherPuzzlesAndWhatTheUserWroteInTheFile)
@@ -455,28 +469,30 @@ TEST_F(PuzzleFileTest, SavingKeepsOtherPuzzlesAndWhatTheUserWroteInTheFile)
     // A new name adds a section and leaves the old one.
     p.InputAnswers.push_back("Copy");
     m->SavePuzzle();
-    EXPECT_EQ(IniFile(m->State.PuzzleFileName).SectionNames(),
+    EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(),
               (std::vector<std::string>{"Other", "default", "Copy"}));
-    EXPECT_EQ(m->CurrentLbl, "Current Puzzle: Copy");
+    EXPECT_EQ(m->Page().CurrentLbl, "Current Puzzle: Copy");
 }
 
 TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
 {
-    TCaserec& c = m->State.CurrentCase;
+    const TCaserec& c = m->Puzzle();
     const std::string question =
         "ask: Do you want to save current grid contents as initial hints after saving?\rClick "
         "\"No\" to restore grid to initial condition before saving\rClick \"Cancel\" to abort "
         "save operation";
     auto placeT = [&] {
-        c.GridLetters = "T.B......";
-        c.FillLetters = "AAENRUY";
+        Edit([&](Game& g) {
+            g.State.CurrentCase.GridLetters = "T.B......";
+            g.State.CurrentCase.FillLetters = "AAENRUY";
+        });
     };
 
     placeT();
     p.Answers = {Answer::Cancel};
     m->SaveBtnClick();
     EXPECT_EQ(p.Log, std::vector<std::string>{question});
-    EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
+    EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
 
     p.Log.clear();
     p.Answers = {Answer::Yes, Answer::Yes};
@@ -504,12 +520,12 @@ TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
     m->LoadPuzzle();
     EXPECT_EQ(c.Name, "WithT");
     EXPECT_EQ(c.HintCount, 2);
-    EXPECT_EQ(m->State.HintCells, (std::vector<TCell>{{0, 0}, {2, 0}}));
+    EXPECT_EQ(m->State().HintCells, (std::vector<TCell>{{0, 0}, {2, 0}}));
 
     // While a search runs the button does nothing.
     p.Log.clear();
     placeT();
-    m->StopPanelVisible = true;
+    Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
     m->SaveBtnClick();
     EXPECT_TRUE(p.Log.empty());
 }
@@ -526,23 +542,23 @@ TEST_F(PuzzleFileTest, CancelOnTheNamePromptWritesNothingAndStopsTheActionThatAs
         {"the Save button", [&] { m->SaveBtnClick(); return false; }, {namePrompt}},
         {"closing the window", [&] { return m->FormCloseQuery(); },
          {"ask: Save current case first?", namePrompt}},
-        {"loading another puzzle", [&] { m->LoadPuzzle(); return p.PuzzleAnswers.empty(); },
+        {"loading another puzzle", [&] { m->LoadPuzzle(); return host.PuzzleAnswers.empty(); },
          {"ask: Save current case first?", namePrompt}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         p.Log.clear();
-        m->State.Modified = true;
+        Edit([&](Game& g) { g.State.Modified = true; });
         p.Answers = {Answer::Yes};   // "Save current case first?" where it is asked
         p.InputAnswers = {std::nullopt};
         PickPuzzle();   // must not be reached
         EXPECT_FALSE(c.act());
         EXPECT_EQ(p.Log, c.log);
-        EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
-        EXPECT_TRUE(m->State.Modified);
-        EXPECT_EQ(m->State.CurrentCase.Name, "Default");
-        EXPECT_EQ(p.PuzzleAnswers.size(), 1u);
-        p.PuzzleAnswers.clear();
+        EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+        EXPECT_TRUE(m->State().Modified);
+        EXPECT_EQ(m->State().CurrentCase.Name, "Default");
+        EXPECT_EQ(host.PuzzleAnswers.size(), 1u);
+        host.PuzzleAnswers.clear();
         p.Answers.clear();
     }
 }
@@ -576,14 +592,16 @@ TEST_F(PuzzleFileTest, ANameTheFileHoldsForAnotherPuzzleIsReplacedOnlyOnYes)
         SCOPED_TRACE(c.name);
         const std::string stored = easy + "[Default]\nSize=3\nFillLetters=X\n";
         PutFile(stored);
-        m->State.CurrentCase = DefaultCase();   // not the file's Default: a puzzle of its own
-        m->State.SavedTo.clear();
+        Edit([&](Game& g) {
+            g.State.CurrentCase = DefaultCase();   // not the file's Default: a puzzle of its own
+            g.State.SavedTo.clear();
+        });
         p.Log.clear();
         p.Answers.assign(c.answers.begin(), c.answers.end());
         p.InputAnswers.assign(c.names.begin(), c.names.end());
         m->SavePuzzle();
         EXPECT_EQ(p.Log, c.log);
-        EXPECT_EQ(IniFile(m->State.PuzzleFileName).SectionNames(), c.sections);
+        EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(), c.sections);
         EXPECT_EQ(File().find("FillLetters=X\n") == std::string::npos, c.defaultReplaced);
         EXPECT_EQ(File().rfind(stored, 0), c.defaultReplaced ? std::string::npos : 0u);
     }
@@ -597,13 +615,13 @@ TEST_F(PuzzleFileTest, ANameTheFileHoldsForAnotherPuzzleIsReplacedOnlyOnYes)
     for (int i = 0; i < 4; ++i)
         m->SavePuzzle();
     EXPECT_EQ(p.Questions, std::vector<std::string>{});
-    EXPECT_EQ(IniFile(m->State.PuzzleFileName).SectionNames(),
+    EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(),
               (std::vector<std::string>{"Easy", "Easy copy"}));
 
     // A new puzzle is no longer the loaded one.
     m->NewBlankPuzzle();
-    EXPECT_EQ(m->State.CurrentCase.Name, "New puzzle");
-    m->State.CurrentCase = DefaultCase();
+    EXPECT_EQ(m->State().CurrentCase.Name, "New puzzle");
+    Edit([&](Game& g) { g.State.CurrentCase = DefaultCase(); });
     p.InputAnswers = {"Easy"};
     p.Answers = {Answer::Cancel};
     m->SavePuzzle();
@@ -655,18 +673,19 @@ TEST_F(PuzzleFileTest, WhatLoadingWouldRefuseIsNotSaved)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         p.Log.clear();
-        TCaserec& cur = m->State.CurrentCase;
-        cur.GridLetters = c.grid;
-        cur.InitialGrid = c.grid;
-        cur.FillLetters = c.pool;
-        cur.Dictionary = c.dictionary;
-        m->State.Modified = true;
+        Edit([&](Game& g) {
+            g.State.CurrentCase.GridLetters = c.grid;
+            g.State.CurrentCase.InitialGrid = c.grid;
+            g.State.CurrentCase.FillLetters = c.pool;
+            g.State.CurrentCase.Dictionary = c.dictionary;
+            g.State.Modified = true;
+        });
         // From the question about unsaved changes: told why, and the window stays open.
         p.Answers = {Answer::Yes};
         EXPECT_FALSE(m->FormCloseQuery());
         EXPECT_EQ(p.Log, (std::vector<std::string>{"ask: Save current case first?", "inform: " + c.message}));
-        EXPECT_TRUE(m->State.Modified);
-        EXPECT_FALSE(fs::exists(m->State.PuzzleFileName));
+        EXPECT_TRUE(m->State().Modified);
+        EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
     }
 }
 
@@ -689,15 +708,16 @@ TEST_F(PuzzleFileTest, TheSaveFirstQuestionOffersTheSaveButtonsChoice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State.PuzzleFileName);
+        fs::remove(m->State().PuzzleFileName);
         p.Log.clear();
         // The default puzzle solved by hand: a new high score, so unsaved.
-        TCaserec& cur = m->State.CurrentCase;
-        cur = DefaultCase();
-        cur.GridLetters = "TUBERAANY";
-        cur.FillLetters = "";
-        cur.HighScore = 16;
-        m->State.Modified = true;
+        Edit([&](Game& g) {
+            g.State.CurrentCase = DefaultCase();
+            g.State.CurrentCase.GridLetters = "TUBERAANY";
+            g.State.CurrentCase.FillLetters = "";
+            g.State.CurrentCase.HighScore = 16;
+            g.State.Modified = true;
+        });
         p.Answers = {Answer::Yes};
         p.Answers.insert(p.Answers.end(), c.answers.begin(), c.answers.end());
         if (c.stored)
@@ -705,12 +725,12 @@ TEST_F(PuzzleFileTest, TheSaveFirstQuestionOffersTheSaveButtonsChoice)
         EXPECT_EQ(m->FormCloseQuery(), c.mayClose);
         ASSERT_GE(p.Log.size(), 2u);
         EXPECT_EQ(p.Log[1], choice);
-        EXPECT_EQ(fs::exists(m->State.PuzzleFileName), c.stored != nullptr);
+        EXPECT_EQ(fs::exists(m->State().PuzzleFileName), c.stored != nullptr);
         if (c.stored) {
             EXPECT_NE(File().find(std::string("GridLetters=") + c.stored + "\n"), std::string::npos);
             EXPECT_NE(File().find("Highscore=16\n"), std::string::npos);
         }
-        EXPECT_EQ(m->State.Modified, !c.mayClose);
+        EXPECT_EQ(m->State().Modified, !c.mayClose);
     }
 }
 
@@ -737,17 +757,17 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State.PuzzleFileName);
+        fs::remove(m->State().PuzzleFileName);
         p.Log.clear();
-        m->State.Modified = c.modified;
+        Edit([&](Game& g) { g.State.Modified = c.modified; });
         // A warning only where the case answers one.
-        m->State.CurrentCase.Solution = c.answers.size() > 1 ? "" : "TUBERAANY";
+        Edit([&](Game& g) { g.State.CurrentCase.Solution = c.answers.size() > 1 ? "" : "TUBERAANY"; });
         p.Answers.assign(c.answers.begin(), c.answers.end());
         if (c.written)
             p.InputAnswers.push_back("Default");
         EXPECT_EQ(m->FormCloseQuery(), c.mayClose);
-        EXPECT_EQ(m->State.Modified, c.modifiedAfter);
-        EXPECT_EQ(fs::exists(m->State.PuzzleFileName), c.written);
+        EXPECT_EQ(m->State().Modified, c.modifiedAfter);
+        EXPECT_EQ(fs::exists(m->State().PuzzleFileName), c.written);
         EXPECT_EQ(p.Log.empty(), !c.modified);
         if (c.modified) {
             EXPECT_EQ(p.Log.front(), "ask: Save current case first?");
@@ -760,8 +780,10 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
 
 TEST_F(PuzzleFileTest, AFolderThatCannotBeWrittenEndsTheSaveAndTheAction)
 {
-    m->State.PuzzleFileName = (dir / "no such folder" / "PuzzleFile.ini").string();
-    m->State.Modified = true;
+    Edit([&](Game& g) {
+        g.State.PuzzleFileName = (dir / "no such folder" / "PuzzleFile.ini").string();
+        g.State.Modified = true;
+    });
     p.Answers.push_back(Answer::Yes);
     p.InputAnswers.push_back("Renamed");
     PickPuzzle();   // must not be reached
@@ -769,12 +791,12 @@ TEST_F(PuzzleFileTest, AFolderThatCannotBeWrittenEndsTheSaveAndTheAction)
     EXPECT_EQ(p.Log, (std::vector<std::string>{
                          "ask: Save current case first?",
                          "input: Save current puzzle|Enter puzzle name|Default",
-                         "inform: Could not save the puzzle in " + m->State.PuzzleFileName +
+                         "inform: Could not save the puzzle in " + m->State().PuzzleFileName +
                              "\rNo such file or directory"}));
-    EXPECT_EQ(m->State.CurrentCase.Name, "Renamed");
-    EXPECT_TRUE(m->State.Modified);   // still unsaved: the next close asks again
-    EXPECT_EQ(p.PuzzleAnswers.size(), 1u);
-    p.PuzzleAnswers.clear();
+    EXPECT_EQ(m->State().CurrentCase.Name, "Renamed");
+    EXPECT_TRUE(m->State().Modified);   // still unsaved: the next close asks again
+    EXPECT_EQ(host.PuzzleAnswers.size(), 1u);
+    host.PuzzleAnswers.clear();
 }
 
 // The new file fills up part way (a file size limit binds root too): the old file stays as it
@@ -794,15 +816,15 @@ TEST_F(PuzzleFileTest, ASaveThatFailsHalfWayLeavesTheFileIntact)
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     p.InputAnswers.push_back("Default");
     p.Answers.push_back(Answer::Yes);   // replace the stored Default
-    m->State.Modified = true;
+    Edit([&](Game& g) { g.State.Modified = true; });
     m->SavePuzzle();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(p.Informs, std::vector<std::string>{"Could not save the puzzle in " +
-                                                  m->State.PuzzleFileName + "\rFile too large"});
+                                                  m->State().PuzzleFileName + "\rFile too large"});
     EXPECT_EQ(File(), others);
-    EXPECT_TRUE(m->State.Modified);
+    EXPECT_TRUE(m->State().Modified);
     std::vector<std::string> entries;
     for (const auto& e : fs::directory_iterator(dir))
         entries.push_back(e.path().filename().string());
@@ -816,11 +838,11 @@ TEST_F(PuzzleFileTest, AReadOnlyFolderReportsTheSystemError)
         GTEST_SKIP() << "root writes into a read-only folder";
     PutFile(kDefaultSection);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    m->State.CurrentCase.Name = "New";
+    Edit([&](Game& g) { g.State.CurrentCase.Name = "New"; });
     p.InputAnswers.push_back("New");
     m->SavePuzzle();
     EXPECT_EQ(p.Informs, std::vector<std::string>{
-                             "Could not save the puzzle in " + m->State.PuzzleFileName +
+                             "Could not save the puzzle in " + m->State().PuzzleFileName +
                              "\rPermission denied: no new file can be made in the folder " +
                              dir.string() + ", so the file can't be replaced safely"});
     EXPECT_EQ(File(), kDefaultSection);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "search/Progress.h"
 #include "common/Random.h"
 #include "search/Generator.h"
 
@@ -47,6 +48,7 @@ std::string GridText(const Board& grid)
 // labels, so a test can tell what is on screen behind a message box.
 class ScreenHost : public testing::FakeHost {
 public:
+    using FakeHost::FakeHost;
     const MainModel* Model = nullptr;
     bool PanelShown = false;
     std::string TimeShown, TestsShown;
@@ -54,16 +56,16 @@ public:
     void RefreshWindow() override
     {
         FakeHost::RefreshWindow();
-        PanelShown = Model->StopPanelVisible;
-        TimeShown = Model->SolvetimeLbl;
-        TestsShown = Model->LoopLbl;
+        PanelShown = Model->Page().StopPanelVisible;
+        TimeShown = Model->Page().SolvetimeLbl;
+        TestsShown = Model->Page().LoopLbl;
     }
 };
 
 struct ScreenModel {
     testing::TempDir Folder;
     testing::ScriptedPrompter Prompter;
-    ScreenHost Host;
+    ScreenHost Host{Prompter};
     TDic Dic{Prompter, Folder.Dir()};
     MainModel Model{Prompter, Host, Dic};
 
@@ -77,7 +79,7 @@ struct ScreenModel {
 void ExpectIdle(PlayModel& p)
 {
     EXPECT_FALSE(p.Model.IsBusy());
-    EXPECT_FALSE(p.Prompter.Busy);
+    EXPECT_FALSE(p.Host.Busy);
     EXPECT_FALSE(p.Host.TimerRunning);
 }
 
@@ -94,8 +96,8 @@ TEST(SearchBtnClick, KnownSolutionShownInstead)
     p.Model.SearchBtnClick();
 
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{kAskSearch});
-    EXPECT_EQ(GridText(p.Model.Grid), "TUBERAANY");
-    EXPECT_EQ(p.Model.Available, "");
+    EXPECT_EQ(GridText(p.Model.Grid()), "TUBERAANY");
+    EXPECT_EQ(p.Model.LettersBoxText(), "");
     EXPECT_EQ(p.Case(), before);
     EXPECT_EQ(p.State().Score, score);
     EXPECT_EQ(p.Host.TimerStarts, 0);
@@ -145,9 +147,9 @@ TEST(SearchBtnClick, StoringTheFoundGrid)
         EXPECT_EQ(p.Case().GridLetters, "TUBERAANY") << r.name;
         EXPECT_EQ(p.Case().FillLetters, "") << r.name;
         EXPECT_EQ(p.Case().InitialGrid, "..B......") << r.name;
-        EXPECT_EQ(GridText(p.Model.Grid), "TUBERAANY") << r.name;
-        EXPECT_EQ(p.Model.Available, "") << r.name;
-        EXPECT_EQ(p.Model.SolvedLbl, "Solution is Known") << r.name;
+        EXPECT_EQ(GridText(p.Model.Grid()), "TUBERAANY") << r.name;
+        EXPECT_EQ(p.Model.LettersBoxText(), "") << r.name;
+        EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Known") << r.name;
         EXPECT_EQ(p.State().Score, 0) << r.name;   // restarted before the search
         EXPECT_GE(p.State().TestCount, 3) << r.name;
         EXPECT_EQ(p.Host.TimerStarts, 1) << r.name;
@@ -259,7 +261,7 @@ TEST(SearchBtnClick, StopDuringTheSearch)
         if (++pumps != 2)
             return;
         EXPECT_TRUE(p.Model.IsBusy());
-        EXPECT_TRUE(p.Prompter.Busy);
+        EXPECT_TRUE(p.Host.Busy);
         EXPECT_GT(p.State().TestCount, 0);
         // Everything that would start another search is refused while this one runs.
         p.Model.SearchBtnClick();
@@ -298,13 +300,15 @@ TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)
         ScreenModel m(c.words);
         TCaserec puzzle = DefaultCase();
         puzzle.Solution.clear();
-        m.Model.State.CurrentCase = puzzle;
+        testing::Edit(m.Model, [&](Game& g) { g.State.CurrentCase = puzzle; });
         m.Model.ShowCase();
-        m.Model.Options.Sizegrp = 0;
-        if (c.generate)
-            m.Model.State.PuzzleMode = pmManualEntry;   // as the puzzle-source choice leaves it
-        m.Model.SolvetimeLbl = "stale";
-        m.Model.LoopLbl = "stale";
+        testing::Edit(m.Model, [&](Game& g) {
+            g.Options.Sizegrp = 0;
+            if (c.generate)
+                g.State.PuzzleMode = pmManualEntry;   // as the puzzle-source choice leaves it
+            g.Page.SolvetimeLbl = "stale";
+            g.Page.LoopLbl = "stale";
+        });
         m.Prompter.Answers.assign(c.answers.begin(), c.answers.end());
         bool panel = true, timer = true;
         std::string time, tests, finalTests;
@@ -315,7 +319,7 @@ TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)
             timer = m.Host.TimerRunning;
             time = m.Host.TimeShown;
             tests = m.Host.TestsShown;
-            finalTests = FormatTestCount(m.Model.State.TestCount, ',');
+            finalTests = FormatTestCount(m.Model.State().TestCount, ',');
         };
 
         if (c.generate)
@@ -367,8 +371,10 @@ TEST(SearchEnd, ClosingTheWindowEndsTheGenerationWithoutAWord)
     // No square can start with ABC, so every try fails and every 16th asks to keep looking. The
     // window closes at a pump just before one of those questions would come.
     PlayModel p("abc");
-    p.Model.Options.Sizegrp = 0;
-    p.State().PuzzleMode = pmManualEntry;
+    p.Edit([&](Game& g) {
+        g.Options.Sizegrp = 0;
+        g.State.PuzzleMode = pmManualEntry;
+    });
     bool closed = false;
     p.Host.OnPump = [&] {
         if (p.Model.IsBusy() && p.State().TestCount % 16 == 15) {
@@ -414,11 +420,13 @@ TEST(GenBtnClick, MakesTheGenCasePuzzle)
     for (int size = 3; size <= 5; ++size) {
         PlayModel p("");
         LoadShipped(p, "General.Dic");
-        p.Model.Options.Sizegrp = size - 3;
-        p.Model.Options.UniqueWordsBox = true;
-        p.Model.SetCurrentBtnVisible = true;
-        p.State().PuzzleMode = pmManualEntry;   // as the puzzle-source choice leaves it
-        p.State().Modified = false;
+        p.Edit([&](Game& g) {
+            g.Options.Sizegrp = size - 3;
+            g.Options.UniqueWordsBox = true;
+            g.Page.SetCurrentBtnVisible = true;
+            g.State.PuzzleMode = pmManualEntry;   // as the puzzle-source choice leaves it
+            g.State.Modified = false;
+        });
         ProgramRandom().seed(static_cast<std::uint64_t>(size));
 
         p.Model.genBtnClick();
@@ -434,16 +442,16 @@ TEST(GenBtnClick, MakesTheGenCasePuzzle)
         std::string rest = c.Solution.substr(1);
         SortLetters(rest);
         EXPECT_EQ(c.FillLetters, rest);
-        EXPECT_EQ(p.Model.Available, rest);
+        EXPECT_EQ(p.Model.LettersBoxText(), rest);
         EXPECT_EQ(c.HintCount, 1);
         EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{TCell{0, 0}}));
         EXPECT_EQ(p.State().Score, 0);
         EXPECT_TRUE(c.Unique);
         EXPECT_FALSE(p.State().Modified);
         EXPECT_EQ(p.State().PuzzleMode, pmReady);
-        EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
-        EXPECT_EQ(p.Model.SolvetimeLbl.rfind("0 min: ", 0), 0u) << p.Model.SolvetimeLbl;
-        EXPECT_EQ(p.Model.LoopLbl, FormatTestCount(p.State().TestCount, ','));
+        EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible);
+        EXPECT_EQ(p.Model.Page().SolvetimeLbl.rfind("0 min: ", 0), 0u) << p.Model.Page().SolvetimeLbl;
+        EXPECT_EQ(p.Model.Page().LoopLbl, FormatTestCount(p.State().TestCount, ','));
         EXPECT_GE(p.State().TestCount, 1);
         EXPECT_EQ(p.Host.Focus, 1);
         EXPECT_TRUE(AllWordsDistinct(size, c.Solution)) << c.Solution;
@@ -477,13 +485,15 @@ TEST(GenBtnClick, FailureLeavesTheBlankPuzzle)
     };
     for (const Row& r : rows) {
         PlayModel p(r.words);
-        p.Model.Options.Sizegrp = 0;
-        p.State().PuzzleMode = pmManualEntry;
+        p.Edit([&](Game& g) {
+            g.Options.Sizegrp = 0;
+            g.State.PuzzleMode = pmManualEntry;
+        });
         p.Prompter.Answers.assign(r.answers.begin(), r.answers.end());
         bool panelUpAtTheEnd = true;
         p.Prompter.OnShow = [&](const std::string& text) {
             if (text == "No solution found")
-                panelUpAtTheEnd = p.Model.StopPanelVisible;
+                panelUpAtTheEnd = p.Model.Page().StopPanelVisible;
         };
 
         p.Model.genBtnClick();
@@ -495,7 +505,7 @@ TEST(GenBtnClick, FailureLeavesTheBlankPuzzle)
         EXPECT_EQ(p.Case().GridLetters, ".........") << r.name;
         EXPECT_EQ(p.Case().FillLetters, "") << r.name;
         EXPECT_EQ(p.Case().Solution, "") << r.name;
-        EXPECT_EQ(GridText(p.Model.Grid), "         ") << r.name;
+        EXPECT_EQ(GridText(p.Model.Grid()), "         ") << r.name;
         EXPECT_EQ(p.State().PuzzleMode, pmReady) << r.name;
         EXPECT_EQ(p.Host.Focus, 1) << r.name;
         ExpectIdle(p);
@@ -506,8 +516,10 @@ TEST(GenBtnClick, StopBeforeTheFirstTry)
 {
     PlayModel p("");
     LoadShipped(p, "General.Dic");
-    p.Model.Options.Sizegrp = 2;
-    p.State().PuzzleMode = pmManualEntry;
+    p.Edit([&](Game& g) {
+        g.Options.Sizegrp = 2;
+        g.State.PuzzleMode = pmManualEntry;
+    });
     // The STOP panel's own pump already sees the click.
     p.Host.OnPump = [&] { p.Model.StopPanelClick(); };
 
@@ -517,6 +529,49 @@ TEST(GenBtnClick, StopBeforeTheFirstTry)
     EXPECT_EQ(p.State().TestCount, 1);
     EXPECT_EQ(p.Case().Solution, "");
     ExpectIdle(p);
+}
+
+// Memory running out inside a search (in its pump, or in a question it asks) ends the handler
+// with the exception, which the application reports; the busy state ends with it, so that the
+// window does not refuse every later action.
+TEST(SearchEnd, AnExceptionInsideTheSearchEndsTheBusyState)
+{
+    struct Row {
+        const char* name;
+        const char* words;
+        bool generate;
+        bool fromTheQuestion;   // thrown from the keep-looking box, else from the first pump
+    };
+    const Row rows[] = {
+        {"solve, the panel's pump", testing::kPlayWords, false, false},
+        {"generate, the panel's pump", "abc", true, false},
+        {"generate, the keep-looking question", "abc", true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        PlayModel p(r.words);
+        p.Show(DefaultCase());
+        p.Edit([&](Game& g) {
+            g.State.CurrentCase.Solution.clear();
+            g.Options.Sizegrp = 0;
+        });
+        if (r.fromTheQuestion)
+            p.Prompter.OnShow = [](const std::string&) { throw std::bad_alloc(); };
+        else
+            p.Host.OnPump = [] { throw std::bad_alloc(); };
+
+        EXPECT_THROW(r.generate ? p.Model.genBtnClick() : p.Model.SearchBtnClick(), std::bad_alloc);
+
+        EXPECT_FALSE(p.Model.IsBusy());
+        EXPECT_FALSE(p.Host.TimerRunning);
+        EXPECT_FALSE(p.Host.Busy);
+        // The next action is not refused.
+        p.Host.OnPump = nullptr;
+        p.Prompter.OnShow = nullptr;
+        p.Model.ResetBtnClick();
+        p.Model.HintBrnClick();
+        EXPECT_FALSE(p.Prompter.Log.empty()) << "the hint button was refused";
+    }
 }
 
 }  // namespace

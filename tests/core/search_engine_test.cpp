@@ -90,6 +90,9 @@ struct SolverCase {
     const char* hints = "01235";   // hint counts, taken in turn
 };
 
+// Shown by the case's name, not as the bytes of the struct.
+void PrintTo(const SolverCase& c, std::ostream* out) { *out << c.name; }
+
 class SolverMatchesReference : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(SolverMatchesReference, SameFirstGridAndTestCount)
@@ -152,6 +155,8 @@ struct GeneratorCase {
     bool unique;
     int seeds;
 };
+
+void PrintTo(const GeneratorCase& c, std::ostream* out) { *out << c.name; }
 
 class GeneratorMatchesReference : public ::testing::TestWithParam<GeneratorCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
+#include "app/Memo.h"
 
 namespace quadlex {
 namespace {
@@ -31,11 +32,11 @@ TEST(Startup, TheDefaultPuzzleIsCurrentAndShown)
     EXPECT_EQ(p.State().PuzzleFileName, p.Folder.Dir() + "PuzzleFile.ini");
 
     ExpectDefaultPuzzleLabels(p.Model);
-    EXPECT_EQ(p.Model.Grid.Cell(2, 0), "B");
-    EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Play);
-    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+    EXPECT_EQ(p.Model.Grid().Cell(2, 0), 'B');
+    EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Play);
+    EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_FALSE(p.Model.IsBusy());
-    EXPECT_EQ(p.Model.OpsGrp1Index, -1);
+    EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1);
 
     // The Medium list from the program's folder is loaded.
     EXPECT_TRUE(p.Dic.IsValidWord("urn"));
@@ -50,7 +51,7 @@ TEST(Startup, AMissingWordListIsAskedForAndTheProgramStillStarts)
     p.Model.FormCreate();
     ASSERT_FALSE(p.Prompter.Log.empty());
     EXPECT_EQ(p.Prompter.Log.front().rfind("open: ", 0), 0u) << p.Prompter.Log.front();
-    EXPECT_EQ(p.Model.CurrentLbl, "Current Puzzle: Default");
+    EXPECT_EQ(p.Model.Page().CurrentLbl, "Current Puzzle: Default");
     EXPECT_EQ(p.State().PuzzleMode, pmReady);
     EXPECT_FALSE(p.Dic.IsValidWord("tub"));
 }
@@ -75,20 +76,20 @@ TEST(Startup, AWholePlayOfTheDefaultPuzzle)
     EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
     EXPECT_TRUE(p.Case().FillLetters.empty());
     EXPECT_EQ(p.State().Score, expected);
-    EXPECT_EQ(p.Model.ScoreLbl, "Score: 16");
+    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: 16");
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   "
                                                        "Congratulations!\rYou have the new high "
                                                        "score of 16"});
     EXPECT_EQ(p.Case().HighScore, 16);
     EXPECT_TRUE(p.State().Modified);
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);
-    EXPECT_EQ(p.Model.Grid.Col(), 0);   // wrapped from the last cell
-    EXPECT_EQ(p.Model.Grid.Row(), 0);
+    EXPECT_EQ(p.Model.Grid().Col(), 0);   // wrapped from the last cell
+    EXPECT_EQ(p.Model.Grid().Row(), 0);
 
     // Restart and play again: the same score is no new high score.
     p.Model.ResetBtnClick();
     p.Prompter.Log.clear();
-    p.Model.Grid.SetCurrent(0, 0);
+    p.Model.GridSelectCell(0, 0);
     for (const char* s = strokes; *s; ++s)
         *s == '>' ? p.Stroke(vk::Right) : p.Type(*s);
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   Congratulations!"});

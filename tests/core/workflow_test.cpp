@@ -36,7 +36,7 @@ struct Workflow : PlayModel {
     // "Manually enter a new puzzle" with the size choice `sizeIndex`, answered OK.
     void StartManualEntry(int sizeIndex)
     {
-        Prompter.OptionsAnswers.push_back([this, sizeIndex] {
+        Host.OptionsAnswers.push_back([this, sizeIndex] {
             Model.SetSizeChoice(sizeIndex);
             return true;
         });
@@ -47,7 +47,7 @@ struct Workflow : PlayModel {
     {
         for (char ch : letters) {
             Model.AvailableKeyDown();
-            Model.AvailableKeyUp(Model.Available + ch);
+            Model.AvailableKeyUp(Model.LettersBoxText() + ch);
         }
     }
 };
@@ -56,7 +56,7 @@ TEST(PuzzleSources, LoadingTwiceInARowWorksBothTimes)
 {
     Workflow p;
     for (const char* name : {"Open", "Default"}) {
-        p.Prompter.PuzzleAnswers.push_back([name](const std::vector<std::string>& names, int& selected) {
+        p.Host.PuzzleAnswers.push_back([name](const std::vector<std::string>& names, int& selected) {
             for (std::size_t i = 0; i < names.size(); ++i)
                 if (names[i] == name)
                     selected = static_cast<int>(i);
@@ -64,10 +64,10 @@ TEST(PuzzleSources, LoadingTwiceInARowWorksBothTimes)
         });
         p.Model.OpsGrp1Click(Load);
         EXPECT_EQ(p.Case().Name, name);
-        EXPECT_EQ(p.Model.CurrentLbl, std::string("Current Puzzle: ") + name);
-        EXPECT_EQ(p.Model.OpsGrp1Index, -1);
+        EXPECT_EQ(p.Model.Page().CurrentLbl, std::string("Current Puzzle: ") + name);
+        EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1);
         EXPECT_EQ(p.State().PuzzleMode, pmPlay);
-        EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Play);
+        EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Play);
     }
     EXPECT_TRUE(p.Prompter.Unexpected.empty()) << p.Prompter.Unexpected;
 }
@@ -77,8 +77,10 @@ TEST(PuzzleSources, CancelInTheSaveQuestionChangesNothing)
     for (int source : {Load, Generate, Manual, Modify}) {
         Workflow p;
         p.TypeAt(0, 0, 'T');
-        p.State().Modified = true;
-        p.Model.FrontMemo = GuideMemo::Play;
+        p.Edit([&](Game& g) {
+            g.State.Modified = true;
+            g.Page.FrontMemo = GuideMemo::Play;
+        });
         const PlayState before = p.State();
         p.Prompter.Answers = {Answer::Cancel};
         p.Model.OpsGrp1Click(source);
@@ -86,8 +88,8 @@ TEST(PuzzleSources, CancelInTheSaveQuestionChangesNothing)
         EXPECT_EQ(p.Case(), before.CurrentCase) << source;
         EXPECT_EQ(p.State().PuzzleMode, before.PuzzleMode) << source;
         EXPECT_TRUE(p.State().Modified) << source;
-        EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Play) << source;
-        EXPECT_EQ(p.Model.OpsGrp1Index, -1) << source;
+        EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Play) << source;
+        EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1) << source;
     }
 }
 
@@ -95,12 +97,14 @@ TEST(PuzzleSources, NothingIsChosenWhileASearchRuns)
 {
     for (int source : {Load, Generate, Manual, Modify}) {
         Workflow p;
-        p.State().Modified = true;
-        p.Model.StopPanelVisible = true;
+        p.Edit([&](Game& g) {
+            g.State.Modified = true;
+            g.Page.StopPanelVisible = true;
+        });
         p.Model.OpsGrp1Click(source);
         EXPECT_TRUE(p.Prompter.Log.empty()) << source;
         EXPECT_EQ(p.Case(), DefaultCase()) << source;
-        EXPECT_EQ(p.Model.OpsGrp1Index, -1) << source;
+        EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1) << source;
     }
 }
 
@@ -111,14 +115,14 @@ TEST(PuzzleSources, ManualEntryStartsFromABlankGrid)
     EXPECT_EQ(p.Case().Size, 4);
     EXPECT_EQ(p.Case().GridLetters, std::string(16, '.'));
     EXPECT_TRUE(p.Case().FillLetters.empty());
-    EXPECT_EQ(p.Model.Available, "");
-    EXPECT_EQ(p.Model.SolvedLbl, "Solution is Unknown");
-    EXPECT_EQ(p.Model.GridSizeLbl, "Grid size is 4 x 4");
-    EXPECT_EQ(p.Model.Grid.ColCount(), 4);
-    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+    EXPECT_EQ(p.Model.LettersBoxText(), "");
+    EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Unknown");
+    EXPECT_EQ(p.Model.Page().GridSizeLbl, "Grid size is 4 x 4");
+    EXPECT_EQ(p.Model.Grid().ColCount(), 4);
+    EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
-    EXPECT_EQ(p.Model.FrontMemo, GuideMemo::New);
-    EXPECT_EQ(p.Model.OpsGrp1Index, -1);
+    EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::New);
+    EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1);
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"options"});   // no consistency message
 }
 
@@ -134,13 +138,13 @@ TEST(PuzzleSources, CancelledOptionsDialog)
                           {Modify, pmReady, GuideMemo::Change}};
     for (const Case& c : cases) {
         Workflow p;
-        p.Prompter.OptionsAnswers = {[] { return false; }};
+        p.Host.OptionsAnswers = {[] { return false; }};
         p.Model.OpsGrp1Click(c.source);
         EXPECT_EQ(p.State().PuzzleMode, c.mode) << c.source;
-        EXPECT_EQ(p.Model.FrontMemo, c.memo) << c.source;
+        EXPECT_EQ(p.Model.Page().FrontMemo, c.memo) << c.source;
         EXPECT_EQ(p.Case(), DefaultCase()) << c.source;
-        EXPECT_FALSE(p.Model.SetCurrentBtnVisible) << c.source;
-        EXPECT_EQ(p.Model.OpsGrp1Index, -1) << c.source;
+        EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible) << c.source;
+        EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1) << c.source;
     }
 }
 
@@ -149,10 +153,10 @@ TEST(PuzzleSources, TheLettersBoxTakesAFullSetAsThePool)
     Workflow p;
     p.StartManualEntry(1);
     p.TypeInBox("QUADLEXPUZZLEAB");   // 15 letters
-    EXPECT_EQ(p.Model.Available, "AABDEELLPQUUXZZ");
+    EXPECT_EQ(p.Model.LettersBoxText(), "AABDEELLPQUUXZZ");
     EXPECT_TRUE(p.Case().FillLetters.empty());
     p.TypeInBox("S");
-    EXPECT_EQ(p.Model.Available, "AABDEELLPQSUUXZZ");
+    EXPECT_EQ(p.Model.LettersBoxText(), "AABDEELLPQSUUXZZ");
     EXPECT_EQ(p.Case().FillLetters, "AABDEELLPQSUUXZZ");
     // Characters that are no letters count and sort first.
     p.Model.AvailableKeyUp("AABDEELLPQSUUXZ1");
@@ -180,7 +184,7 @@ TEST(SetCurrent, MakesTheGridTheStartingPosition)
         p.TypeInBox("ABCDEFGHIJKLMNOP");
         p.TypeAt(1, 2, 'J');   // the hint: the grid key ends manual entry
         ASSERT_EQ(p.State().PuzzleMode, pmPlay) << c.name;
-        ASSERT_EQ(p.Model.Available, "ABCDEFGHIKLMNOP") << c.name;
+        ASSERT_EQ(p.Model.LettersBoxText(), "ABCDEFGHIKLMNOP") << c.name;
         if (c.boxAfter == 14)
             p.Model.AvailableKeyUp("ABCDEFGHIKLMNO");
         p.Prompter.Log.clear();
@@ -198,7 +202,7 @@ TEST(SetCurrent, MakesTheGridTheStartingPosition)
         EXPECT_EQ(p.Case().HintCount, 1) << c.name;
         EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{{1, 2}})) << c.name;
         EXPECT_EQ(p.State().Modified, c.succeeds) << c.name;
-        EXPECT_EQ(p.Model.SetCurrentBtnVisible, !c.succeeds) << c.name;
+        EXPECT_EQ(p.Model.Page().SetCurrentBtnVisible, !c.succeeds) << c.name;
         EXPECT_EQ(p.State().PuzzleMode, pmPlay) << c.name;
     }
 }
@@ -216,7 +220,7 @@ TEST(SetCurrent, NoOnAFreshManualEntryKeepsAnEmptyStart)
     EXPECT_EQ(p.Case().GridLetters, std::string(16, '.'));
     EXPECT_EQ(p.Case().FillLetters, "ABCDEFGHIJKLMNOP");
     EXPECT_TRUE(p.State().Modified);
-    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+    EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);
 }
 
@@ -224,7 +228,7 @@ TEST(SetCurrent, UsesTheShownPuzzlesSizeAfterACancelledDialog)
 {
     // The options dialog is left with 5x5 chosen while the 3×3 default puzzle stays shown.
     Workflow p;
-    p.Prompter.OptionsAnswers = {[&] {
+    p.Host.OptionsAnswers = {[&] {
         p.Model.SetSizeChoice(2);
         return false;
     }};
@@ -238,7 +242,7 @@ TEST(SetCurrent, UsesTheShownPuzzlesSizeAfterACancelledDialog)
     EXPECT_EQ(p.Case().InitialGrid, "T.B......");
     EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{{0, 0}, {2, 0}}));
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("ask: ") + kSetCurrentQuestion});
-    EXPECT_EQ(p.Model.GridSizeLbl, "Grid size is 3 x 3");
+    EXPECT_EQ(p.Model.Page().GridSizeLbl, "Grid size is 3 x 3");
 }
 
 TEST(SetCurrent, IsRefusedWhileBusyOrOnCancel)
@@ -246,16 +250,18 @@ TEST(SetCurrent, IsRefusedWhileBusyOrOnCancel)
     Workflow p;
     p.StartManualEntry(0);
     p.TypeInBox("AABENRTUY");
-    p.State().Modified = true;
-    p.Model.StopPanelVisible = true;
+    p.Edit([&](Game& g) {
+        g.State.Modified = true;
+        g.Page.StopPanelVisible = true;
+    });
     p.Model.SetCurrentBtnClick();
     EXPECT_TRUE(p.Prompter.Questions.empty());
 
-    p.Model.StopPanelVisible = false;
+    p.Edit([&](Game& g) { g.Page.StopPanelVisible = false; });
     p.Prompter.Answers = {Answer::Cancel};
     p.Model.SetCurrentBtnClick();
     EXPECT_EQ(p.Prompter.Questions, std::vector<std::string>{"Save current case first?"});
-    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+    EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
 }
 
@@ -272,7 +278,7 @@ TEST(SetCurrent, ClosingTheQuestionDoesNothing)
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("ask: ") + kSetCurrentQuestion});
     EXPECT_EQ(p.Case(), before);
     EXPECT_TRUE(p.State().HintCells.empty());
-    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+    EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_FALSE(p.State().Modified);
 }
 
@@ -286,9 +292,9 @@ TEST(SetCurrent, StartsTheNewPuzzlesScoreAtZero)
     ASSERT_EQ(p.State().Score, 4);
     p.Prompter.Answers = {Answer::Yes};
     p.Model.SetCurrentBtnClick();
-    ASSERT_FALSE(p.Model.SetCurrentBtnVisible);
+    ASSERT_FALSE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_EQ(p.State().Score, 0);
-    EXPECT_EQ(p.Model.ScoreLbl, "Score: 0");
+    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: 0");
 }
 
 TEST(ManualEntry, TypedInWorkIsOfferedForSavingUntilSaved)
@@ -316,7 +322,7 @@ TEST(ManualEntry, TypedInWorkIsOfferedForSavingUntilSaved)
         p.Prompter.Answers = {Answer::Cancel};
         c.act(p);
         EXPECT_EQ(p.Prompter.Log, saveFirst);
-        EXPECT_EQ(p.Model.Available, "T");
+        EXPECT_EQ(p.Model.LettersBoxText(), "T");
         EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
     }
 
@@ -347,7 +353,7 @@ TEST(ModifyMode, AKeyInTheLettersBoxOffersIt)
 {
     Workflow p;
     p.TypeAt(0, 0, 'T');   // a letter placed during play
-    p.Case().HighScore = 12;
+    p.Edit([&](Game& g) { g.State.CurrentCase.HighScore = 12; });
     const TCaserec before = p.Case();
 
     p.Prompter.Answers = {Answer::No};
@@ -359,7 +365,7 @@ TEST(ModifyMode, AKeyInTheLettersBoxOffersIt)
     // (one letter is on the grid), and the box shows the pool again.
     p.Model.AvailableKeyUp(before.FillLetters + "QQ");
     EXPECT_EQ(p.Case(), before);
-    EXPECT_EQ(p.Model.Available, before.FillLetters);
+    EXPECT_EQ(p.Model.LettersBoxText(), before.FillLetters);
 
     p.Prompter.Log.clear();
     p.Prompter.Answers = {Answer::Yes};
@@ -376,12 +382,12 @@ TEST(ModifyMode, AKeyInTheLettersBoxOffersIt)
     EXPECT_EQ(p.Case().HighScore, 0);
     EXPECT_EQ(p.State().Score, 0);
     EXPECT_TRUE(p.State().HintCells.empty());
-    EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+    EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible);
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(p.Model.Grid.Cell(i % 3, i / 3), " ") << i;
+        EXPECT_EQ(p.Model.Grid().Cell(i % 3, i / 3), kEmptyCell) << i;
     // Kept as they were.
     EXPECT_EQ(p.Case().FillLetters, before.FillLetters);
-    EXPECT_EQ(p.Model.Available, before.FillLetters);
+    EXPECT_EQ(p.Model.LettersBoxText(), before.FillLetters);
     EXPECT_EQ(p.Case().Name, "Default");
     EXPECT_FALSE(p.State().Modified);
 
@@ -395,7 +401,7 @@ TEST(ModifyMode, CancelInTheSaveQuestionKeepsThePuzzle)
 {
     Workflow p;
     p.TypeAt(0, 0, 'T');
-    p.State().Modified = true;
+    p.Edit([&](Game& g) { g.State.Modified = true; });
     const TCaserec before = p.Case();
     p.Prompter.Answers = {Answer::Yes, Answer::Cancel};
     p.Model.AvailableKeyDown();
@@ -403,7 +409,7 @@ TEST(ModifyMode, CancelInTheSaveQuestionKeepsThePuzzle)
               (std::vector<std::string>{kModifyQuestion, "Save current case first?"}));
     EXPECT_EQ(p.Case(), before);
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);
-    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+    EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible);
 }
 
 TEST(ModifyMode, TheModifyChoiceTakesTheDialogsWordListAndUniqueness)
@@ -424,23 +430,23 @@ TEST(ModifyMode, TheModifyChoiceTakesTheDialogsWordListAndUniqueness)
     for (const Case& c : cases) {
         Workflow p;
         bool sizeEnabled = true;
-        p.Prompter.OptionsAnswers = {[&] {
+        p.Host.OptionsAnswers = {[&] {
             p.Model.FormShow();
-            sizeEnabled = p.Model.Options.SizegrpEnabled;
+            sizeEnabled = p.Model.Options().SizegrpEnabled;
             p.Model.SetDicChoice(c.dic);
-            p.Model.Options.UniqueWordsBox = c.unique;
+            p.Edit([&](Game& g) { g.Options.UniqueWordsBox = c.unique; });
             return true;
         }};
         p.Model.OpsGrp1Click(Modify);
         EXPECT_FALSE(sizeEnabled) << c.name;
         EXPECT_EQ(p.State().PuzzleMode, pmModify) << c.name;
-        EXPECT_TRUE(p.Model.SetCurrentBtnVisible) << c.name;
-        EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Change) << c.name;
+        EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible) << c.name;
+        EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Change) << c.name;
         EXPECT_EQ(p.State().Modified, c.modified) << c.name;
         EXPECT_EQ(p.Case().Dictionary, c.dic) << c.name;
         EXPECT_EQ(p.Case().Unique, c.unique) << c.name;
-        EXPECT_EQ(p.Model.DIcSizeLbl, c.dicLabel) << c.name;
-        EXPECT_EQ(p.Model.UniqueLbl, c.uniqueLabel) << c.name;
+        EXPECT_EQ(p.Model.Page().DIcSizeLbl, c.dicLabel) << c.name;
+        EXPECT_EQ(p.Model.Page().UniqueLbl, c.uniqueLabel) << c.name;
         EXPECT_EQ(p.Dic.IsValidWord("zebra"), c.dic == 1) << c.name;
         // The puzzle's letters stay.
         EXPECT_EQ(p.Case().GridLetters, "..B......") << c.name;
@@ -453,13 +459,13 @@ TEST(ModifyMode, TheDialogOpensOnThePuzzlesOwnSettings)
     // Start-up leaves the box unticked and the word list Medium; the default puzzle wants unique
     // words. A Large list chosen and cancelled for a new puzzle must not carry over either.
     Workflow p;
-    p.Prompter.OptionsAnswers = {[&p] {
+    p.Host.OptionsAnswers = {[&p] {
                                      p.Model.SetDicChoice(1);
                                      return false;
                                  },
                                  [&p] {
-                                     EXPECT_EQ(p.Model.Options.DicGrp, 0);
-                                     EXPECT_TRUE(p.Model.Options.UniqueWordsBox);
+                                     EXPECT_EQ(p.Model.Options().DicGrp, 0);
+                                     EXPECT_TRUE(p.Model.Options().UniqueWordsBox);
                                      return true;
                                  }};
     p.Model.OpsGrp1Click(Manual);
@@ -467,17 +473,17 @@ TEST(ModifyMode, TheDialogOpensOnThePuzzlesOwnSettings)
     EXPECT_FALSE(p.State().Modified);
     EXPECT_TRUE(p.Case().Unique);
     EXPECT_EQ(p.Case().Dictionary, 0);
-    EXPECT_EQ(p.Model.UniqueLbl, "All words must be unique");
-    EXPECT_FALSE(p.Model.Dic().IsValidWord("zebra"));   // the Medium list is loaded again
+    EXPECT_EQ(p.Model.Page().UniqueLbl, "All words must be unique");
+    EXPECT_FALSE(p.Dic.IsValidWord("zebra"));   // the Medium list is loaded again
 }
 
 TEST(ModifyMode, TheSizeChoiceIsFreeAgainForTheNextDialog)
 {
     Workflow p;
-    p.Prompter.OptionsAnswers = {[] { return false; }};
+    p.Host.OptionsAnswers = {[] { return false; }};
     p.Model.OpsGrp1Click(Modify);
     p.Model.FormShow();
-    EXPECT_TRUE(p.Model.Options.SizegrpEnabled);
+    EXPECT_TRUE(p.Model.Options().SizegrpEnabled);
 }
 
 TEST(SetCurrent, AShownSolutionBecomesAWhollyHintedPuzzle)
@@ -485,15 +491,15 @@ TEST(SetCurrent, AShownSolutionBecomesAWhollyHintedPuzzle)
     // Declining a new search shows the known solution with an empty box while the puzzle keeps
     // its own pool; making that grid current must not keep the old pool beside nine hints.
     Workflow p;
-    p.Prompter.OptionsAnswers = {[&p] {
-        p.Model.Options.UniqueWordsBox = true;   // as the default puzzle: nothing to save
+    p.Host.OptionsAnswers = {[&p] {
+        p.Edit([&](Game& g) { g.Options.UniqueWordsBox = true; });   // as the default puzzle: nothing to save
         return true;
     }};
     p.Model.OpsGrp1Click(Modify);
     ASSERT_FALSE(p.State().Modified);
     p.Prompter.Answers = {Answer::No};
     p.Model.SearchBtnClick();
-    ASSERT_EQ(p.Model.Available, "");
+    ASSERT_EQ(p.Model.LettersBoxText(), "");
 
     p.Prompter.Log.clear();
     p.Prompter.Answers = {Answer::Yes};
@@ -503,26 +509,26 @@ TEST(SetCurrent, AShownSolutionBecomesAWhollyHintedPuzzle)
     EXPECT_EQ(p.Case().FillLetters, "");
     EXPECT_EQ(p.Case().HintCount, 9);
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);
-    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+    EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible);
 }
 
 TEST(PuzzleSources, GenerateRunsTheGeneratorWithTheDialogsSettings)
 {
     Workflow p;
     ProgramRandom().seed(7);
-    p.Prompter.OptionsAnswers = {[] { return true; }};
+    p.Host.OptionsAnswers = {[] { return true; }};
     for (int i = 0; i < 50; ++i)   // "Keep looking?", should the draws be unlucky
         p.Prompter.Answers.push_back(Answer::Yes);
     p.Folder.Write("PuzzleFile.ini", "[Default]\n[gencase]\n");
     p.Model.OpsGrp1Click(Generate);
     EXPECT_EQ(p.Case().Name, "GenCase2");   // a name the file doesn't hold yet
-    EXPECT_EQ(p.Model.CurrentLbl, "Current Puzzle: GenCase2");
+    EXPECT_EQ(p.Model.Page().CurrentLbl, "Current Puzzle: GenCase2");
     EXPECT_EQ(p.Case().Size, 3);
     EXPECT_EQ(p.Case().Solution.size(), 9u);
     EXPECT_EQ(p.State().PuzzleMode, pmReady);
-    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
-    EXPECT_EQ(p.Model.FrontMemo, GuideMemo::Gen);
-    EXPECT_EQ(p.Model.OpsGrp1Index, -1);
+    EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible);
+    EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Gen);
+    EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1);
     EXPECT_FALSE(p.Model.IsBusy());
 }
 
@@ -539,7 +545,7 @@ TEST(SolveInManualEntry, YesMakesTheGridTheStartBeforeTheSearch)
                                         std::string("ask: ") + kSetCurrentQuestion,
                                         "inform: Solution found"}));
     EXPECT_EQ(p.State().PuzzleMode, pmPlay);
-    EXPECT_FALSE(p.Model.SetCurrentBtnVisible);
+    EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_EQ(p.Case().InitialGrid, ".........");
     EXPECT_TRUE(p.Case().Solution == "TUBERAANY" || p.Case().Solution == "TEAURNBAY")
         << p.Case().Solution;
@@ -568,14 +574,14 @@ TEST(SolveInManualEntry, NoSearchesThePuzzleAsItIsAndClosingTheQuestionSearchesN
         p.Model.SearchBtnClick();
         EXPECT_EQ(p.Prompter.Log, c.log);
         EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
-        EXPECT_TRUE(p.Model.SetCurrentBtnVisible);
+        EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible);
         EXPECT_EQ(p.Case().HintCount, 0);
         if (c.answer == Answer::No) {
             EXPECT_TRUE(p.Case().Solution == "TUBERAANY" || p.Case().Solution == "TEAURNBAY")
                 << p.Case().Solution;
         } else {
             EXPECT_TRUE(p.Case().Solution.empty());
-            EXPECT_EQ(p.Model.Available, "AABENRTUY");
+            EXPECT_EQ(p.Model.LettersBoxText(), "AABENRTUY");
         }
     }
 }
@@ -599,8 +605,10 @@ TEST(LettersBox, ADeclinedKeyNeverReachesTheBox)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Workflow p;
-        p.State().PuzzleMode = c.mode;
-        p.State().Modified = c.modified;
+        p.Edit([&](Game& g) {
+            g.State.PuzzleMode = c.mode;
+            g.State.Modified = c.modified;
+        });
         p.Prompter.Answers.assign(c.answers.begin(), c.answers.end());
         EXPECT_EQ(p.Model.AvailableKeyDown(), c.passes);
         EXPECT_TRUE(p.Prompter.Answers.empty());
@@ -611,7 +619,7 @@ TEST(LettersBox, ADeclinedKeyNeverReachesTheBox)
 TEST(LettersBox, HandlersAreRefusedWhileASearchRuns)
 {
     Workflow p;
-    p.Model.StopPanelVisible = true;
+    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
     p.Model.AvailableKeyDown();
     p.Model.AvailableKeyUp("ZZZZZZZZZ");
     EXPECT_TRUE(p.Prompter.Log.empty());

@@ -1,6 +1,6 @@
 #pragma once
 // The real program for the drivers that run under Xvfb (screenshots, workflow tour): the shipped
-// word lists and a puzzle file in a scratch folder, the main window with its two dialogs,
+// word lists and a puzzle file in a scratch folder, the main window (with its two dialogs),
 // centred, shown and active.
 #include <memory>
 
@@ -16,6 +16,16 @@
 
 namespace quadlex {
 
+// A change of the play state that the walk makes without a handler (a mode to start from, a
+// close without the save question).
+template <class Change>
+void SetState(TForm1& form, Change change)
+{
+    Game g = form.Model().Snapshot();
+    change(g.State);
+    form.Model().Restore(std::move(g));
+}
+
 class DriverWindow {
 public:
     DriverWindow(const QString& dataDir, const char* puzzleFile)
@@ -30,10 +40,7 @@ public:
     // Builds and shows the window; false when it never became exposed and active.
     bool Show()
     {
-        Form = std::make_unique<TForm1>(nullptr, (Folder.path() + "/").toStdString());
-        PuzzleDlg = std::make_unique<TPuzzleDlg>(Form.get());
-        OptionsDlg = std::make_unique<TQuadlexOptionsDlg>(Form->Model(), Form.get());
-        Form->SetDialogs(PuzzleDlg.get(), OptionsDlg.get());
+        Form = std::make_unique<TForm1>((Folder.path() + "/").toStdString());
         QRect frame = Form->frameGeometry();
         frame.moveCenter(Form->screen()->availableGeometry().center());
         Form->move(frame.topLeft());
@@ -43,10 +50,7 @@ public:
     }
 
     QTemporaryDir Folder;
-    // The dialogs are the window's children, so they go before it.
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TPuzzleDlg> PuzzleDlg;
-    std::unique_ptr<TQuadlexOptionsDlg> OptionsDlg;
+    std::unique_ptr<TForm1> Form;   // with its two dialogs
 };
 
 }  // namespace quadlex

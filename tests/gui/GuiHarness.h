@@ -4,6 +4,7 @@
 // dialog and the list dialog to the real ones, with a step that runs while they are shown.
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,38 +25,83 @@ inline const char* const kMediumWords = "any are at bay ear era tea tub tubs urn
 // The Large list has one word more, so a test can tell which list is loaded.
 inline const char* const kLargeWords = "any are at bay ear era tea tub tubs urn zebra\n";
 
-// A scripted prompter that runs the real dialogs when a test asks for it: `DuringOptions` and
-// `DuringPuzzles` run inside the shown dialog (they must close it).
+// A scripted prompter whose queues also answer the window's two dialogs, which the window
+// shows itself: `DuringOptions` and `DuringPuzzles` run inside the real dialog once it is shown
+// (they must close it); `OptionsAnswers` and `PuzzleAnswers` answer it without a click, as the
+// core tests' window does. A dialog with nothing queued is unexpected and closes with Cancel.
 class DialogPrompter : public ScriptedPrompter {
 public:
-    TQuadlexOptionsDlg* Options = nullptr;
-    TPuzzleDlg* Puzzles = nullptr;
     std::deque<std::function<void(TQuadlexOptionsDlg&)>> DuringOptions;
     std::deque<std::function<void(TPuzzleDlg&)>> DuringPuzzles;
+    std::deque<std::function<bool()>> OptionsAnswers;
+    std::deque<std::function<bool(const std::vector<std::string>&, int&)>> PuzzleAnswers;
+};
 
-    bool showOptionsDialog() override
+// Runs the next queued step when one of the window's dialogs is shown.
+class DialogScript : public QObject {
+public:
+    DialogScript(DialogPrompter& prompter, TForm1& form) : m_prompter(prompter), m_form(form)
     {
-        if (DuringOptions.empty() || !Options)
-            return ScriptedPrompter::showOptionsDialog();
-        Log.push_back("options");
-        auto step = std::move(DuringOptions.front());
-        DuringOptions.pop_front();
-        TQuadlexOptionsDlg* dlg = Options;
-        QTimer::singleShot(0, dlg, [dlg, step] { step(*dlg); });
-        return dlg->exec() == QDialog::Accepted;
+        form.OptionsDlg().installEventFilter(this);
+        form.PuzzleDlg().installEventFilter(this);
     }
 
-    bool showPuzzleDialog(const std::vector<std::string>& names, int& selected) override
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (DuringPuzzles.empty() || !Puzzles)
-            return ScriptedPrompter::showPuzzleDialog(names, selected);
-        Log.push_back("puzzles");
-        auto step = std::move(DuringPuzzles.front());
-        DuringPuzzles.pop_front();
-        TPuzzleDlg* dlg = Puzzles;
-        QTimer::singleShot(0, dlg, [dlg, step] { step(*dlg); });
-        return dlg->Run(names, selected);
+        if (event->type() == QEvent::Show) {
+            if (watched == &m_form.OptionsDlg())
+                QTimer::singleShot(0, &m_form.OptionsDlg(), [this] { OptionsShown(); });
+            else if (watched == &m_form.PuzzleDlg())
+                QTimer::singleShot(0, &m_form.PuzzleDlg(), [this] { PuzzlesShown(); });
+        }
+        return QObject::eventFilter(watched, event);
     }
+
+private:
+    void OptionsShown()
+    {
+        TQuadlexOptionsDlg& dlg = m_form.OptionsDlg();
+        m_prompter.Log.push_back("options");
+        if (!m_prompter.DuringOptions.empty()) {
+            auto step = std::move(m_prompter.DuringOptions.front());
+            m_prompter.DuringOptions.pop_front();
+            step(dlg);
+        } else if (!m_prompter.OptionsAnswers.empty()) {
+            auto answer = std::move(m_prompter.OptionsAnswers.front());
+            m_prompter.OptionsAnswers.pop_front();
+            dlg.done(answer() ? QDialog::Accepted : QDialog::Rejected);
+        } else {
+            m_prompter.noteUnexpected("options");
+            dlg.reject();
+        }
+    }
+    void PuzzlesShown()
+    {
+        TPuzzleDlg& dlg = m_form.PuzzleDlg();
+        m_prompter.Log.push_back("puzzles");
+        if (!m_prompter.DuringPuzzles.empty()) {
+            auto step = std::move(m_prompter.DuringPuzzles.front());
+            m_prompter.DuringPuzzles.pop_front();
+            step(dlg);
+        } else if (!m_prompter.PuzzleAnswers.empty()) {
+            auto answer = std::move(m_prompter.PuzzleAnswers.front());
+            m_prompter.PuzzleAnswers.pop_front();
+            std::vector<std::string> names;
+            for (int i = 0; i < dlg.PuzzleList()->count(); ++i)
+                names.push_back(dlg.PuzzleList()->item(i)->text().toStdString());
+            int selected = dlg.PuzzleList()->currentRow();
+            const bool ok = answer(names, selected);
+            dlg.PuzzleList()->setCurrentRow(selected);
+            dlg.done(ok ? QDialog::Accepted : QDialog::Rejected);
+        } else {
+            m_prompter.noteUnexpected("puzzles");
+            dlg.reject();
+        }
+    }
+
+    DialogPrompter& m_prompter;
+    TForm1& m_form;
 };
 
 class GuiWindow {
@@ -63,25 +109,19 @@ public:
     QTemporaryDir Folder;
     DialogPrompter Prompter;
     std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TPuzzleDlg> PuzzleDlg;
-    std::unique_ptr<TQuadlexOptionsDlg> OptionsDlg;
+    std::unique_ptr<DialogScript> Script;
 
     // `medium`/`large`: the word lists' text, or "@" and the name of a shipped list to copy.
     explicit GuiWindow(const char* medium = kMediumWords, const char* large = kLargeWords)
     {
         WriteList("General.Dic", medium);
         WriteList("Full.Dic", large);
-        Form = std::make_unique<TForm1>(&Prompter, Dir().toStdString());
-        PuzzleDlg = std::make_unique<TPuzzleDlg>(Form.get());
-        OptionsDlg = std::make_unique<TQuadlexOptionsDlg>(Form->Model(), Form.get());
-        Form->SetDialogs(PuzzleDlg.get(), OptionsDlg.get());
-        Prompter.Options = OptionsDlg.get();
-        Prompter.Puzzles = PuzzleDlg.get();
+        Form = std::make_unique<TForm1>(Prompter, Prompter, Dir().toStdString());
+        Script = std::make_unique<DialogScript>(Prompter, *Form);
     }
     ~GuiWindow()
     {
-        OptionsDlg.reset();
-        PuzzleDlg.reset();
+        Script.reset();
         Form.reset();
     }
 
@@ -107,7 +147,14 @@ public:
     }
     GridWidget* Grid() const { return Find<GridWidget>("Grid"); }
     MainModel& Model() { return Form->Model(); }
-    TCaserec& Case() { return Form->Model().State.CurrentCase; }
+    const TCaserec& Case() { return Form->Model().Puzzle(); }
+    // A change of the state that no handler makes, for a test's starting position.
+    void Edit(const std::function<void(Game&)>& change)
+    {
+        Game g = Model().Snapshot();
+        change(g);
+        Model().Restore(std::move(g));
+    }
 
     // Typing on the grid: the key of the letter with its character, as a keyboard sends it.
     void Type(const char* letters)
@@ -116,7 +163,7 @@ public:
             QTest::keyClick(Grid(), *p);
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Grid(), key, mods); }
-    void SetCell(int col, int row) { Model().Grid.SetCurrent(col, row); }
+    void SetCell(int col, int row) { Model().GridSelectCell(col, row); }
 
 private:
     void WriteList(const QString& name, const char* words)

@@ -56,7 +56,7 @@ private slots:
     void optionsDialogShowsItsChoices()
     {
         GuiWindow w;
-        TQuadlexOptionsDlg& d = *w.OptionsDlg;
+        TQuadlexOptionsDlg& d = w.Form->OptionsDlg();
         QCOMPARE(d.windowTitle(), QString("Options for new puzzles"));
         QCOMPARE(d.DicGrp()->title(), QString("Word source dictionary"));
         QCOMPARE(Item(d.DicGrp(), 0)->text(), QString("Medium (Faster searches with fewer word choices}"));
@@ -83,8 +83,8 @@ private slots:
             QTest::keyClick(&d, Qt::Key_Escape);
         });
         QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
-        QCOMPARE(w.Model().State.PuzzleMode, pmPlay);   // cancelled
-        QCOMPARE(w.Model().Options.DicGrp, 1);
+        QCOMPARE(w.Model().State().PuzzleMode, pmPlay);   // cancelled
+        QCOMPARE(w.Model().Options().DicGrp, 1);
         QVERIFY(w.Form->Dic().IsValidWord("zebra"));    // the Large list is loaded already
 
         // Shown again it still says Large; Medium reloads the Medium list at once.
@@ -114,8 +114,8 @@ private slots:
             QTest::mouseClick(d.OkButton(), Qt::LeftButton);
         });
         QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
-        QCOMPARE(w.Model().State.PuzzleMode, pmManualEntry);
-        QCOMPARE(w.Model().Grid.ColCount(), 5);
+        QCOMPARE(w.Model().State().PuzzleMode, pmManualEntry);
+        QCOMPARE(w.Model().Grid().ColCount(), 5);
         QCOMPARE(w.Find<QLabel>("GridSizeLbl")->text(), QString("Grid size is 5 x 5"));
         QCOMPARE(w.Find<QLabel>("UniqueLbl")->text(), QString("All words must be unique"));
         // A name of its own: the file holds "New puzzle" already.
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(preselected, 1);   // the current puzzle's section
         QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), QString("Current Puzzle: Third"));
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AABENRTY"));
-        QCOMPARE(w.Model().Grid.Cell(1, 0), std::string("U"));
+        QCOMPARE(w.Model().Grid().Cell(1, 0), 'U');
     }
 
     void listDialogKeys_data()
@@ -344,14 +344,14 @@ private slots:
 
     void busyCursorIsBalanced()
     {
-        QtPrompter prompter;
-        prompter.setBusyCursor(true);
-        prompter.setBusyCursor(true);
+        GuiWindow w;
+        w.Form->setBusyCursor(true);
+        w.Form->setBusyCursor(true);
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        prompter.setBusyCursor(false);
+        w.Form->setBusyCursor(false);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QVERIFY(!prompter.busyCursor());
+        QVERIFY(!w.Form->busyCursor());
     }
 };
 

@@ -179,7 +179,7 @@ int main(int argc, char** argv)
     Shot("modify-mode");
 
     // A key in the letters box during play offers modify mode (No).
-    form.Model().State.PuzzleMode = pmPlay;
+    SetState(form, [](PlayState& s) { s.PuzzleMode = pmPlay; });
     WhenShown<QMessageBox>("letters-box-question", [](QMessageBox* m) { Press(m, QMessageBox::No); });
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, 'x');
@@ -204,7 +204,7 @@ int main(int argc, char** argv)
     Shot("saved");
 
     // Close with unsaved changes: Cancel keeps the window.
-    form.Model().State.Modified = true;
+    SetState(form, [](PlayState& s) { s.Modified = true; });
     WhenShown<QMessageBox>("close-question", [](QMessageBox* m) { Press(m, QMessageBox::Cancel); });
     form.close();
     Shot("after-close-cancel");
@@ -212,6 +212,6 @@ int main(int argc, char** argv)
     QFile saved(window.Folder.path() + "/PuzzleFile.ini");
     if (saved.open(QIODevice::ReadOnly))
         std::printf("PuzzleFile.ini:\n%s\n", saved.readAll().replace("\r", "").constData());
-    form.Model().State.Modified = false;
+    SetState(form, [](PlayState& s) { s.Modified = false; });
     return 0;
 }

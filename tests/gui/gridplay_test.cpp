@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(w.Prompter.Informs,
                  std::vector<std::string>{"You solved it! \r   Congratulations!\rYou have the new high score of 16"});
         QCOMPARE(w.Case().HighScore, 16);
-        QVERIFY(w.Model().State.Modified);
+        QVERIFY(w.Model().State().Modified);
         QCOMPARE(w.Prompter.Beeps, 0);
 
         // Any further key release checks again, now without a new high score.
@@ -97,20 +97,20 @@ private slots:
         QFETCH(QString, pool);
         GuiWindow w;
         if (!solved) {
-            w.Case().Solution.clear();
+            w.Edit([&](Game& g) { g.State.CurrentCase.Solution.clear(); });
             w.Model().ShowCase();
         }
         w.ShowPlay();
         w.SetCell(col, 2);
         QTest::keyClick(w.Grid(), first);
-        const int before = w.Model().State.Score;
+        const int before = w.Model().State().Score;
         w.SetCell(col, 2);
         QTest::keyClick(w.Grid(), second);
 
-        QCOMPARE(w.Model().State.Score - before, delta);
+        QCOMPARE(w.Model().State().Score - before, delta);
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), pool);
-        QCOMPARE(w.Model().Grid.Cell(col, 2), std::string(1, second));
-        QCOMPARE(w.Model().Grid.Col(), col + 1);   // the cursor moved on
+        QCOMPARE(w.Model().Grid().Cell(col, 2), second);
+        QCOMPARE(w.Model().Grid().Col(), col + 1);   // the cursor moved on
         QCOMPARE(w.Prompter.Beeps, 0);
     }
 
@@ -131,13 +131,13 @@ private slots:
         QFETCH(int, delta);
         GuiWindow w;
         if (!solved) {
-            w.Case().Solution.clear();
+            w.Edit([&](Game& g) { g.State.CurrentCase.Solution.clear(); });
             w.Model().ShowCase();
         }
         w.ShowPlay();
         for (int held = 1; held <= 2; ++held) {   // the second time over the letter it placed
             w.SetCell(col, 2);
-            const int before = w.Model().State.Score;
+            const int before = w.Model().State().Score;
             QTest::keyPress(w.Grid(), Qt::Key_A);
             // The desktop repeats a held key as auto-repeated release and press pairs.
             for (int i = 0; i < 10; ++i) {
@@ -147,10 +147,10 @@ private slots:
                 QApplication::sendEvent(w.Grid(), &press);
             }
             QTest::keyRelease(w.Grid(), Qt::Key_A);
-            QCOMPARE(w.Model().State.Score - before, held == 1 ? delta : 0);
+            QCOMPARE(w.Model().State().Score - before, held == 1 ? delta : 0);
             QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AENRTUY"));
-            QCOMPARE(w.Model().Grid.Cell(col, 2), std::string("A"));
-            QCOMPARE(w.Model().Grid.Col(), col + 1);   // moved on once, at the release
+            QCOMPARE(w.Model().Grid().Cell(col, 2), 'A');
+            QCOMPARE(w.Model().Grid().Col(), col + 1);   // moved on once, at the release
         }
         QCOMPARE(w.Prompter.Beeps, 0);
     }
@@ -261,24 +261,24 @@ private slots:
         w.Type("e");                        // +2, cursor to (1,1)
         w.SetCell(0, 1);
         w.Key(Qt::Key_Delete);              // back to the pool; the cursor stays
-        QCOMPARE(w.Model().Grid.Col(), 0);
+        QCOMPARE(w.Model().Grid().Col(), 0);
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AAENRTUY"));
-        QCOMPARE(w.Model().State.Score, 2);  // a right letter of a solved puzzle costs nothing
+        QCOMPARE(w.Model().State().Score, 2);  // a right letter of a solved puzzle costs nothing
         w.Type("a");                         // wrong here: 0, cursor to (1,1)
         w.SetCell(0, 1);
         w.Key(Qt::Key_Space);                // wrong letter off: -1, the cursor advances
-        QCOMPARE(w.Model().State.Score, 1);
-        QCOMPARE(w.Model().Grid.Col(), 1);
+        QCOMPARE(w.Model().State().Score, 1);
+        QCOMPARE(w.Model().Grid().Col(), 1);
         QCOMPARE(w.Case().GridLetters, std::string("..B......"));
 
         w.Type("q");   // not in the pool: beep, nothing placed, the cursor still moves
         QCOMPARE(w.Prompter.Beeps, 1);
-        QCOMPARE(w.Model().Grid.Cell(1, 1), std::string(" "));
-        QCOMPARE(w.Model().Grid.Col(), 2);
+        QCOMPARE(w.Model().Grid().Cell(1, 1), kEmptyCell);
+        QCOMPARE(w.Model().Grid().Col(), 2);
         w.Key(Qt::Key_Return);      // the carriage return is no pool letter either
         w.Key(Qt::Key_Backspace);
         QCOMPARE(w.Prompter.Beeps, 3);
-        QCOMPARE(w.Model().State.Score, 1);
+        QCOMPARE(w.Model().State().Score, 1);
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AAENRTUY"));
     }
 
@@ -312,8 +312,8 @@ private slots:
         w.ShowPlay();
         w.SetCell(col, row);
         w.Key(Qt::Key(key));
-        QCOMPARE(w.Model().Grid.Col(), toCol);
-        QCOMPARE(w.Model().Grid.Row(), toRow);
+        QCOMPARE(w.Model().Grid().Col(), toCol);
+        QCOMPARE(w.Model().Grid().Row(), toRow);
     }
 
     void shiftExtendsTheSelectionAndTabLeaves()
@@ -326,16 +326,16 @@ private slots:
         w.SetCell(1, 0);
         w.Key(Qt::Key_Down, Qt::ShiftModifier);
         w.Key(Qt::Key_Down, Qt::ShiftModifier);
-        const Board::Range sel = w.Model().Grid.Selection();
+        const Board::Range sel = w.Model().Grid().Selection();
         QCOMPARE(sel.Top, 0);
         QCOMPARE(sel.Bottom, 2);
-        QCOMPARE(w.Model().Grid.Row(), 2);
+        QCOMPARE(w.Model().Grid().Row(), 2);
 
         const TCaserec before = w.Case();
         w.Key(Qt::Key_Tab);
         QVERIFY(w.Grid()->hasFocus() == false);
         QCOMPARE(w.Case(), before);
-        QCOMPARE(w.Model().Grid.Row(), 2);
+        QCOMPARE(w.Model().Grid().Row(), 2);
     }
 
     void mouseSelectsCells()
@@ -344,8 +344,8 @@ private slots:
         w.ShowPlay();
         GridWidget* g = w.Grid();
         QTest::mouseClick(g, Qt::LeftButton, {}, g->CellRect(1, 2).center());
-        QCOMPARE(w.Model().Grid.Col(), 1);
-        QCOMPARE(w.Model().Grid.Row(), 2);
+        QCOMPARE(w.Model().Grid().Col(), 1);
+        QCOMPARE(w.Model().Grid().Row(), 2);
         QVERIFY(g->hasFocus());
 
         // A drag from (0,0) to (2,1) selects that range, with the current cell at its end.
@@ -355,14 +355,14 @@ private slots:
                          Qt::NoModifier);
         QApplication::sendEvent(g, &move);
         QTest::mouseRelease(g, Qt::LeftButton, {}, g->CellRect(2, 1).center());
-        const Board::Range sel = w.Model().Grid.Selection();
+        const Board::Range sel = w.Model().Grid().Selection();
         QCOMPARE((std::vector<int>{sel.Left, sel.Top, sel.Right, sel.Bottom}), (std::vector<int>{0, 0, 2, 1}));
-        QCOMPARE(w.Model().Grid.Col(), 2);
-        QCOMPARE(w.Model().Grid.Row(), 1);
+        QCOMPARE(w.Model().Grid().Col(), 2);
+        QCOMPARE(w.Model().Grid().Row(), 1);
 
         // A click outside the cells (the default grid has room for 5 x 5) changes nothing.
         QTest::mouseClick(g, Qt::LeftButton, {}, g->CellRect(4, 4).center());
-        QCOMPARE(w.Model().Grid.Col(), 2);
+        QCOMPARE(w.Model().Grid().Col(), 2);
     }
 
     void manualEntryWaitsForTheWholeLetterSet()
@@ -371,7 +371,7 @@ private slots:
         w.ShowPlay();
         w.Prompter.OptionsAnswers.push_back([] { return true; });   // 3x3, Medium
         QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
-        QCOMPARE(w.Model().State.PuzzleMode, pmManualEntry);
+        QCOMPARE(w.Model().State().PuzzleMode, pmManualEntry);
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isVisible());
 
         w.Grid()->setFocus();
@@ -381,7 +381,7 @@ private slots:
                  (std::vector<std::string>{
                      "Available letters box contains 0 letters\r9 letters must be specified before changing grid",
                      "Available letters box contains 0 letters\r9 letters must be specified before changing grid"}));
-        QCOMPARE(w.Model().Grid.Col(), 0);   // swallowed: the cursor did not move
+        QCOMPARE(w.Model().Grid().Col(), 0);   // swallowed: the cursor did not move
 
         QLineEdit* box = w.Find<QLineEdit>("Available");
         box->setFocus();
@@ -401,7 +401,7 @@ private slots:
         w.SetCell(2, 0);
         QTest::keyClick(w.Grid(), 'b');
         QCOMPARE(w.Prompter.Informs.size(), std::size_t(3));
-        QCOMPARE(w.Model().State.PuzzleMode, pmPlay);
+        QCOMPARE(w.Model().State().PuzzleMode, pmPlay);
         QCOMPARE(w.Case().GridLetters, std::string("..B......"));
         QCOMPARE(box->text(), QString("AAENRTUY"));
     }
@@ -419,7 +419,7 @@ private slots:
                  std::vector<std::string>{
                      "Do you want to switch to modify mode? (Any existing solution will be removed.)"});
         // No: nothing switched, and the declined key never reaches the box.
-        QCOMPARE(w.Model().State.PuzzleMode, pmReady);
+        QCOMPARE(w.Model().State().PuzzleMode, pmReady);
         QCOMPARE(w.Case().Solution, std::string("TUBERAANY"));
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isHidden());
         QCOMPARE(box->text(), QString("AAENRTUY"));
@@ -451,7 +451,7 @@ private slots:
                 QCOMPARE(grid[i], w.Case().Solution[i]);
         QCOMPARE(w.Find<QLineEdit>("Available")->text().size(), 7);
         QCOMPARE(w.Find<QLabel>("ScoreLbl")->text(), QString("Score: -2"));
-        QCOMPARE(w.Model().State.HintCells.size(), std::size_t(1));
+        QCOMPARE(w.Model().State().HintCells.size(), std::size_t(1));
         QVERIFY(w.Prompter.Informs.empty());
     }
 
@@ -471,7 +471,7 @@ private slots:
         }
 
         // Without a known solution every letter is black.
-        w.Case().Solution.clear();
+        w.Edit([&](Game& game) { game.State.CurrentCase.Solution.clear(); });
         g->repaint();
         img = g->grab().toImage();
         for (int col = 0; col < 3; ++col) {
@@ -512,9 +512,9 @@ private slots:
     {
         QFETCH(char, letter);
         GuiWindow w;
-        w.Case().Solution.clear();
+        w.Edit([&](Game& g) { g.State.CurrentCase.Solution.clear(); });
         w.ShowPlay();
-        w.Model().Grid.SetCell(1, 1, std::string(1, letter));
+        w.Edit([&](Game& g) { g.Grid.SetCell(1, 1, letter); });
         GridWidget* g = w.Grid();
         const QRect cell = g->CellRect(1, 1);
         const double middle = InkMiddle(g->grab().toImage(), cell);
@@ -534,7 +534,7 @@ private slots:
         QFETCH(int, sizeChoice);
         GuiWindow w;
         w.ShowPlay();
-        w.Model().Options.Sizegrp = sizeChoice;
+        w.Edit([&](Game& g) { g.Options.Sizegrp = sizeChoice; });
         w.Model().NewBlankPuzzle();
         const int n = sizeChoice + 3;
         GridWidget* g = w.Grid();
@@ -547,7 +547,7 @@ private slots:
         QCOMPARE(g->height(), last.bottom() + 1 + GridWidget::kLineWidth + GridWidget::kBorder);
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n; ++c)
-                QCOMPARE(w.Model().Grid.Cell(c, r), std::string(" "));
+                QCOMPARE(w.Model().Grid().Cell(c, r), kEmptyCell);
     }
 
     void aLargerPuzzleAfterAFittedGridStillShowsEveryCell()
@@ -561,8 +561,9 @@ private slots:
         big.GridLetters = std::string(25, '.');
         big.InitialGrid = big.GridLetters;
         big.FillLetters = "SCONEHAVENINERTNERVEESTER";
-        w.Model().State.CurrentCase = big;
+        w.Edit([&](Game& g) { g.State.CurrentCase = big; });
         w.Model().ShowCase();
+        w.Form->RefreshWindow();   // the window mirrors the model after every handler
         QVERIFY(w.Grid()->rect().contains(w.Grid()->CellRect(4, 4)));
     }
 };

@@ -71,8 +71,8 @@ private slots:
         for (const auto& [name, text] : labels)
             QCOMPARE(w.Find<QLabel>(name)->text(), QString(text));
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AAENRTUY"));
-        QCOMPARE(w.Model().Grid.Cell(2, 0), std::string("B"));
-        QCOMPARE(w.Model().Grid.ColCount(), 3);
+        QCOMPARE(w.Model().Grid().Cell(2, 0), 'B');
+        QCOMPARE(w.Model().Grid().ColCount(), 3);
         QVERIFY(w.Find<QWidget>("StopPanel")->isHidden());
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isHidden());
         QVERIFY(!w.Find<QRadioButton>("OpsGrp1Item0")->group()->checkedButton());
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(entry->isVisible());
         QVERIFY(!play->isVisible());
         QVERIFY(!manual->isChecked());
-        QCOMPARE(w.Model().State.PuzzleMode, pmPlay);
+        QCOMPARE(w.Model().State().PuzzleMode, pmPlay);
 
         // The same item again works, and OK makes a blank puzzle.
         w.Prompter.OptionsAnswers.push_back([] { return true; });
@@ -221,7 +221,7 @@ private slots:
         GuiWindow w;
         w.Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.Form.get()));
-        w.Model().State.Modified = true;
+        w.Edit([&](Game& g) { g.State.Modified = true; });
 
         w.Prompter.Answers.push_back(Answer::Cancel);
         QVERIFY(!w.Form->close());

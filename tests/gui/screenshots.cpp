@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     QTest::keyClick(grid, Qt::Key_Right);
     for (char c : {'e', 'r'})
         QTest::keyClick(grid, c);
-    form.Model().Grid.SetCurrent(1, 2);
+    form.Model().GridSelectCell(1, 2);
     QTest::keyClick(grid, 'a');
     bool ok = Capture(&form, "play.png");
 
@@ -102,6 +102,6 @@ int main(int argc, char** argv)
     });
     form.findChild<QRadioButton*>("OpsGrp1Item0")->click();   // load: the list of saved puzzles
 
-    form.Model().State.Modified = false;   // nothing to ask on the way out
+    SetState(form, [](PlayState& s) { s.Modified = false; });   // nothing to ask on the way out
     return ok ? 0 : 1;
 }

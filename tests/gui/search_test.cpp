@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "GuiHarness.h"
+#include "search/Progress.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -42,7 +43,7 @@ void WatchEnd(GuiWindow& w, const std::string& message, Behind& seen, std::strin
         seen.panelHidden = w.Find<QWidget>("StopPanel")->isHidden();
         seen.time = w.Find<QLabel>("SolvetimeLbl")->text();
         seen.tests = w.Find<QLabel>("LoopLbl")->text();
-        finalTests = FormatTestCount(w.Model().State.TestCount, w.Model().ThousandsSeparator);
+        finalTests = FormatTestCount(w.Model().State().TestCount, w.Model().Page().ThousandsSeparator);
     };
 }
 
@@ -68,15 +69,15 @@ private slots:
         QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"Solution found"});
         QCOMPARE(w.Case().GridLetters, std::string("TUBERAANY"));
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString());
-        QCOMPARE(w.Model().Grid.Cell(0, 2), std::string("A"));
+        QCOMPARE(w.Model().Grid().Cell(0, 2), 'A');
         QVERIFY(w.Find<QWidget>("StopPanel")->isHidden());
-        QVERIFY(!w.Prompter.Busy);
+        QVERIFY(!w.Form->busyCursor());
     }
 
     void stopDuringALongSolve()
     {
         GuiWindow w("@Full.Dic", "@Full.Dic");
-        w.Model().State.CurrentCase = Unsolvable5x5();
+        w.Edit([&](Game& g) { g.State.CurrentCase = Unsolvable5x5(); });
         w.Model().ShowCase();
         w.ShowPlay();
         auto* search = w.Find<QPushButton>("SearchBtn");
@@ -85,7 +86,7 @@ private slots:
 
         QTest::mouseClick(search, Qt::LeftButton);
         QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
-        const std::int64_t whole = w.Model().State.TestCount;
+        const std::int64_t whole = w.Model().State().TestCount;
         QVERIFY(whole > 1000);
 
         // Again, and STOP is clicked from inside the search's message pump.
@@ -118,9 +119,9 @@ private slots:
         QVERIFY(boxReadOnly);
         QVERIFY(gridIgnored);
         QCOMPARE(w.Prompter.Informs.back(), std::string("No solution found"));
-        QVERIFY(w.Model().State.TestCount > 0);
-        QVERIFY2(w.Model().State.TestCount < whole,
-                 qPrintable(QString("%1 of %2 tests").arg(w.Model().State.TestCount).arg(whole)));
+        QVERIFY(w.Model().State().TestCount > 0);
+        QVERIFY2(w.Model().State().TestCount < whole,
+                 qPrintable(QString("%1 of %2 tests").arg(w.Model().State().TestCount).arg(whole)));
         QVERIFY(stop->isHidden());
         QVERIFY(!box->isReadOnly());
         QCOMPARE(w.Case().FillLetters, std::string("AACDEEGGHHIKNOOOPRRSSTTUU"));
@@ -129,11 +130,11 @@ private slots:
     void closingTheWindowEndsARunningSolve()
     {
         GuiWindow w("@Full.Dic", "@Full.Dic");
-        w.Model().State.CurrentCase = Unsolvable5x5();
+        w.Edit([&](Game& g) { g.State.CurrentCase = Unsolvable5x5(); });
         w.Model().ShowCase();
         w.ShowPlay();
         QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);
-        const std::int64_t whole = w.Model().State.TestCount;
+        const std::int64_t whole = w.Model().State().TestCount;
         w.Prompter.Informs.clear();
 
         QTimer pump;
@@ -147,9 +148,9 @@ private slots:
         QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);
         pump.stop();
         QVERIFY(!w.Form->isVisible());
-        QVERIFY(w.Model().State.StopRequested != 0);
+        QVERIFY(w.Model().State().StopRequested != 0);
         QVERIFY(w.Prompter.Informs.empty());   // nothing is said with the window gone
-        QVERIFY(w.Model().State.TestCount < whole);
+        QVERIFY(w.Model().State().TestCount < whole);
     }
 
     void closingTheWindowEndsARunningGeneration()
@@ -179,10 +180,11 @@ private slots:
     {
         GuiWindow w;
         w.ShowPlay();
-        w.Model().DecimalSeparator = '.';
-        w.Model().ThousandsSeparator = ',';
-        w.Model().State.TestCount = 1234567;
-        w.Model().State.StartTime = Now();
+        w.Model().SetSeparators('.', ',');
+        w.Edit([&](Game& g) {
+            g.State.TestCount = 1234567;
+            g.State.StartTime = Now();
+        });
         w.Form->StartTimer();
         QTRY_COMPARE_WITH_TIMEOUT(w.Find<QLabel>("LoopLbl")->text(), QString("Tests= 1,234,567"), 3000);
         w.Form->StopTimer();

@@ -57,10 +57,10 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 std::string Cells(MainModel& m)
 {
     std::string s;
-    for (int r = 0; r < m.Grid.RowCount(); ++r)
-        for (int c = 0; c < m.Grid.ColCount(); ++c) {
-            const std::string& t = m.Grid.Cell(c, r);
-            s += t.empty() || t == " " ? '.' : t[0];
+    for (int r = 0; r < m.Grid().RowCount(); ++r)
+        for (int c = 0; c < m.Grid().ColCount(); ++c) {
+            const char t = m.Grid().Cell(c, r);
+            s += t == kEmptyCell ? '.' : t;
         }
     return s;
 }
@@ -92,7 +92,7 @@ QString Shown(GuiWindow& w)
                  .arg(c.Dictionary)
                  .arg(c.Unique)
                  .arg(c.HighScore)
-                 .arg(int(w.Model().State.PuzzleMode));
+                 .arg(int(w.Model().State().PuzzleMode));
     return parts.join("\n");
 }
 
@@ -109,7 +109,7 @@ void SolveDefaultByHand(GuiWindow& w)
     w.Type("tu");
     w.Key(Qt::Key_Right);
     w.Type("eraany");
-    QVERIFY(w.Model().State.Modified);
+    QVERIFY(w.Model().State().Modified);
     w.Prompter.Log.clear();
     w.Prompter.Questions.clear();
     w.Prompter.Informs.clear();
@@ -245,7 +245,7 @@ private slots:
                                                        : std::vector<std::string>{message.toStdString()});
         QVERIFY(w.Prompter.Unexpected.empty());
         QVERIFY(!w.Find<QRadioButton>("OpsGrp1Item0")->isChecked());
-        QCOMPARE(w.Model().State.PuzzleMode, pmPlay);   // also when nothing was loaded
+        QCOMPARE(w.Model().State().PuzzleMode, pmPlay);   // also when nothing was loaded
         if (!changes) {
             QCOMPARE(Shown(w).section('\n', 0, -2), before.section('\n', 0, -2));
             QVERIFY(!w.Form->Dic().IsValidWord("zebra"));
@@ -261,8 +261,8 @@ private slots:
         QCOMPARE(Cells(w.Model()), std::string(".....P.........."));
         QVERIFY(w.Grid()->rect().contains(w.Grid()->CellRect(3, 3)));
         QCOMPARE(w.Case().HighScore, 7);
-        QCOMPARE(w.Model().Options.DicGrp, 1);
-        QCOMPARE(w.Model().Options.Sizegrp, 1);
+        QCOMPARE(w.Model().Options().DicGrp, 1);
+        QCOMPARE(w.Model().Options().Sizegrp, 1);
         QVERIFY(w.Form->Dic().IsValidWord("zebra"));   // the Large list came with the puzzle
 
         // The loaded puzzle plays at once: P is on the grid, so typing it is refused.
@@ -328,9 +328,9 @@ private slots:
         QVERIFY(w.Find<QTextEdit>("GenMemo")->isVisible());
         QVERIFY(!w.Find<QRadioButton>("OpsGrp1Item1")->isChecked());
         QCOMPARE(w.Form->focusWidget(), static_cast<QWidget*>(w.Grid()));   // the window's focus goes to the grid
-        QCOMPARE(w.Model().State.PuzzleMode, pmReady);
-        QVERIFY(!w.Model().State.Modified);
-        QVERIFY(!w.Prompter.Busy);
+        QCOMPARE(w.Model().State().PuzzleMode, pmReady);
+        QVERIFY(!w.Model().State().Modified);
+        QVERIFY(!w.Form->busyCursor());
 
         // It plays: the right letter next to the hint scores.
         w.SetCell(1, 0);
@@ -381,7 +381,7 @@ private slots:
             QVERIFY(stopClicked && stopShown);
         } else {
             QCOMPARE(w.Prompter.Questions.size(), std::size_t(1));
-            QCOMPARE(w.Model().State.TestCount, std::int64_t(16));
+            QCOMPARE(w.Model().State().TestCount, std::int64_t(16));
         }
         QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
         // The blank puzzle stays, shown as such.
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(w.Find<QLabel>("SolvedLbl")->text(), QString("Solution is Unknown"));
         QCOMPARE(w.Find<QLabel>("UniqueLbl")->text(), QString("All words must be unique"));
         QVERIFY(stop->isHidden());
-        QVERIFY(!w.Prompter.Busy);
+        QVERIFY(!w.Form->busyCursor());
         QVERIFY(!w.Find<QLineEdit>("Available")->isReadOnly());
     }
 
@@ -426,7 +426,7 @@ private slots:
             w.Type(hint.toLatin1().constData());
             pool.remove(pool.indexOf(hint.toUpper()), 1);
             QCOMPARE(w.Find<QLineEdit>("Available")->text(), pool);
-            QCOMPARE(w.Model().State.PuzzleMode, pmPlay);
+            QCOMPARE(w.Model().State().PuzzleMode, pmPlay);
         }
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isVisible());
 
@@ -440,7 +440,7 @@ private slots:
             QCOMPARE(w.Prompter.Questions, questions);
             QCOMPARE(w.Case().InitialGrid, start.toStdString());
             QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isHidden());
-            QVERIFY(w.Model().State.Modified);
+            QVERIFY(w.Model().State().Modified);
         }
         Click(w, "SearchBtn");
         QCOMPARE(w.Prompter.Questions, questions);
@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(w.Find<QLabel>("SolvedLbl")->text(), QString("Solution is Known"));
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString());
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isHidden());
-        QCOMPARE(w.Model().State.PuzzleMode, pmPlay);
+        QCOMPARE(w.Model().State().PuzzleMode, pmPlay);
 
         // Restart shows the starting position made from the grid.
         Click(w, "ResetBtn");
@@ -473,9 +473,9 @@ private slots:
         QCOMPARE(w.Prompter.Informs,
                  std::vector<std::string>{"There must be 9 Available letters + prefilled grid letters\rYou have "
                                           "defined 8 letters, correct and retry"});
-        QCOMPARE(w.Model().State.PuzzleMode, pmManualEntry);
+        QCOMPARE(w.Model().State().PuzzleMode, pmManualEntry);
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isVisible());
-        QVERIFY(!w.Model().State.Modified);
+        QVERIFY(!w.Model().State().Modified);
 
         // The ninth letter, and the button succeeds with no hints.
         TypeInBox(w, "y");
@@ -483,7 +483,7 @@ private slots:
         Click(w, "SetCurrentBtn");
         QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isHidden());
-        QCOMPARE(w.Model().State.PuzzleMode, pmPlay);
+        QCOMPARE(w.Model().State().PuzzleMode, pmPlay);
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AABENRTUY"));
     }
 
@@ -503,8 +503,8 @@ private slots:
         Click(w, "OpsGrp1Item3");
         QVERIFY(sizeLocked);
         QVERIFY(openedOnThePuzzlesRule);
-        QCOMPARE(w.Model().State.PuzzleMode, pmModify);
-        QVERIFY(w.Model().State.Modified);
+        QCOMPARE(w.Model().State().PuzzleMode, pmModify);
+        QVERIFY(w.Model().State().Modified);
         QVERIFY(w.Find<QTextEdit>("ChangeMemo")->isVisible());
         QVERIFY(w.Find<QPushButton>("SetCurrentBtn")->isVisible());
         QCOMPARE(w.Find<QLabel>("DIcSizeLbl")->text(), QString("Large dictionary used"));
@@ -532,7 +532,7 @@ private slots:
                  QByteArray("[Two hints]\nSize=3\nFillLetters=AAENRUY\nGridLetters=T.B......\nSolution=TUBERAANY\n"
                             "Dictionary=1\nUnique=0\nHighscore=0\n"));
         QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), QString("Current Puzzle: Two hints"));
-        QVERIFY(!w.Model().State.Modified);
+        QVERIFY(!w.Model().State().Modified);
 
         // A letter played, then the saved puzzle loaded again: both hints and nothing else.
         w.SetCell(1, 0);
@@ -542,7 +542,7 @@ private slots:
         Click(w, "OpsGrp1Item0");
         QCOMPARE(Cells(w.Model()), std::string("T.B......"));
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AAENRUY"));
-        QCOMPARE(w.Model().State.HintCells, (std::vector<TCell>{{0, 0}, {2, 0}}));
+        QCOMPARE(w.Model().State().HintCells, (std::vector<TCell>{{0, 0}, {2, 0}}));
     }
 
     void savingUnderAName_data()
@@ -650,7 +650,7 @@ private slots:
         QCOMPARE(boxes.Seen.back(), QString("Enter puzzle name|Default"));
         QCOMPARE(boxes.Unexpected, 0);
         QVERIFY(w.Form->isVisible());
-        QVERIFY(w.Model().State.Modified);
+        QVERIFY(w.Model().State().Modified);
         QVERIFY(!QFile::exists(w.Dir() + "PuzzleFile.ini"));
     }
 
@@ -733,7 +733,7 @@ private slots:
         QCOMPARE(w.Prompter.Questions.size(), std::size_t(4));
         QCOMPARE(box->text(), QString("AAENRTUY"));
         QCOMPARE(w.Case().FillLetters, std::string("AAENRTUY"));
-        QCOMPARE(w.Model().State.PuzzleMode, pmReady);
+        QCOMPARE(w.Model().State().PuzzleMode, pmReady);
     }
 
     void saveButtonCancelWritesNothing()
@@ -786,7 +786,7 @@ private slots:
         QVERIFY(w.Prompter.Informs.empty());
         QVERIFY(w.Prompter.Unexpected.empty());   // no dialog was shown
         QCOMPARE(Shown(w), before);
-        QVERIFY(w.Model().State.Modified);
+        QVERIFY(w.Model().State().Modified);
         QCOMPARE(ReadFile(w.Dir() + "PuzzleFile.ini"), file);
         for (int i = 0; i < 4; ++i)
             QVERIFY(!w.Find<QRadioButton>(qPrintable(QString("OpsGrp1Item%1").arg(i)))->isChecked());
@@ -830,7 +830,7 @@ private slots:
         QCOMPARE(w.Prompter.Questions.front(), std::string(kSaveQuestion));
         QCOMPARE(w.Prompter.Questions.size(), std::size_t(answers.size()));
         QVERIFY(w.Prompter.Unexpected.empty());
-        QCOMPARE(w.Model().State.Modified, !closes);
+        QCOMPARE(w.Model().State().Modified, !closes);
         const QString file = w.Dir() + "PuzzleFile.ini";
         QCOMPARE(QFile::exists(file), written);
         // The whole solved grid as the hints only when chosen; the high score it earned either way.

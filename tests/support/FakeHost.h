@@ -1,21 +1,36 @@
 #pragma once
-// A WindowHost for core tests: counts what the rules asked of the window and lets a test run
-// code from inside a message pump (to click STOP during a search, say).
+// A WindowHost for core tests: counts what the rules asked of the window, answers its two
+// dialogs from queues, and lets a test run code from inside a message pump (to click STOP
+// during a search, say). The dialogs are recorded in the prompter's log, in order with the
+// boxes.
+#include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
-#include "app/MainModel.h"
+#include "ScriptedPrompter.h"
+#include "common/WindowHost.h"
 
 namespace quadlex::testing {
 
 class FakeHost : public WindowHost {
 public:
+    explicit FakeHost(ScriptedPrompter& boxes) : m_boxes(boxes) {}
+
     int Refreshes = 0;
     int Pumps = 0;
     int Fits = 0;
     int Focus = 0;
     bool TimerRunning = false;
     int TimerStarts = 0;
+    bool Busy = false;
     std::function<void()> OnPump;
+    // The options dialog: each entry runs while "shown" (it may call the model's handlers) and
+    // returns OK (true) or Cancel.
+    std::deque<std::function<bool()>> OptionsAnswers;
+    // The puzzle list: each entry gets the names and the preselected row; it returns OK and
+    // may change the selection.
+    std::deque<std::function<bool(const std::vector<std::string>&, int&)>> PuzzleAnswers;
 
     void RefreshWindow() override { ++Refreshes; }
     void PumpMessages() override
@@ -32,6 +47,38 @@ public:
     void StopTimer() override { TimerRunning = false; }
     void FocusGrid() override { ++Focus; }
     void FitGridToCells() override { ++Fits; }
+    void setBusyCursor(bool busy) override { Busy = busy; }
+    bool busyCursor() const override { return Busy; }
+
+    bool ShowOptionsDialog() override
+    {
+        m_boxes.Log.push_back("options");
+        if (OptionsAnswers.empty()) {
+            m_boxes.noteUnexpected("options");
+            return false;
+        }
+        auto a = std::move(OptionsAnswers.front());
+        OptionsAnswers.pop_front();
+        return a();
+    }
+
+    bool ShowPuzzleDialog(const std::vector<std::string>& names, int& selected) override
+    {
+        std::string list;
+        for (const auto& n : names)
+            list += (list.empty() ? "" : ",") + n;
+        m_boxes.Log.push_back("puzzles: " + list + "|" + std::to_string(selected));
+        if (PuzzleAnswers.empty()) {
+            m_boxes.noteUnexpected("puzzles");
+            return false;
+        }
+        auto a = std::move(PuzzleAnswers.front());
+        PuzzleAnswers.pop_front();
+        return a(names, selected);
+    }
+
+private:
+    ScriptedPrompter& m_boxes;
 };
 
 }  // namespace quadlex::testing

@@ -1,21 +1,26 @@
 #pragma once
-// A Prompter for tests: answers come from queues prepared by the test, and every text shown is
-// recorded in order. A question with no prepared answer fails the test (so an unexpected box
-// never passes silently) and counts as Cancel.
+// A Prompter for tests, with the file dialog and the busy cursor a word list's loading uses:
+// answers come from queues prepared by the test, and every text shown is recorded in order. A
+// question with no prepared answer counts as Cancel and is reported to OnUnexpected, which the
+// core tests' fixture turns into a failure (so an unexpected box never passes silently); the
+// first one is kept in Unexpected for tests that look.
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/BusyCursor.h"
+#include "common/FileChooser.h"
 #include "common/Prompter.h"
 
 namespace quadlex::testing {
 
-class ScriptedPrompter : public Prompter {
+class ScriptedPrompter : public Prompter, public FileChooser, public BusyCursor {
 public:
     // Everything shown, in order: "inform: ...", "ask: ...", "input: caption|prompt|proposed",
-    // "open: title|initialDir|fileName", "beep", "options", "puzzles: a,b,c|selected".
+    // "open: title|initialDir|fileName", "beep"; a scripted window adds "options" and
+    // "puzzles: a,b,c|selected" for its dialogs.
     std::vector<std::string> Log;
     std::vector<std::string> Informs;
     std::vector<std::string> Questions;
@@ -23,12 +28,6 @@ public:
     std::deque<Answer> Answers;
     std::deque<std::optional<std::string>> InputAnswers;   // nullopt: Cancel
     std::deque<std::optional<std::string>> FileAnswers;    // nullopt: Cancel
-    // The options dialog: each entry runs while "shown" (it may call the model's handlers) and
-    // returns OK (true) or Cancel.
-    std::deque<std::function<bool()>> OptionsAnswers;
-    // The puzzle list: each entry gets the names and the preselected row; it returns OK and
-    // may change the selection.
-    std::deque<std::function<bool(const std::vector<std::string>&, int&)>> PuzzleAnswers;
     // Called from inform and ask, e.g. to click STOP from "inside" a message box.
     std::function<void(const std::string&)> OnShow;
     // When set, message boxes and the input box are the real ones of this prompter (a window
@@ -39,6 +38,7 @@ public:
     bool Busy = false;
     std::vector<FileDialogSpec> FileDialogs;
     std::string Unexpected;   // first prompt that had no scripted answer
+    std::function<void(const std::string&)> OnUnexpected;
 
     void inform(const std::string& text) override
     {
@@ -104,38 +104,13 @@ public:
     void setBusyCursor(bool busy) override { Busy = busy; }
     bool busyCursor() const override { return Busy; }
 
-    bool showOptionsDialog() override
-    {
-        Log.push_back("options");
-        if (OptionsAnswers.empty()) {
-            noteUnexpected("options");
-            return false;
-        }
-        auto a = std::move(OptionsAnswers.front());
-        OptionsAnswers.pop_front();
-        return a();
-    }
-
-    bool showPuzzleDialog(const std::vector<std::string>& names, int& selected) override
-    {
-        std::string list;
-        for (const auto& n : names)
-            list += (list.empty() ? "" : ",") + n;
-        Log.push_back("puzzles: " + list + "|" + std::to_string(selected));
-        if (PuzzleAnswers.empty()) {
-            noteUnexpected("puzzles");
-            return false;
-        }
-        auto a = std::move(PuzzleAnswers.front());
-        PuzzleAnswers.pop_front();
-        return a(names, selected);
-    }
-
-private:
+    // A prompt with no scripted answer: recorded, and reported.
     void noteUnexpected(const std::string& what)
     {
         if (Unexpected.empty())
             Unexpected = what;
+        if (OnUnexpected)
+            OnUnexpected(what);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "app/MainModel.h"
+#include "app/Memo.h"
 
 namespace quadlex {
 

@@ -1,84 +1,82 @@
-// Options for new puzzles: the dialog's handlers and the blank puzzle made from its settings.
-#include "app/MainModel.h"
+#include "app/Options.h"
 
-namespace quadlex {
+#include "app/SaveLoad.h"
+#include "common/Sizes.h"
 
-void MainModel::FormActivate()
-{
-    FormShow();
-}
+namespace quadlex::options {
 
-void MainModel::FormShow()
+void FormShow(Game& g)
 {
     // Shown for "Modify the current puzzle" the size stays fixed even though the mode becomes
     // pmModify only after the dialog closes: GridSize never differs from the shown puzzle.
-    Options.SizegrpEnabled = !(State.PuzzleMode == pmModify || m_optionsForModify);
+    g.Options.SizegrpEnabled = !(g.State.PuzzleMode == pmModify || g.Options.ForModify);
 }
 
-void MainModel::DicGrpClick(int index)
+void DicGrpClick(Game& g, Context& ctx, int index)
 {
-    Options.DicGrp = index;
+    g.Options.DicGrp = index;
     if (index == 0)
-        m_dic.LoadMediumDic();
+        ctx.dic.LoadMediumDic();
     else if (index == 1)
-        m_dic.LoadLargeDic();
+        ctx.dic.LoadLargeDic();
 }
 
-void MainModel::SizegrpClick(int index)
+void SizegrpClick(Game& g, int index)
 {
     // The size takes effect when a new puzzle is made (NewBlankPuzzle), so the working size of
     // the shown puzzle never changes under it.
-    Options.Sizegrp = index;
+    g.Options.Sizegrp = index;
 }
 
-void MainModel::SetDicChoice(int index)
+void UniqueWordsBoxClick(Game& g, bool checked)
+{
+    g.Options.UniqueWordsBox = checked;
+}
+
+void SetDicChoice(Game& g, Context& ctx, int index)
 {
     if (index != 0 && index != 1) {
-        Options.DicGrp = -1;   // no item selected: no handler runs
+        g.Options.DicGrp = -1;   // no item selected: no handler runs
         return;
     }
-    if (index != Options.DicGrp)
-        DicGrpClick(index);
+    if (index != g.Options.DicGrp)
+        DicGrpClick(g, ctx, index);
 }
 
-void MainModel::SetSizeChoice(int index)
+void SetSizeChoice(Game& g, int index)
 {
-    if (index < 0 || index > 2) {
-        Options.Sizegrp = -1;
+    if (index < 0 || index > kMaxGridSize - kMinGridSize) {
+        g.Options.Sizegrp = -1;
         return;
     }
-    if (index != Options.Sizegrp)
-        SizegrpClick(index);
+    if (index != g.Options.Sizegrp)
+        SizegrpClick(g, index);
 }
 
-void MainModel::NewBlankPuzzle()
+void NewBlankPuzzle(Game& g, Context& ctx)
 {
-    TCaserec& c = State.CurrentCase;
-    const int size = (Options.Sizegrp >= 0 ? Options.Sizegrp : 0) + 3;
-    State.GridSize = size;
+    TCaserec& c = g.Puzzle();
+    const int size = (g.Options.Sizegrp >= 0 ? g.Options.Sizegrp : 0) + kMinGridSize;
+    g.State.GridSize = size;
     c.Size = size;
-    c.Dictionary = Options.DicGrp;
-    c.Unique = Options.UniqueWordsBox;
+    c.Dictionary = g.Options.DicGrp;
+    c.Unique = g.Options.UniqueWordsBox;
     c.FillLetters.clear();
     c.GridLetters.assign(static_cast<std::size_t>(size * size), '.');
     c.Solution.clear();
-    State.Score = 0;
     c.HighScore = 0;
     c.HintCount = 0;
     c.InitialGrid = c.GridLetters;
-    Grid.SetSize(size, size);
-    m_host.FitGridToCells();
-    for (int r = 0; r < size; ++r)
-        for (int col = 0; col < size; ++col)
-            Grid.SetCell(col, r, " ");
-    State.HintCells.clear();
-    State.Score = 0;
+    g.Grid.SetSize(size, size);
+    ctx.host.FitGridToCells();
+    g.Grid.Clear();
+    g.State.HintCells.clear();
+    g.State.Score = 0;
     // A new puzzle is none of the file's: it gets a name of its own, so that a save can't
     // replace a stored one unasked.
-    c.Name = NewPuzzleName("New puzzle");
-    State.LoadedFrom.clear();
-    State.SavedTo.clear();
-    m_host.RefreshWindow();
+    c.Name = saveload::NewPuzzleName(g, "New puzzle");
+    g.State.LoadedFrom.clear();
+    g.State.SavedTo.clear();
 }
 
-}  // namespace quadlex
+}  // namespace quadlex::options

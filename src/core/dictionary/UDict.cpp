@@ -73,8 +73,11 @@ std::string ExecutableDir()
     return WithSeparator(exe.parent_path().string());
 }
 
-TDic::TDic(Prompter& prompter, std::string exeDir)
-    : m_prompter(prompter), m_exeDir(WithSeparator(exeDir.empty() ? ExecutableDir() : exeDir))
+TDic::TDic(Prompter& prompter, FileChooser& files, BusyCursor& cursor, std::string exeDir)
+    : m_prompter(prompter),
+      m_files(files),
+      m_cursor(cursor),
+      m_exeDir(WithSeparator(exeDir.empty() ? ExecutableDir() : exeDir))
 {
     m_dialog.title = "Select a dictionary";
     m_dialog.defaultExt = "*.dic";
@@ -172,7 +175,7 @@ void TDic::AppendEntry(std::string_view prevWord, std::string_view word, bool ma
 
 std::optional<std::string> TDic::ShowDicDialog()
 {
-    std::optional<std::string> chosen = m_prompter.openFile(m_dialog);
+    std::optional<std::string> chosen = m_files.openFile(m_dialog);
     if (chosen)
         m_dialog.fileName = *chosen;
     return chosen;
@@ -193,13 +196,13 @@ void TDic::LoadDicFile(std::string FileName)
         m_prompter.inform(notFound);   // nothing to read: the cursor is left alone
         return;
     }
-    const bool wasBusy = m_prompter.busyCursor();
-    m_prompter.setBusyCursor(true);
+    const bool wasBusy = m_cursor.busyCursor();
+    m_cursor.setBusyCursor(true);
     std::string contents;
     std::string error;
     const ReadOutcome read = ReadRegularFile(FileName, kMaxFileSize, contents, error);
     if (read != ReadOutcome::Read) {
-        m_prompter.setBusyCursor(wasBusy);
+        m_cursor.setBusyCursor(wasBusy);
         m_prompter.inform(read == ReadOutcome::Missing
                               ? notFound
                               : "Dictionary file " + QuotedPath(FileName) + " could not be read\r" + error);
@@ -210,12 +213,12 @@ void TDic::LoadDicFile(std::string FileName)
     } catch (const std::bad_alloc&) {
         m_store = std::string();
         m_spans = std::vector<Span>();
-        m_prompter.setBusyCursor(wasBusy);
+        m_cursor.setBusyCursor(wasBusy);
         m_prompter.inform("Dictionary file " + QuotedPath(FileName) + " could not be read\r" +
                           std::strerror(ENOMEM));
         return;
     }
-    m_prompter.setBusyCursor(wasBusy);
+    m_cursor.setBusyCursor(wasBusy);
 }
 
 void TDic::LoadDicBuffer(std::string contents)

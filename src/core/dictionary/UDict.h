@@ -8,13 +8,17 @@
 // Entry: a header byte (bit 7 always set; bits 6, 5, 4 the marks A, B, C; bits 3..0 SharedLen,
 // the letters shared with the previous word) followed by the rest of the word.
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/BusyCursor.h"
+#include "common/FileChooser.h"
 #include "common/Prompter.h"
 
 namespace quadlex {
@@ -30,7 +34,16 @@ class TDic {
 public:
     // `exeDir` is the folder the program runs from, with or without a trailing separator
     // (default: the running executable's folder). Reads nothing from disk.
-    explicit TDic(Prompter& prompter, std::string exeDir = {});
+    // `prompter` reports what can't be loaded, `files` asks for a list that is not where Dic.ini
+    // says, `cursor` shows that a list is being read.
+    TDic(Prompter& prompter, FileChooser& files, BusyCursor& cursor, std::string exeDir = {});
+    // The same with one object that is all three (the command line's prompter, the tests').
+    template <class User>
+        requires std::derived_from<User, Prompter> && std::derived_from<User, FileChooser> &&
+                 std::derived_from<User, BusyCursor>
+    explicit TDic(User& user, std::string exeDir = {}) : TDic(user, user, user, std::move(exeDir))
+    {
+    }
 
     // Loading. The old words are gone once a load starts, whether or not it succeeds.
     void LoadDicFile(std::string FileName);
@@ -89,6 +102,8 @@ public:
 
 private:
     Prompter& m_prompter;
+    FileChooser& m_files;
+    BusyCursor& m_cursor;
     std::array<std::int32_t, 27> m_letterIndex{};
     bool m_indexStale = true;
     std::int32_t m_maxWordLen = 0;

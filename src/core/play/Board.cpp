@@ -8,10 +8,10 @@ void Board::SetSize(int cols, int rows)
 {
     cols = std::max(cols, 0);
     rows = std::max(rows, 0);
-    std::vector<std::string> cells(static_cast<std::size_t>(cols * rows));
+    std::string cells(static_cast<std::size_t>(cols * rows), kEmptyCell);
     for (int r = 0; r < std::min(rows, m_rows); ++r)
         for (int c = 0; c < std::min(cols, m_cols); ++c)
-            cells[static_cast<std::size_t>(r * cols + c)] = std::move(m_cells[static_cast<std::size_t>(r * m_cols + c)]);
+            cells[static_cast<std::size_t>(r * cols + c)] = m_cells[static_cast<std::size_t>(r * m_cols + c)];
     m_cells = std::move(cells);
     m_cols = cols;
     m_rows = rows;
@@ -23,25 +23,29 @@ void Board::SetSize(int cols, int rows)
     m_anchorRow = clampRow(m_anchorRow);
 }
 
-const std::string& Board::Cell(int col, int row) const
+char Board::Cell(int col, int row) const
 {
-    static const std::string empty;
     if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)
-        return empty;
+        return kEmptyCell;
     return m_cells[static_cast<std::size_t>(row * m_cols + col)];
 }
 
-void Board::SetCell(int col, int row, std::string text)
+void Board::SetCell(int col, int row, char ch)
 {
     if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)
         return;
-    m_cells[static_cast<std::size_t>(row * m_cols + col)] = std::move(text);
+    m_cells[static_cast<std::size_t>(row * m_cols + col)] = ch == '\0' ? kEmptyCell : ch;
+}
+
+void Board::Clear()
+{
+    std::fill(m_cells.begin(), m_cells.end(), kEmptyCell);
 }
 
 char Board::LetterAt(int col, int row) const
 {
-    const std::string& text = Cell(col, row);
-    return !text.empty() && text[0] >= 'A' && text[0] <= 'Z' ? text[0] : '\0';
+    const char ch = Cell(col, row);
+    return ch >= 'A' && ch <= 'Z' ? ch : '\0';
 }
 
 void Board::SetCurrent(int col, int row, bool extend)
@@ -83,16 +87,6 @@ bool Board::KeyReleased(int key)
         return false;
     m_held.erase(it);
     return true;
-}
-
-Ink CellInk(const Board& board, int col, int row, const std::string& solution, int n)
-{
-    if (solution.empty())
-        return Ink::Plain;
-    const std::string& text = board.Cell(col, row);
-    const auto pos = static_cast<std::size_t>(row * n + col);
-    return !text.empty() && n > 0 && col < n && pos < solution.size() && text[0] == solution[pos] ? Ink::Right
-                                                                                                    : Ink::Wrong;
 }
 
 }  // namespace quadlex

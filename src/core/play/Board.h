@@ -1,12 +1,16 @@
 #pragma once
-// Board: the play grid's own state, without pixels: column and row counts, the text of every
-// cell, the current cell, the selected range (from an anchor to the current cell) and the keys
-// held down on it. The grid widget paints it and forwards keys; the rules read and write it as
-// the grid control.
+// Board: the play grid's own state, without pixels: column and row counts, the character of
+// every cell, the current cell, the selected range (from an anchor to the current cell) and the
+// keys held down on it. The grid widget paints it and forwards keys; the rules read and write
+// it as the grid control.
 #include <string>
 #include <vector>
 
 namespace quadlex {
+
+// What an empty cell holds. A blank, so that a row read off the grid with an empty cell in it
+// is never a word.
+inline constexpr char kEmptyCell = ' ';
 
 class Board {
 public:
@@ -16,15 +20,16 @@ public:
 
     Board() { SetSize(3, 3); }
 
-    // New cells get an empty text; the current cell and the anchor are kept inside the grid.
+    // New cells are empty; the current cell and the anchor are kept inside the grid.
     void SetSize(int cols, int rows);
     int ColCount() const { return m_cols; }
     int RowCount() const { return m_rows; }
 
     // Out-of-range cells read as empty and ignore writes.
-    const std::string& Cell(int col, int row) const;
-    void SetCell(int col, int row, std::string text);
-    // The first character of the cell's text when it is 'A'..'Z', else 0.
+    char Cell(int col, int row) const;
+    void SetCell(int col, int row, char ch);
+    void Clear();   // every cell empty
+    // The cell's character when it is 'A'..'Z', else 0.
     char LetterAt(int col, int row) const;
 
     int Col() const { return m_col; }
@@ -51,16 +56,10 @@ public:
 private:
     int m_cols = 0;
     int m_rows = 0;
-    std::vector<std::string> m_cells;   // row-major
+    std::string m_cells;   // row-major
     int m_col = 0, m_row = 0;
     int m_anchorCol = 0, m_anchorRow = 0;
     std::vector<int> m_held;   // keys whose press the grid received and whose release is due
 };
-
-// How a cell's text is inked: Plain without a known solution, else Right when its first
-// character is the solution's letter at row × n + column, Wrong otherwise (an empty cell is
-// Wrong, which shows nothing).
-enum class Ink { Plain, Right, Wrong };
-Ink CellInk(const Board& board, int col, int row, const std::string& solution, int n);
 
 }  // namespace quadlex

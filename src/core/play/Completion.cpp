@@ -1,22 +1,15 @@
-// The completion check after every key release on the grid, the dictionary test of a full grid,
-// and the hint button.
-#include "app/MainModel.h"
+// A full grid is checked against the solution and the word list; hints place the solution's
+// letters one at a time.
+#include "play/Completion.h"
 
 #include <algorithm>
 
 #include "common/Random.h"
+#include "play/Show.h"
 
-namespace quadlex {
+namespace quadlex::completion {
 
 namespace {
-
-// An empty cell text stands for an empty cell just as the blank does, so that it can never
-// shorten a word into a valid one.
-std::string CellText(const Board& grid, int col, int row)
-{
-    const std::string& text = grid.Cell(col, row);
-    return text.empty() ? std::string(" ") : text;
-}
 
 // The first position in reading order whose letter differs from the solution's, or npos.
 std::size_t FirstWrongLetter(const TCaserec& c, std::size_t cells)
@@ -45,89 +38,87 @@ const char* const kValidButMoved = "You found a valid grid! \r   Congratulations
 
 }  // namespace
 
-void MainModel::CheckCompletion()
+void CheckCompletion(Game& g, Context& ctx)
 {
-    TCaserec& c = State.CurrentCase;
+    TCaserec& c = g.Puzzle();
     if (!c.FillLetters.empty())
         return;
-    const auto cells = static_cast<std::size_t>(State.GridSize * State.GridSize);
+    const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (cells > 0 && c.Solution.size() == cells) {
         // The high score counts for any full grid with a known solution, right or not.
         std::string highScore;
-        if (State.Score > c.HighScore) {
-            highScore = "\rYou have the new high score of " + std::to_string(State.Score);
-            c.HighScore = State.Score;
-            State.Modified = true;
+        if (g.State.Score > c.HighScore) {
+            highScore = "\rYou have the new high score of " + std::to_string(g.State.Score);
+            c.HighScore = g.State.Score;
+            g.State.Modified = true;
         }
         if (c.GridLetters == c.Solution) {
-            m_host.RefreshWindow();   // the last letter shows behind the message
-            m_prompter.inform("You solved it! \r   Congratulations!" + highScore);
-        } else if (AllWordsValid()) {
+            ctx.prompter.inform("You solved it! \r   Congratulations!" + highScore);
+        } else if (AllWordsValid(g, ctx.dic)) {
             if (MovesAStartingLetter(c))
-                m_prompter.inform(kValidButMoved);
-            else if (m_prompter.ask("You have a valid solution which doesn't match previous "
-                                    "solution\rReplace previous?",
-                                    Buttons::YesNo) == Answer::Yes)
+                ctx.prompter.inform(kValidButMoved);
+            else if (ctx.prompter.ask("You have a valid solution which doesn't match previous "
+                                      "solution\rReplace previous?",
+                                      Buttons::YesNo) == Answer::Yes)
                 c.Solution = c.GridLetters;
         }
         return;
     }
-    if (AllWordsValid()) {
+    if (AllWordsValid(g, ctx.dic)) {
         if (MovesAStartingLetter(c)) {
-            m_prompter.inform(kValidButMoved);
+            ctx.prompter.inform(kValidButMoved);
             return;
         }
-        m_prompter.inform("You found a solution! \r   Congratulations!");
+        ctx.prompter.inform("You found a solution! \r   Congratulations!");
         c.Solution = c.GridLetters;
-        ShowSolvedLabel();
-        m_host.RefreshWindow();
+        show::ShowSolvedLabel(g);
     }
 }
 
-bool MainModel::AllWordsValid()
+bool AllWordsValid(const Game& g, TDic& dic)
 {
-    const int n = State.GridSize;
-    for (int col = 0; col < n; ++col) {
+    // An empty cell reads as a blank (so does one off the board), so it can never shorten a
+    // word into a valid one.
+    const int n = g.State.GridSize;
+    auto line = [&](int fixed, bool column) {
         std::string word;
-        for (int row = 0; row < n; ++row)
-            word += CellText(Grid, col, row);
-        if (!m_dic.IsValidWord(word))
+        for (int i = 0; i < n; ++i)
+            word += column ? g.Grid.Cell(fixed, i) : g.Grid.Cell(i, fixed);
+        return word;
+    };
+    for (int col = 0; col < n; ++col)
+        if (!dic.IsValidWord(line(col, true)))
             return false;
-    }
-    for (int row = 0; row < n; ++row) {
-        std::string word;
-        for (int col = 0; col < n; ++col)
-            word += CellText(Grid, col, row);
-        if (!m_dic.IsValidWord(word))
+    for (int row = 0; row < n; ++row)
+        if (!dic.IsValidWord(line(row, false)))
             return false;
-    }
     return true;
 }
 
-void MainModel::HintBrnClick()
+void HintBrnClick(Game& g, Context& ctx)
 {
     // Refused while a search runs: the search would write its result over the hinted puzzle.
-    if (IsBusy())
+    if (g.IsBusy())
         return;
-    const TCaserec& c = State.CurrentCase;
+    const TCaserec& c = g.Puzzle();
     // A full grid still has a hint to give when one of its letters is wrong: taking it back.
-    const auto cells = static_cast<std::size_t>(State.GridSize * State.GridSize);
+    const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (c.Solution.empty() || (c.FillLetters.empty() && FirstWrongLetter(c, cells) == std::string::npos)) {
-        m_prompter.inform("Hints are only available for solved puzzles");
+        ctx.prompter.inform("Hints are only available for solved puzzles");
         return;
     }
-    State.PuzzleMode = pmPlay;
-    GiveHint();
+    g.State.PuzzleMode = pmPlay;
+    GiveHint(g, ctx);
     // The hint that places the last letter finishes the puzzle as a typed one would.
-    CheckCompletion();
+    CheckCompletion(g, ctx);
 }
 
-void MainModel::GiveHint()
+void GiveHint(Game& g, Context& ctx)
 {
-    TCaserec& c = State.CurrentCase;
-    const auto cells = static_cast<std::size_t>(State.GridSize * State.GridSize);
+    TCaserec& c = g.Puzzle();
+    const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (cells == 0 || c.Solution.size() != cells) {
-        m_prompter.inform("Cannot pre-fill, solution not yet calculated");
+        ctx.prompter.inform("Cannot pre-fill, solution not yet calculated");
         return;
     }
 
@@ -136,13 +127,13 @@ void MainModel::GiveHint()
         c.FillLetters += c.GridLetters[p];
         SortLetters(c.FillLetters);
         c.GridLetters[p] = '.';
-        --State.Score;
-        RefreshBoard();
+        --g.State.Score;
+        show::RefreshBoard(g);
         return;
     }
 
-    State.GridSize = c.Size;
-    const int n = State.GridSize;
+    g.State.GridSize = c.Size;
+    const int n = g.State.GridSize;
     if (n > 0 && !c.FillLetters.empty()) {
         const auto drawn = static_cast<std::size_t>(
             ProgramRandom().below(static_cast<int>(c.FillLetters.size())));
@@ -153,15 +144,15 @@ void MainModel::GiveHint()
                 continue;
             const TCell cell{static_cast<std::int32_t>(i) % n, static_cast<std::int32_t>(i) / n};
             // A cell is a hint at most once, also when a wrong hint letter was taken back above.
-            if (std::find(State.HintCells.begin(), State.HintCells.end(), cell) == State.HintCells.end())
-                State.HintCells.push_back(cell);
+            if (std::find(g.State.HintCells.begin(), g.State.HintCells.end(), cell) == g.State.HintCells.end())
+                g.State.HintCells.push_back(cell);
             c.GridLetters[i] = letter;
             c.FillLetters.erase(drawn, 1);
-            --State.Score;
+            --g.State.Score;
             break;
         }
     }
-    RefreshBoard();
+    show::RefreshBoard(g);
 }
 
-}  // namespace quadlex
+}  // namespace quadlex::completion

@@ -2,7 +2,7 @@
 // The puzzle file's record format: one section per puzzle, named by the puzzle, with the keys
 // Size, FillLetters, GridLetters, Solution, Dictionary, Unique and Highscore. Reading checks a
 // stored puzzle the way loading does; writing stores one in key order through the INI layer.
-// The main window's load and save workflows (MainModel::LoadPuzzle, SavePuzzle, ...) use these.
+// The main window's load and save workflows (app/SaveLoad) use these.
 #include <string>
 #include <utility>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
-#include "app/Theme.h"
+#include "common/Theme.h"
 
 namespace quadlex {
 
@@ -147,6 +147,31 @@ void LettersEdit::keyReleaseEvent(QKeyEvent* event)
         return;
     if (OnKeyUp)
         OnKeyUp(text());
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+                  const QColor& colour)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    if (colour.isValid()) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        l->setPalette(pal);
+    }
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    return b;
 }
 
 }  // namespace quadlex

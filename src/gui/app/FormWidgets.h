@@ -104,4 +104,9 @@ private:
     bool m_fitting = false;  // the font is being changed by fitText, not by the window
 };
 
+// A plain-text label at (`x`, `y`), sized to its text, in `colour` when one is given.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+                  const QColor& colour = QColor());
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+
 }  // namespace quadlex

@@ -8,9 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/U_QuadlexOptionsDlg.h"
-#include "puzzle/U_PuzzleDlg.h"
-
 namespace quadlex {
 
 namespace {
@@ -18,17 +15,6 @@ namespace {
 QString Shown(const std::string& text) { return QString::fromStdString(DisplayText(text)); }
 
 }  // namespace
-
-QtPrompter::~QtPrompter()
-{
-    setBusyCursor(false);
-}
-
-void QtPrompter::setDialogs(TPuzzleDlg* puzzleDlg, TQuadlexOptionsDlg* optionsDlg)
-{
-    m_puzzleDlg = puzzleDlg;
-    m_optionsDlg = optionsDlg;
-}
 
 QWidget* QtPrompter::DialogParent() const
 {
@@ -112,27 +98,6 @@ std::optional<std::string> QtPrompter::openFile(const FileDialogSpec& request)
 void QtPrompter::beep()
 {
     QApplication::beep();
-}
-
-void QtPrompter::setBusyCursor(bool busy)
-{
-    if (busy == m_busy)
-        return;
-    m_busy = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
-bool QtPrompter::showOptionsDialog()
-{
-    return m_optionsDlg && m_optionsDlg->exec() == QDialog::Accepted;
-}
-
-bool QtPrompter::showPuzzleDialog(const std::vector<std::string>& names, int& selected)
-{
-    return m_puzzleDlg && m_puzzleDlg->Run(names, selected);
 }
 
 }  // namespace quadlex

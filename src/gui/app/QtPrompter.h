@@ -2,24 +2,20 @@
 // QtPrompter: the program's questions and messages as Qt dialogs. Message boxes carry the exact
 // texts (a "\r" is a line break) and closing one counts as Cancel; the input box returns
 // nothing on Cancel; the dictionary file dialog shows the title, folder, filters and kept
-// file name it is given; the two dialogs of the main window run modally.
+// file name it is given.
 #include <QPointer>
 #include <QWidget>
 
+#include "common/FileChooser.h"
 #include "common/Prompter.h"
 
 namespace quadlex {
 
-class TPuzzleDlg;
-class TQuadlexOptionsDlg;
-
-class QtPrompter : public Prompter {
+class QtPrompter : public Prompter, public FileChooser {
 public:
     explicit QtPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
-    ~QtPrompter() override;
 
     void setParentWindow(QWidget* parent) { m_parent = parent; }
-    void setDialogs(TPuzzleDlg* puzzleDlg, TQuadlexOptionsDlg* optionsDlg);
 
     void inform(const std::string& text) override;
     Answer ask(const std::string& text, Buttons buttons) override;
@@ -27,10 +23,6 @@ public:
                                      const std::string& proposed) override;
     std::optional<std::string> openFile(const FileDialogSpec& request) override;
     void beep() override;
-    void setBusyCursor(bool busy) override;
-    bool busyCursor() const override { return m_busy; }
-    bool showOptionsDialog() override;
-    bool showPuzzleDialog(const std::vector<std::string>& names, int& selected) override;
 
     // The name filters of the file dialog, in order ("Dictionaries (*.dic)", ...).
     static QStringList NameFilters(const FileDialogSpec& request);
@@ -41,9 +33,6 @@ private:
     QWidget* DialogParent() const;
 
     QPointer<QWidget> m_parent;
-    QPointer<TPuzzleDlg> m_puzzleDlg;
-    QPointer<TQuadlexOptionsDlg> m_optionsDlg;
-    bool m_busy = false;
 };
 
 }  // namespace quadlex

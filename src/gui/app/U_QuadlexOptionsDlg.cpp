@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "app/FormWidgets.h"
-#include "app/Theme.h"
+#include "common/Theme.h"
 #include "app/MainModel.h"
 
 namespace quadlex {
@@ -90,14 +90,14 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
 
     // Only a real change of a choice runs its handler; MirrorOptions blocks these signals.
     connect(m_dicButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked && id != m_model.Options.DicGrp)
+        if (checked && id != m_model.Options().DicGrp)
             m_model.DicGrpClick(id);
     });
     connect(m_sizeButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked && id != m_model.Options.Sizegrp)
+        if (checked && id != m_model.Options().Sizegrp)
             m_model.SizegrpClick(id);
     });
-    connect(m_unique, &QCheckBox::toggled, this, [this](bool on) { m_model.Options.UniqueWordsBox = on; });
+    connect(m_unique, &QCheckBox::toggled, this, [this](bool on) { m_model.UniqueWordsBoxClick(on); });
 
     MirrorOptions();
 }
@@ -107,7 +107,7 @@ void TQuadlexOptionsDlg::MirrorOptions()
     const QSignalBlocker blockDic(m_dicButtons);
     const QSignalBlocker blockSize(m_sizeButtons);
     const QSignalBlocker blockUnique(m_unique);
-    const OptionsState& o = m_model.Options;
+    const OptionsState& o = m_model.Options();
     SelectButton(m_dicButtons, o.DicGrp);
     SelectButton(m_sizeButtons, o.Sizegrp);
     m_unique->setChecked(o.UniqueWordsBox);

@@ -2,7 +2,7 @@
 // TQuadlexOptionsDlg: "Options for new puzzles". Shows the model's three settings (word list,
 // size, unique words) and hands every real change of a choice to the model at once: a word list
 // chosen here is loaded even if the dialog is then cancelled. The settings live in the model
-// (MainModel::Options); the dialog mirrors them each time it is shown.
+// (MainModel::Options()); the dialog mirrors them each time it is shown.
 #include <QDialog>
 
 class QButtonGroup;

@@ -16,9 +16,10 @@
 
 #include "app/FormWidgets.h"
 #include "app/HelpTexts.h"
+#include "app/Memo.h"
 #include "app/QtPrompter.h"
-#include "app/Theme.h"
 #include "app/U_QuadlexOptionsDlg.h"
+#include "common/Theme.h"
 #include "play/GridWidget.h"
 #include "puzzle/U_PuzzleDlg.h"
 
@@ -60,31 +61,6 @@ char LocaleChar(const QString& s, char fallback)
     return u < 128 ? static_cast<char>(u) : fallback;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
-                  const QColor& colour = QColor())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    if (colour.isValid()) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        l->setPalette(pal);
-    }
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    return b;
-}
-
 void SetLabel(QLabel* label, const std::string& text)
 {
     const QString t = QString::fromStdString(text);
@@ -96,12 +72,18 @@ void SetLabel(QLabel* label, const std::string& text)
 
 }  // namespace
 
-TForm1::TForm1(Prompter* prompter, const std::string& exeDir, QWidget* parent)
+TForm1::TForm1(const std::string& exeDir, QWidget* parent) : TForm1(nullptr, nullptr, exeDir, parent) {}
+
+TForm1::TForm1(Prompter& prompter, FileChooser& files, const std::string& exeDir, QWidget* parent)
+    : TForm1(&prompter, &files, exeDir, parent)
+{
+}
+
+TForm1::TForm1(Prompter* prompter, FileChooser* files, const std::string& exeDir, QWidget* parent)
     : QWidget(parent),
-      m_qtPrompter(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
-      m_prompter(prompter ? *prompter : *m_qtPrompter),
-      m_dic(m_prompter, exeDir),
-      m_model(m_prompter, *this, m_dic)
+      m_qtPrompter(prompter && files ? nullptr : std::make_unique<QtPrompter>(this)),
+      m_dic(prompter ? *prompter : *m_qtPrompter, files ? *files : *m_qtPrompter, *this, exeDir),
+      m_model(prompter ? *prompter : *m_qtPrompter, *this, m_dic)
 {
     setObjectName("Form1");
     setWindowTitle("Quadlex, Version 3.01");
@@ -114,8 +96,7 @@ TForm1::TForm1(Prompter* prompter, const std::string& exeDir, QWidget* parent)
                        : QUrl::fromUserInput(address);
 
     const QLocale locale;
-    m_model.DecimalSeparator = LocaleChar(locale.decimalPoint(), '.');
-    m_model.ThousandsSeparator = LocaleChar(locale.groupSeparator(), ',');
+    m_model.SetSeparators(LocaleChar(locale.decimalPoint(), '.'), LocaleChar(locale.groupSeparator(), ','));
 
     m_pages = new PageControl(this);
     m_pages->setObjectName("PageControl1");
@@ -142,6 +123,7 @@ TForm1::TForm1(Prompter* prompter, const std::string& exeDir, QWidget* parent)
 
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
+    BuildDialogs();
 
     // FormCreate: the layout steps around the model's own start-up steps.
     for (QTextEdit* memo : m_guideMemos)
@@ -155,7 +137,10 @@ TForm1::TForm1(Prompter* prompter, const std::string& exeDir, QWidget* parent)
     Mirror();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    setBusyCursor(false);
+}
 
 void TForm1::BuildIntroPage()
 {
@@ -189,7 +174,46 @@ void TForm1::BuildPlayPage()
     m_dicSizeLbl = MakeLabel(page, "DIcSizeLbl", " dictionary used", 32, 66, Arial(20), maroon);
     m_uniqueLbl = MakeLabel(page, "UniqueLbl", "Duplicate words are allowed", 32, 93, Arial(23), maroon);
     m_gridSizeLbl = MakeLabel(page, "GridSizeLbl", "Grid size is 3 x 3", 32, 120, Arial(20), maroon);
+    BuildSourceGroup(page);
 
+    MakeLabel(page, "Label3", "Use these letters to fill  in grid words", 33, 296, Arial(17));
+    MakeLabel(page, "Label1", "Available Letters", 40, 320, Arial(17));
+
+    m_available = new LettersEdit(page);
+    m_available->setObjectName("Available");
+    m_available->setGeometry(33, 344, 352, 32);
+    m_available->setFont(Arial(20, true));
+    m_available->setContextMenuPolicy(Qt::NoContextMenu);   // letters arrive as key strokes only
+    m_available->OnKeyDown = [this] {
+        bool passes = true;
+        Handle([&] { passes = m_model.AvailableKeyDown(); });
+        return passes;
+    };
+    m_available->OnKeyUp = [this](const QString& text) {
+        m_model.AvailableKeyUp(text.toStdString());
+        // The sorted text goes back into the box even when the model's copy did not change.
+        const QString sorted = QString::fromStdString(m_model.LettersBoxText());
+        if (m_available->text() != sorted)
+            m_available->setText(sorted);
+        m_shownAvailable = m_model.LettersBoxText();
+        Mirror();
+    };
+
+    m_grid = new GridWidget(m_model, page);
+    m_grid->setGeometry(32, 416, 273, 257);
+    m_grid->AfterHandler = [this] { Mirror(); };
+
+    m_scoreLbl = MakeLabel(page, "ScoreLbl", "Score: 0", 344, 408, Arial(33));
+    m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", "0:00:00", 368, 624, Arial(17));
+    m_loopLbl = MakeLabel(page, "LoopLbl", "0", 368, 648, Arial(17));
+    BuildButtons(page);
+    BuildGuideMemos(page);
+    BuildStopPanel(page);
+    m_pages->addTab(m_playPage, "Play");
+}
+
+void TForm1::BuildSourceGroup(QWidget* page)
+{
     m_opsGrp1 = new QGroupBox("Select puzzle source", page);
     m_opsGrp1->setObjectName("OpsGrp1");
     m_opsGrp1->setGeometry(32, 160, 433, 129);
@@ -203,76 +227,34 @@ void TForm1::BuildPlayPage()
         m_opsButtons->addButton(b, i);
     }
     // The group is a row of command buttons: the model clears the choice after each one.
-    connect(m_opsButtons, &QButtonGroup::idClicked, this, [this](int id) {
-        m_model.OpsGrp1Click(id);
-        Mirror();
-    });
+    connect(m_opsButtons, &QButtonGroup::idClicked, this,
+            [this](int id) { Handle([&] { m_model.OpsGrp1Click(id); }); });
+}
 
-    MakeLabel(page, "Label3", "Use these letters to fill  in grid words", 33, 296, Arial(17));
-    MakeLabel(page, "Label1", "Available Letters", 40, 320, Arial(17));
-
-    m_available = new LettersEdit(page);
-    m_available->setObjectName("Available");
-    m_available->setGeometry(33, 344, 352, 32);
-    m_available->setFont(Arial(20, true));
-    m_available->setContextMenuPolicy(Qt::NoContextMenu);   // letters arrive as key strokes only
-    m_available->OnKeyDown = [this] {
-        const bool passes = m_model.AvailableKeyDown();
-        Mirror();
-        return passes;
-    };
-    m_available->OnKeyUp = [this](const QString& text) {
-        m_model.AvailableKeyUp(text.toStdString());
-        // The sorted text goes back into the box even when the model's copy did not change.
-        const QString sorted = QString::fromStdString(m_model.Available);
-        if (m_available->text() != sorted)
-            m_available->setText(sorted);
-        m_shownAvailable = m_model.Available;
-        Mirror();
-    };
-
+void TForm1::BuildButtons(QWidget* page)
+{
     m_hintBtn = MakeButton(page, "HintBrn", "Add a hint", {32, 384, 193, 25});
-    connect(m_hintBtn, &QPushButton::clicked, this, [this] {
-        m_model.HintBrnClick();
-        Mirror();
-    });
-
-    m_grid = new GridWidget(m_model, page);
-    m_grid->setGeometry(32, 416, 273, 257);
-    m_grid->AfterHandler = [this] { Mirror(); };
-
-    m_scoreLbl = MakeLabel(page, "ScoreLbl", "Score: 0", 344, 408, Arial(33));
+    connect(m_hintBtn, &QPushButton::clicked, this, [this] { Handle([&] { m_model.HintBrnClick(); }); });
 
     m_searchBtn = new WrapButton("Let the program solve the current puzzle", page);
     m_searchBtn->setObjectName("SearchBtn");
     m_searchBtn->setGeometry(368, 536, 193, 81);
     m_searchBtn->setFont(Arial(20, true));
-    connect(m_searchBtn, &QPushButton::clicked, this, [this] {
-        m_model.SearchBtnClick();
-        Mirror();
-    });
-
-    m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", "0:00:00", 368, 624, Arial(17));
-    m_loopLbl = MakeLabel(page, "LoopLbl", "0", 368, 648, Arial(17));
+    connect(m_searchBtn, &QPushButton::clicked, this, [this] { Handle([&] { m_model.SearchBtnClick(); }); });
 
     m_resetBtn = MakeButton(page, "ResetBtn", "Restart current puzzle", {640, 504, 185, 25});
     m_saveBtn = MakeButton(page, "SaveBtn", "Save current puzzle...", {640, 544, 185, 26});
     m_setCurrentBtn = MakeButton(page, "SetCurrentBtn", "Set as current puzzle", {640, 592, 185, 25});
     m_setCurrentBtn->setFont(Arial(17, true));
     m_setCurrentBtn->hide();
-    connect(m_resetBtn, &QPushButton::clicked, this, [this] {
-        m_model.ResetBtnClick();
-        Mirror();
-    });
-    connect(m_saveBtn, &QPushButton::clicked, this, [this] {
-        m_model.SaveBtnClick();
-        Mirror();
-    });
-    connect(m_setCurrentBtn, &QPushButton::clicked, this, [this] {
-        m_model.SetCurrentBtnClick();
-        Mirror();
-    });
+    connect(m_resetBtn, &QPushButton::clicked, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
+    connect(m_saveBtn, &QPushButton::clicked, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
+    connect(m_setCurrentBtn, &QPushButton::clicked, this,
+            [this] { Handle([&] { m_model.SetCurrentBtnClick(); }); });
+}
 
+void TForm1::BuildGuideMemos(QWidget* page)
+{
     const char* memoNames[] = {"PlayMemo", "GenMemo", "ChangeMemo", "NewMemo"};
     const char* memoTexts[] = {help::PlayGuidelines, help::GenerateGuidelines, help::ModifyGuidelines,
                                help::ManualEntryGuidelines};
@@ -287,7 +269,10 @@ void TForm1::BuildPlayPage()
         ReflowMemo(memo);
         m_guideMemos[i] = memo;
     }
+}
 
+void TForm1::BuildStopPanel(QWidget* page)
+{
     m_stopPanel = new ClickLabel("STOP", page);
     m_stopPanel->setObjectName("StopPanel");
     m_stopPanel->setGeometry(840, 576, 241, 89);
@@ -301,21 +286,37 @@ void TForm1::BuildPlayPage()
     m_stopPanel->setPalette(stopPal);
     m_stopPanel->hide();
     connect(m_stopPanel, &ClickLabel::clicked, this, [this] { m_model.StopPanelClick(); });
-
-    m_pages->addTab(m_playPage, "Play");
 }
 
-void TForm1::SetDialogs(TPuzzleDlg* puzzleDlg, TQuadlexOptionsDlg* optionsDlg)
+void TForm1::BuildDialogs()
 {
-    m_puzzleDlg = puzzleDlg;
-    m_optionsDlg = optionsDlg;
+    m_puzzleDlg = new TPuzzleDlg(this);
+    m_optionsDlg = new TQuadlexOptionsDlg(m_model, this);
     // A dialog opens in the middle of a handler: the window shows what the handler has done so
     // far (the chosen workflow's guidelines in front) while the dialog is up.
-    for (QDialog* dlg : std::initializer_list<QDialog*>{puzzleDlg, optionsDlg})
-        if (dlg)
-            dlg->installEventFilter(this);
-    if (m_qtPrompter)
-        m_qtPrompter->setDialogs(puzzleDlg, optionsDlg);
+    for (QDialog* dlg : std::initializer_list<QDialog*>{m_puzzleDlg, m_optionsDlg})
+        dlg->installEventFilter(this);
+}
+
+bool TForm1::ShowOptionsDialog()
+{
+    return m_optionsDlg->exec() == QDialog::Accepted;
+}
+
+bool TForm1::ShowPuzzleDialog(const std::vector<std::string>& names, int& selected)
+{
+    return m_puzzleDlg->Run(names, selected);
+}
+
+void TForm1::setBusyCursor(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 QString TForm1::BannerText() const
@@ -328,7 +329,7 @@ QString TForm1::BannerText() const
 
 void TForm1::Mirror()
 {
-    const MainModel& m = m_model;
+    const PlayPage& m = m_model.Page();
     SetLabel(m_currentLbl, m.CurrentLbl);
     SetLabel(m_solvedLbl, m.SolvedLbl);
     SetLabel(m_dicSizeLbl, m.DIcSizeLbl);
@@ -344,7 +345,7 @@ void TForm1::Mirror()
         m_available->setText(QString::fromStdString(m.Available));
         m_shownAvailable = m.Available;
     }
-    m_available->setReadOnly(m.IsBusy());
+    m_available->setReadOnly(m_model.IsBusy());
 
     m_grid->EnsureCellsVisible();
     m_grid->update();
@@ -417,8 +418,7 @@ void TForm1::StaticText1Click()
 
 void TForm1::FormActivate()
 {
-    if (m_optionsDlg)
-        m_optionsDlg->move(pos());
+    m_optionsDlg->move(pos());
     m_model.FormActivate();
 }
 
@@ -452,7 +452,9 @@ void TForm1::SetMemoMargins(QTextEdit* memo, int left, int top, int right, int b
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!m_model.FormCloseQuery()) {
+    bool mayClose = false;
+    Handle([&] { mayClose = m_model.FormCloseQuery(); });
+    if (!mayClose) {
         event->ignore();
         return;
     }

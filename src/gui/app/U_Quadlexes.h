@@ -1,8 +1,9 @@
 #pragma once
-// TForm1: the main window. It owns the dictionary and the main model, builds the introduction
-// and play pages, turns Qt events into the model's handlers and mirrors the model into the
-// widgets after each handler and whenever the model asks (WindowHost). It holds no rule of its
-// own beyond the layout: every decision is the model's.
+// TForm1: the main window. It owns the dictionary, the main model and its two dialogs, builds
+// the introduction and play pages, turns Qt events into the model's handlers and mirrors the
+// model into the widgets once after each handler and whenever the model asks (WindowHost: before
+// a message box, during a search). It holds no rule of its own beyond the layout: every
+// decision is the model's.
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -11,6 +12,9 @@
 #include <string>
 
 #include "app/MainModel.h"
+#include "common/FileChooser.h"
+#include "common/Prompter.h"
+#include "common/WindowHost.h"
 #include "dictionary/UDict.h"
 
 class QButtonGroup;
@@ -33,17 +37,18 @@ class WrapButton;
 class TForm1 : public QWidget, public WindowHost {
     Q_OBJECT
 public:
-    // `prompter`: where questions go (nullptr: Qt message boxes and dialogs); `exeDir`: the
-    // folder the program runs from (empty: the executable's). Construction runs FormCreate:
-    // the word list is loaded and the default puzzle shown, with the introduction in front.
-    explicit TForm1(Prompter* prompter = nullptr, const std::string& exeDir = {},
-                    QWidget* parent = nullptr);
+    // `exeDir`: the folder the program runs from (empty: the executable's). Construction runs
+    // FormCreate: the word list is loaded and the default puzzle shown, with the introduction
+    // in front. Questions and the file dialog are Qt's boxes, or `prompter` and `files`.
+    explicit TForm1(const std::string& exeDir = {}, QWidget* parent = nullptr);
+    TForm1(Prompter& prompter, FileChooser& files, const std::string& exeDir = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    const MainModel& Model() const { return m_model; }
     MainModel& Model() { return m_model; }
     TDic& Dic() { return m_dic; }
-    // The two dialogs, created after the main window; the Qt prompter runs them.
-    void SetDialogs(TPuzzleDlg* puzzleDlg, TQuadlexOptionsDlg* optionsDlg);
+    TPuzzleDlg& PuzzleDlg() { return *m_puzzleDlg; }
+    TQuadlexOptionsDlg& OptionsDlg() { return *m_optionsDlg; }
 
     // Where the banner points and what it says.
     QUrl WebAddress() const { return m_webAddress; }
@@ -56,6 +61,10 @@ public:
     void StopTimer() override;
     void FocusGrid() override;
     void FitGridToCells() override;
+    bool ShowOptionsDialog() override;
+    bool ShowPuzzleDialog(const std::vector<std::string>& names, int& selected) override;
+    void setBusyCursor(bool busy) override;
+    bool busyCursor() const override { return m_busy; }
 
     // Handlers of the window itself.
     void PageControl1Change(int index);
@@ -74,17 +83,31 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Null `prompter` and `files`: the window's own Qt boxes.
+    TForm1(Prompter* prompter, FileChooser* files, const std::string& exeDir, QWidget* parent);
     void BuildIntroPage();
     void BuildPlayPage();
+    void BuildSourceGroup(QWidget* page);
+    void BuildButtons(QWidget* page);
+    void BuildGuideMemos(QWidget* page);
+    void BuildStopPanel(QWidget* page);
+    void BuildDialogs();
+    // Runs a handler of the model, then mirrors the model once.
+    template <class Handler>
+    void Handle(Handler handler)
+    {
+        handler();
+        Mirror();
+    }
     // Copies the model into the widgets.
     void Mirror();
 
     std::unique_ptr<QtPrompter> m_qtPrompter;   // only when no prompter was given
-    Prompter& m_prompter;
+    bool m_busy = false;
     TDic m_dic;
     MainModel m_model;
     QUrl m_webAddress;
-    TPuzzleDlg* m_puzzleDlg = nullptr;
+    TPuzzleDlg* m_puzzleDlg = nullptr;            // children of the window
     TQuadlexOptionsDlg* m_optionsDlg = nullptr;
     std::string m_shownAvailable;   // the letters-box text last copied from the model
 

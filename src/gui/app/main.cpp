@@ -1,10 +1,8 @@
-// Program entry: the application, the main window and its two dialogs, the event loop.
+// Program entry: the application, the main window (with its two dialogs), the event loop.
 #include <QScreen>
 
 #include "app/QuadlexApplication.h"
-#include "app/U_QuadlexOptionsDlg.h"
 #include "app/U_Quadlexes.h"
-#include "puzzle/U_PuzzleDlg.h"
 
 int main(int argc, char** argv)
 {
@@ -12,9 +10,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Quadlex");
 
     quadlex::TForm1 form;   // FormCreate: word list, default puzzle, introduction in front
-    quadlex::TPuzzleDlg puzzleDlg(&form);
-    quadlex::TQuadlexOptionsDlg optionsDlg(form.Model(), &form);
-    form.SetDialogs(&puzzleDlg, &optionsDlg);
 
     if (const QScreen* screen = form.screen()) {
         QRect frame = form.frameGeometry();

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "app/MainModel.h"
-#include "app/Theme.h"
+#include "common/Theme.h"
+#include "play/CellInk.h"
+#include "play/Keys.h"
 
 namespace quadlex {
 
@@ -28,7 +30,7 @@ QColor GridWidget::lineColor() { return Theme::Current().gridLine; }
 
 QSize GridWidget::CellsExtent() const
 {
-    const Board& b = m_model.Grid;
+    const Board& b = m_model.Grid();
     return {b.ColCount() * kPitch + 2 * kBorder, b.RowCount() * kPitch + 2 * kBorder};
 }
 
@@ -58,7 +60,7 @@ bool GridWidget::CellAt(const QPoint& pos, int& col, int& row) const
         return false;
     col = x / kPitch;
     row = y / kPitch;
-    return col < m_model.Grid.ColCount() && row < m_model.Grid.RowCount();
+    return col < m_model.Grid().ColCount() && row < m_model.Grid().RowCount();
 }
 
 void GridWidget::paintEvent(QPaintEvent*)
@@ -86,7 +88,7 @@ void GridWidget::paintEvent(QPaintEvent*)
     p.drawLine(outer.right() - 1, outer.top() + 1, outer.right() - 1, outer.bottom() - 1);
     p.setClipRect(outer.adjusted(kBorder, kBorder, -kBorder, -kBorder));
 
-    const Board& b = m_model.Grid;
+    const Board& b = m_model.Grid();
     const int right = kBorder + b.ColCount() * kPitch - 1;
     const int bottom = kBorder + b.RowCount() * kPitch - 1;
     p.setPen(lineColor());
@@ -97,26 +99,25 @@ void GridWidget::paintEvent(QPaintEvent*)
 
     for (int r = 0; r < b.RowCount(); ++r)
         for (int c = 0; c < b.ColCount(); ++c)
-            GridDrawCell(p, c, r, CellRect(c, r), hasFocus() && c == b.Col() && r == b.Row());
+            GridDrawCell(p, c, r, CellRect(c, r), hasFocus());
 }
 
 void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, bool focused)
 {
-    p.fillRect(rect, focused ? focusColor() : palette().color(QPalette::Base));
+    const CellLook look = CellInk(m_model.Snapshot(), col, row);
+    p.fillRect(rect, focused && look.current ? focusColor() : palette().color(QPalette::Base));
     p.setPen(lineColor());
     p.drawRect(rect.adjusted(0, 0, -1, -1));
-
-    const std::string& text = m_model.Grid.Cell(col, row);
-    if (text.empty())
+    if (look.letter == 0)
         return;
     const Theme& theme = Theme::Current();
     QColor ink = theme.inkPlain;
-    switch (CellInk(m_model.Grid, col, row, m_model.State.CurrentCase.Solution, m_model.State.GridSize)) {
+    switch (look.ink) {
     case Ink::Plain: break;
     case Ink::Right: ink = theme.inkRight; break;
     case Ink::Wrong: ink = theme.inkWrong; break;
     }
-    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString shown = QString(QLatin1Char(look.letter));
     const QFontMetrics fm(font());
     p.setFont(font());
     p.setPen(ink);
@@ -133,29 +134,29 @@ int GridWidget::VirtualKey(const QKeyEvent& e)
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
         return '0' + (k - Qt::Key_0);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 112 + (k - Qt::Key_F1);
+        return vk::F1 + (k - Qt::Key_F1);
     switch (k) {
     case Qt::Key_Backspace: return vk::Back;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backtab: return vk::Tab;
     case Qt::Key_Return:
     case Qt::Key_Enter: return vk::Return;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Shift: return vk::Shift;
+    case Qt::Key_Control: return vk::Control;
+    case Qt::Key_Alt: return vk::Alt;
+    case Qt::Key_Pause: return vk::Pause;
+    case Qt::Key_CapsLock: return vk::CapsLock;
+    case Qt::Key_Escape: return vk::Escape;
     case Qt::Key_Space: return vk::Space;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
+    case Qt::Key_PageUp: return vk::PageUp;
+    case Qt::Key_PageDown: return vk::PageDown;
+    case Qt::Key_End: return vk::End;
+    case Qt::Key_Home: return vk::Home;
     case Qt::Key_Left: return vk::Left;
     case Qt::Key_Up: return vk::Up;
     case Qt::Key_Right: return vk::Right;
     case Qt::Key_Down: return vk::Down;
-    case Qt::Key_Insert: return 45;
+    case Qt::Key_Insert: return vk::Insert;
     case Qt::Key_Delete: return vk::Delete;
     default: return 0;
     }
@@ -178,54 +179,37 @@ char GridWidget::KeyChar(const QKeyEvent& e)
     return u < 256 ? static_cast<char>(u) : '?';
 }
 
+input::KeyEvent GridWidget::Translate(const QKeyEvent& event, bool release)
+{
+    input::KeyEvent e;
+    e.release = release;
+    e.key = event.key();
+    e.autoRepeat = event.isAutoRepeat();
+    e.code = VirtualKey(event);
+    e.ch = release ? '\0' : KeyChar(event);
+    e.extend = event.modifiers() & Qt::ShiftModifier;
+    return e;
+}
+
 void GridWidget::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    if (!m_model.Grid.KeyPressed(event->key(), event->isAutoRepeat()))
-        return;
-    int key = VirtualKey(*event);
-    const int down = key;
-    m_model.GridKeyDown(key);
-    if (key != 0)
-        Navigate(down, event->modifiers() & Qt::ShiftModifier);
-    if (char ch = KeyChar(*event))
-        m_model.GridKeyPress(ch);
-    Handled();
+    if (m_model.GridKeyEvent(Translate(*event, false)))
+        Handled();
 }
 
 void GridWidget::keyReleaseEvent(QKeyEvent* event)
 {
     event->accept();
-    // A held key repeats its press only; the release comes once, when the key is let go. A
-    // release whose press closed a message box is not a stroke here: the completion check
-    // would only bring the box back.
-    if (event->isAutoRepeat() || !m_model.Grid.KeyReleased(event->key()))
-        return;
-    m_model.GridKeyUp(VirtualKey(*event));
-    Handled();
-}
-
-void GridWidget::Navigate(int key, bool extend)
-{
-    Board& b = m_model.Grid;
-    switch (key) {
-    case vk::Up: b.MoveUp(extend); break;
-    case vk::Down: b.MoveDown(extend); break;
-    case vk::Left: b.SetCurrent(b.Col() - 1, b.Row(), extend); break;
-    case vk::Right: b.SetCurrent(b.Col() + 1, b.Row(), extend); break;
-    case 36: b.SetCurrent(0, b.Row(), extend); break;                   // Home
-    case 35: b.SetCurrent(b.ColCount() - 1, b.Row(), extend); break;    // End
-    case 33: b.SetCurrent(b.Col(), 0, extend); break;                   // Page Up
-    case 34: b.SetCurrent(b.Col(), b.RowCount() - 1, extend); break;    // Page Down
-    default: break;   // a letter would open an in-cell editor, which this grid does not have
-    }
+    if (m_model.GridKeyEvent(Translate(*event, true)))
+        Handled();
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* event)
 {
     int col = 0, row = 0;
     if (event->button() == Qt::LeftButton && CellAt(event->position().toPoint(), col, row)) {
-        m_model.Grid.SetCurrent(col, row, event->modifiers() & Qt::ShiftModifier);
+        m_model.GridSelectCell(col, row, event->modifiers() & Qt::ShiftModifier);
         Handled();
     }
     QWidget::mousePressEvent(event);
@@ -235,8 +219,8 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event)
 {
     int col = 0, row = 0;
     if ((event->buttons() & Qt::LeftButton) && CellAt(event->position().toPoint(), col, row) &&
-        (col != m_model.Grid.Col() || row != m_model.Grid.Row())) {
-        m_model.Grid.SetCurrent(col, row, true);
+        (col != m_model.Grid().Col() || row != m_model.Grid().Row())) {
+        m_model.GridSelectCell(col, row, true);
         Handled();
     }
 }
@@ -250,7 +234,7 @@ void GridWidget::focusInEvent(QFocusEvent* event)
 void GridWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    m_model.Grid.ForgetKeys();
+    m_model.GridFocusLost();
     update();
 }
 

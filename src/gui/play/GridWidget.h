@@ -1,12 +1,14 @@
 #pragma once
-// GridWidget: the play grid on screen. It paints the main model's board cell by cell
-// (GridDrawCell: the focused cell sky blue while the grid has the focus, letters coloured
-// against the known solution) and turns Qt's key press and release into the model's key
-// handlers (GridKeyDown, GridKeyPress, GridKeyUp), doing the grid's own navigation for the keys
-// that key down leaves alone. It keeps no editor and no scroll bars: the cells, the current
-// cell and the selection are the model's Board.
+// GridWidget: the play grid on screen, a painter and a key translator. It paints the main
+// model's board cell by cell from CellInk (GridDrawCell: the current cell sky blue while the
+// grid has the focus, letters coloured against the known solution) and turns Qt's key press
+// and release into the model's one key event (MainModel::GridKeyEvent), which runs the whole
+// stroke. It keeps no editor and no scroll bars: the cells, the current cell and the selection
+// are the model's Board.
 #include <QWidget>
 #include <functional>
+
+#include "play/Input.h"
 
 class QKeyEvent;
 class QPainter;
@@ -34,8 +36,8 @@ public:
     void EnsureCellsVisible();
     QRect CellRect(int col, int row) const;
 
-    // The desktop's virtual-key code of a key (0 for keys the grid's table has no use for), and
-    // the character the stroke types (0: none).
+    // The virtual-key code of a key (play/Keys.h; 0 for keys the grid's table has no use for),
+    // and the character the stroke types (0: none).
     static int VirtualKey(const QKeyEvent& event);
     static char KeyChar(const QKeyEvent& event);
 
@@ -54,8 +56,7 @@ protected:
 private:
     void GridDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool focused);
     bool CellAt(const QPoint& pos, int& col, int& row) const;
-    // The grid's own handling of a key that key down did not swallow.
-    void Navigate(int key, bool extend);
+    static input::KeyEvent Translate(const QKeyEvent& event, bool release);
     void Handled();
 
     MainModel& m_model;

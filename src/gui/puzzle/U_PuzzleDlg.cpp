@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/Theme.h"
+#include "common/Theme.h"
 #include "common/Text.h"
 
 namespace quadlex {

@@ -1,4 +1,4 @@
-#include "app/Theme.h"
+#include "common/Theme.h"
 
 namespace quadlex {
 

@@ -1,40 +1,8 @@
-// The busy state, the STOP panel and the one-second progress display shared by both searches.
-#include "app/MainModel.h"
+#include "search/Progress.h"
 
 #include <cmath>
 
 namespace quadlex {
-
-void MainModel::ShowStopPanel()
-{
-    StopPanelVisible = true;
-    m_host.RefreshWindow();
-    m_host.PumpMessages();   // the panel is drawn before the search starts
-    m_prompter.setBusyCursor(true);
-}
-
-void MainModel::HideStopPanel()
-{
-    StopPanelVisible = false;
-    m_prompter.setBusyCursor(false);
-    m_host.RefreshWindow();   // gone from the screen before a message about the search shows
-}
-
-void MainModel::FormClose()
-{
-    if (!IsBusy())
-        return;
-    m_searchUnwatched = true;
-    StopPanelClick();
-}
-
-void MainModel::Timer1Timer()
-{
-    const double seconds = (Now() - State.StartTime) * 86400.0;
-    SolvetimeLbl = FormatSolveTime(seconds, DecimalSeparator);
-    LoopLbl = FormatTestCount(State.TestCount, ThousandsSeparator);
-    m_host.RefreshWindow();
-}
 
 std::string FormatSolveTime(double seconds, char decimalSeparator)
 {

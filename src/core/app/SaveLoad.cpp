@@ -1,0 +1,272 @@
+#include "app/SaveLoad.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/Options.h"
+#include "common/Text.h"
+#include "play/Show.h"
+#include "puzzle/IniFile.h"
+#include "puzzle/PuzzleFile.h"
+
+namespace quadlex::saveload {
+
+namespace {
+
+// Why the file can't hold `name` as a section, or empty when it can.
+std::string NameProblem(const std::string& name)
+{
+    if (name.empty())
+        return "The puzzle name must not be empty.";
+    if (name.find(']') != std::string::npos)
+        return "The puzzle name must not contain ']'.";
+    if (name.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+        return "The puzzle name must not contain a line break.";
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    if (blank(name.front()) || blank(name.back()))
+        return "The puzzle name must not begin or end with a blank.";
+    return {};
+}
+
+const char* const kSaveCaption = "Save current puzzle";
+
+bool Holds(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::any_of(names.begin(), names.end(), [&name](const std::string& n) { return SameIniName(n, name); });
+}
+
+// Whether `name` is an entry of the file that holds another puzzle than the current one.
+bool HoldsOtherPuzzle(const Game& g, const IniFile& file, const std::string& name)
+{
+    if (SameIniName(name, g.State.LoadedFrom) || SameIniName(name, g.State.SavedTo))
+        return false;
+    return Holds(file.SectionNames(), name);
+}
+
+// The save's warnings (grid letters that become hints, no known solution) and the answer to
+// them; Yes when there is nothing to warn of.
+Answer AskSaveAnyway(const TCaserec& c, Context& ctx)
+{
+    std::string warning;
+    const int onGrid = CountLetters(c.GridLetters);
+    if (onGrid > c.HintCount)
+        warning = std::to_string(onGrid) + " current grid letters will be saved as hints.";
+    if (c.Solution.empty())
+        warning += "\rSolution not known. ";
+    return warning.empty() ? Answer::Yes : ctx.prompter.ask(warning + "\r" + " save anyway?", Buttons::YesNoCancel);
+}
+
+// Asked until the name is one the file can hold and the user agrees to what it replaces;
+// nothing when Cancel ends the save in either box.
+std::optional<std::string> AskSaveName(const Game& g, Context& ctx, const IniFile& file)
+{
+    std::string proposed = g.Puzzle().Name;
+    for (;;) {
+        const std::optional<std::string> typed = ctx.prompter.input(kSaveCaption, "Enter puzzle name", proposed);
+        if (!typed)
+            return std::nullopt;
+        const std::string& name = *typed;
+        proposed = name;
+        if (const std::string problem = NameProblem(name); !problem.empty()) {
+            ctx.prompter.inform("Puzzle name \"" + Shorten(name) + "\" cannot be used.\r" + problem);
+            continue;
+        }
+        if (!HoldsOtherPuzzle(g, file, name))
+            return name;
+        const Answer replace =
+            ctx.prompter.ask("A puzzle named " + Shorten(name) + " is already saved. Replace it?\r"
+                             "Click \"No\" to enter another name",
+                             Buttons::YesNoCancel);
+        if (replace == Answer::Yes)
+            return name;
+        if (replace == Answer::Cancel)
+            return std::nullopt;
+    }
+}
+
+void MarkSaved(PlayState& s)
+{
+    s.Modified = false;
+    s.TypedUnsaved = false;
+}
+
+}  // namespace
+
+bool ConfirmSaveChanges(Game& g, Context& ctx, bool typedCounts)
+{
+    PlayState& s = g.State;
+    if (!s.Modified && !(typedCounts && s.TypedUnsaved))
+        return true;
+    const Answer a = ctx.prompter.ask("Save current case first?", Buttons::YesNoCancel);
+    if (a == Answer::Cancel)
+        return false;
+    const bool modified = s.Modified;
+    const bool typed = s.TypedUnsaved;
+    s.Modified = false;
+    if (typedCounts)
+        s.TypedUnsaved = false;
+    if (a == Answer::Yes) {
+        // The same choice as the Save button's: a played grid is not silently stored as the
+        // hints of a puzzle with nothing left to place.
+        const SaveOutcome saved = SaveAsChosen(g, ctx);
+        // Nothing reached the file (the save was cancelled or failed): the changes are still
+        // unsaved, and the action that asked must not throw them away.
+        if (saved == SaveOutcome::Cancelled || saved == SaveOutcome::Failed) {
+            s.Modified = modified;
+            s.TypedUnsaved = typed;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string NewPuzzleName(const Game& g, const std::string& base)
+{
+    const std::vector<std::string> names = IniFile(g.State.PuzzleFileName).SectionNames();
+    if (!Holds(names, base))
+        return base;
+    // "GenCase2", "New puzzle 2": the number joins a name of several words with a blank.
+    const std::string separator = base.find(' ') == std::string::npos ? "" : " ";
+    for (int k = 2;; ++k)
+        if (std::string name = base + separator + std::to_string(k); !Holds(names, name))
+            return name;
+}
+
+SaveOutcome SavePuzzle(Game& g, Context& ctx)
+{
+    TCaserec& c = g.Puzzle();
+    IniFile file(g.State.PuzzleFileName);
+
+    // Nothing is stored that loading would refuse (the blank grid a failed generation leaves,
+    // a pool of the wrong size): it would be lost the next time it was wanted.
+    if (const std::string problem = PuzzleProblem(c); !problem.empty()) {
+        ctx.prompter.inform("Error in puzzle " + Shorten(c.Name) + ". Not saved\r" + problem);
+        return SaveOutcome::Failed;
+    }
+    // The stored size is the one the strings have; the working size may differ.
+    const int size = c.Size;
+    const Answer a = AskSaveAnyway(c, ctx);
+    if (a == Answer::Cancel)
+        return SaveOutcome::Cancelled;
+    if (a == Answer::No) {
+        MarkSaved(g.State);
+        return SaveOutcome::Declined;
+    }
+    const std::optional<std::string> name = AskSaveName(g, ctx, file);
+    if (!name)
+        return SaveOutcome::Cancelled;
+    c.Name = *name;
+    show::ShowNameLabel(g);
+
+    TCaserec stored = c;
+    if (c.GridLetters == c.Solution && g.State.Score > c.HighScore)
+        stored.HighScore = g.State.Score;
+    std::string error;
+    if (!WritePuzzleSection(file, c.Name, stored, size, error)) {
+        ctx.prompter.inform("Could not save the puzzle in " + g.State.PuzzleFileName + "\r" + error);
+        return SaveOutcome::Failed;
+    }
+    c.HighScore = stored.HighScore;
+    g.State.SavedTo = c.Name;
+    MarkSaved(g.State);
+    return SaveOutcome::Saved;
+}
+
+SaveOutcome SaveAsChosen(Game& g, Context& ctx)
+{
+    // An untouched grid has only one thing to save: no question. (While a search runs the grid
+    // is always untouched: the search restarted it, and play is refused until it ends.)
+    if (g.Puzzle().GridLetters == g.Puzzle().InitialGrid)
+        return SavePuzzle(g, ctx);
+    switch (ctx.prompter.ask("Do you want to save current grid contents as initial hints after "
+                             "saving?\rClick \"No\" to restore grid to initial condition before "
+                             "saving\rClick \"Cancel\" to abort save operation",
+                             Buttons::YesNoCancel)) {
+    case Answer::Yes:
+        return SavePuzzle(g, ctx);
+    case Answer::No:
+        show::ResetBtnClick(g);
+        return SavePuzzle(g, ctx);
+    case Answer::Cancel:
+        break;
+    }
+    return SaveOutcome::Cancelled;
+}
+
+void SaveBtnClick(Game& g, Context& ctx)
+{
+    if (g.IsBusy())
+        return;
+    SaveAsChosen(g, ctx);
+}
+
+bool FormCloseQuery(Game& g, Context& ctx)
+{
+    return ConfirmSaveChanges(g, ctx);
+}
+
+namespace {
+
+// The list dialog over the file's entries, the current puzzle's preselected; the chosen
+// entry's name, or nothing (after a message when there was nothing to choose).
+std::optional<std::string> ChooseEntry(const Game& g, Context& ctx, const IniFile& file)
+{
+    const std::vector<std::string> names = file.SectionNames();
+    int selected = names.empty() ? -1 : 0;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (SameIniName(names[i], g.Puzzle().Name)) {
+            selected = static_cast<int>(i);
+            break;
+        }
+    if (!ctx.host.ShowPuzzleDialog(names, selected))
+        return std::nullopt;
+    if (names.empty()) {
+        ctx.prompter.inform("There are no saved puzzles in " + g.State.PuzzleFileName);
+        return std::nullopt;
+    }
+    if (selected < 0 || static_cast<std::size_t>(selected) >= names.size()) {
+        ctx.prompter.inform("No puzzle selected");
+        return std::nullopt;
+    }
+    return names[static_cast<std::size_t>(selected)];
+}
+
+}  // namespace
+
+void LoadPuzzle(Game& g, Context& ctx)
+{
+    if (!ConfirmSaveChanges(g, ctx))
+        return;
+    IniFile file(g.State.PuzzleFileName);
+    // A file that is there but can't be read is not an empty one.
+    if (!file.ReadError().empty()) {
+        ctx.prompter.inform("Could not read " + g.State.PuzzleFileName + "\r" + file.ReadError());
+        return;
+    }
+    const std::optional<std::string> section = ChooseEntry(g, ctx, file);
+    if (!section)
+        return;
+    TCaserec r;
+    const std::string reason = ReadPuzzleSection(file, *section, r);
+    // A refused entry leaves the program as it was: the current puzzle keeps its hint cells,
+    // its score and its word list.
+    if (!reason.empty()) {
+        ctx.prompter.inform(PuzzleLoadError(*section, reason));
+        return;
+    }
+
+    options::SetDicChoice(g, ctx, r.Dictionary);
+    PlayState& s = g.State;
+    s.HintCells.clear();
+    for (std::size_t p = 0; p < r.GridLetters.size(); ++p)
+        if (r.GridLetters[p] >= 'A' && r.GridLetters[p] <= 'Z')
+            s.HintCells.push_back({static_cast<std::int32_t>(p) % r.Size, static_cast<std::int32_t>(p) / r.Size});
+    s.Score = 0;
+    s.CurrentCase = r;
+    s.LoadedFrom = *section;
+    s.SavedTo.clear();
+    options::SetSizeChoice(g, r.Size - 3);
+    show::ShowCase(g, ctx);
+}
+
+}  // namespace quadlex::saveload

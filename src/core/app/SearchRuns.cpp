@@ -1,0 +1,249 @@
+#include "app/SearchRuns.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/Options.h"
+#include "app/SaveLoad.h"
+#include "app/Sources.h"
+#include "common/Random.h"
+#include "common/Sizes.h"
+#include "play/Show.h"
+#include "search/Generator.h"
+#include "search/Progress.h"
+#include "search/Solver.h"
+
+namespace quadlex::runs {
+
+namespace {
+
+SearchHooks HooksOf(Game& g, Context& ctx)
+{
+    return SearchHooks{[&ctx] { ctx.host.PumpMessages(); }, g.State.StopRequested, g.State.TestCount};
+}
+
+// The search is over: the labels show where it ended, not its last tick. True when the window
+// is still there to hear of it.
+bool EndSearch(Game& g, Context& ctx)
+{
+    ctx.host.StopTimer();
+    Timer1Timer(g, ctx);
+    return !std::exchange(g.SearchUnwatched, false);
+}
+
+void ShowGridLetters(Game& g, const std::string& grid, int n)
+{
+    for (int r = 0; r < n; ++r)
+        for (int col = 0; col < n; ++col)
+            g.Grid.SetCell(col, r, grid[static_cast<std::size_t>(r * n + col)]);
+}
+
+// The questions and checks before a solve. False when the solve goes no further.
+bool ReadyToSolve(Game& g, Context& ctx)
+{
+    if (g.State.PuzzleMode == pmManualEntry)
+        switch (ctx.prompter.ask("End manual entry mode and set as current puzzle?", Buttons::YesNo)) {
+        case Answer::Yes:
+            // Cancelled there too: no search on a puzzle the user stopped setting up.
+            if (sources::SetCurrentBtnClick(g, ctx) == sources::SetCurrentOutcome::Cancelled)
+                return false;
+            break;
+        case Answer::No: break;
+        case Answer::Cancel: return false;   // closing the box is no answer to go on with
+        }
+    show::ShowCase(g, ctx);
+
+    const TCaserec& c = g.Puzzle();
+    const int n = c.Size;
+    const auto cells = static_cast<std::size_t>(n > 0 ? n * n : 0);
+    // A puzzle of a size the grid can't show, or whose strings don't fit its size, came from a
+    // hand-edited file; ShowCase has said so, and there is nothing the search could index.
+    if (!IsPlayableSize(n) || c.GridLetters.size() != cells || c.InitialGrid.size() != cells)
+        return false;
+    if (c.Solution.size() == cells &&
+        ctx.prompter.ask("Solution already exists, search anyway?", Buttons::YesNo) != Answer::Yes) {
+        ShowGridLetters(g, c.Solution, n);
+        g.Page.Available.clear();
+        return false;
+    }
+    return true;
+}
+
+// The solver's input from the restarted puzzle; nothing when the letters don't fill the grid.
+std::optional<SolveInput> SolveInputOf(const Game& g)
+{
+    const TCaserec& c = g.Puzzle();
+    SolveInput input;
+    input.N = c.Size;
+    const auto cells = static_cast<std::size_t>(input.N * input.N);
+    input.Placed.assign(cells, '.');
+    for (int r = 0; r < input.N; ++r)
+        for (int col = 0; col < input.N; ++col)
+            if (const char letter = g.ShownLetter(col, r))
+                input.Placed[static_cast<std::size_t>(r * input.N + col)] = letter;
+    if (GatherLetterPool(input.N, c.FillLetters, input.Placed).size() != cells)
+        return std::nullopt;
+    input.Grid = c.GridLetters;
+    input.Letters = c.FillLetters;
+    input.Unique = c.Unique;
+    return input;
+}
+
+// A found grid becomes the puzzle's solution (asked when it differs from a known one) and its
+// grid.
+void StoreSolution(Game& g, Context& ctx, const std::string& grid, int n)
+{
+    TCaserec& c = g.Puzzle();
+    PlayState& s = g.State;
+    ShowGridLetters(g, grid, n);
+    if (c.Solution.empty()) {
+        c.Solution = grid;
+        TransposeSolution(s);
+        s.Modified = true;
+    } else {
+        TransposeSolution(s);
+        if (grid != c.Solution && grid != s.TransposedSolution &&
+            ctx.prompter.ask("Replace previous non-matching solution?", Buttons::YesNo) == Answer::Yes) {
+            c.Solution = grid;
+            TransposeSolution(s);
+            s.Modified = true;
+        }
+    }
+    c.FillLetters.clear();
+    c.GridLetters = grid;
+    show::RefreshBoard(g);
+}
+
+void StartClock(Game& g, Context& ctx)
+{
+    g.State.StartTime = Now();
+    ctx.host.StartTimer();
+}
+
+}  // namespace
+
+void SearchBtnClick(Game& g, Context& ctx)
+{
+    if (g.IsBusy() || !ReadyToSolve(g, ctx))
+        return;
+    const int n = g.Puzzle().Size;
+    show::ResetBtnClick(g);
+    g.State.TestCount = 0;
+    StartClock(g, ctx);
+    g.State.StopRequested = 0;
+    const show::BusyScope busy(g, ctx);
+
+    const std::optional<SolveInput> input = SolveInputOf(g);
+    if (!input) {
+        ctx.host.StopTimer();
+        show::HideStopPanel(g, ctx);
+        ctx.prompter.inform("There must be " + std::to_string(n * n) + " letters in grid + letters area");
+        return;
+    }
+    SearchHooks hooks = HooksOf(g, ctx);
+    const std::optional<std::string> grid = SolveQuadlex(*input, ctx.dic.WholeWordsOfLength(n), hooks);
+    const bool watched = EndSearch(g, ctx);
+
+    std::string message = "No solution found";
+    // The size can't change while the search runs (everything that could change it is refused
+    // while busy); the test keeps a result of one size out of a puzzle of another all the same.
+    if (grid && g.Puzzle().Size == n) {
+        StoreSolution(g, ctx, *grid, n);
+        message = "Solution found";
+    }
+    show::HideStopPanel(g, ctx);
+    if (watched)
+        ctx.prompter.inform(message);
+}
+
+namespace {
+
+// A generated square becomes the current puzzle: its first letter the hint, the rest the pool.
+void TakeSquare(Game& g, Context& ctx, const std::string& square)
+{
+    TCaserec& c = g.Puzzle();
+    c.Solution = square;
+    g.State.Score = 0;
+    g.State.HintCells = {TCell{0, 0}};
+    c.HintCount = 1;
+    c.Name = saveload::NewPuzzleName(g, "GenCase");
+    c.GridLetters.assign(square.size(), '.');
+    c.GridLetters[0] = square[0];
+    c.FillLetters = square.substr(1);
+    SortLetters(c.FillLetters);
+    c.InitialGrid = c.GridLetters;
+    show::ShowCase(g, ctx);
+}
+
+}  // namespace
+
+void genBtnClick(Game& g, Context& ctx)
+{
+    if (g.IsBusy())
+        return;
+    options::NewBlankPuzzle(g, ctx);
+    show::ShowCase(g, ctx);
+    // The grid stays blank while the search runs, and nothing is being set up any more.
+    g.Page.Available.clear();
+    g.State.PuzzleMode = pmReady;
+    g.Page.SetCurrentBtnVisible = false;
+    g.Grid.Clear();
+    g.Page.SolvetimeLbl = "0:0.000 (Min:Sec)";
+    StartClock(g, ctx);
+
+    const int n = g.Puzzle().Size;
+    const std::vector<std::string> words = ctx.dic.WholeWordsOfLength(n);
+    g.State.StopRequested = 0;
+    const show::BusyScope busy(g, ctx);
+    g.State.TestCount = 0;
+
+    SearchHooks hooks = HooksOf(g, ctx);
+    // Once stopped the search ends whatever the answer, so the question is not asked.
+    const KeepLookingFn keepLooking = [&g, &ctx](std::int64_t tries) {
+        return g.State.StopRequested == 0 &&
+               ctx.prompter.ask("No solution after trying " + std::to_string(tries) +
+                                    " start words.  Keep looking?",
+                                Buttons::YesNo) == Answer::Yes;
+    };
+    const std::optional<std::string> square =
+        GenerateQuadlex(n, g.Options.UniqueWordsBox, words, ProgramRandom(), hooks, keepLooking);
+    ctx.host.setBusyCursor(false);
+    const bool watched = EndSearch(g, ctx);
+
+    if (square && g.Puzzle().Size == n) {
+        TakeSquare(g, ctx, *square);
+    } else {
+        // The blank puzzle stays, as the grid already shows it; showing it again would only add
+        // a definition error (it has no letters) to "No solution found". The search is over,
+        // so the STOP panel goes before the message, as it does after a solve.
+        show::HideStopPanel(g, ctx);
+        if (watched)
+            ctx.prompter.inform("No solution found");
+    }
+    show::HideStopPanel(g, ctx);
+    ctx.host.FocusGrid();
+}
+
+void StopPanelClick(Game& g)
+{
+    g.State.StopRequested = 1;
+}
+
+void FormClose(Game& g)
+{
+    if (!g.IsBusy())
+        return;
+    g.SearchUnwatched = true;
+    StopPanelClick(g);
+}
+
+void Timer1Timer(Game& g, Context& ctx)
+{
+    const double seconds = (Now() - g.State.StartTime) * 86400.0;
+    g.Page.SolvetimeLbl = FormatSolveTime(seconds, g.Page.DecimalSeparator);
+    g.Page.LoopLbl = FormatTestCount(g.State.TestCount, g.Page.ThousandsSeparator);
+    ctx.host.RefreshWindow();
+}
+
+}  // namespace quadlex::runs

@@ -1,0 +1,19 @@
+#pragma once
+// The solve and generate commands as the main window runs them: the steps around the two
+// searches (questions, restart, timer, STOP panel, storing the result), and the one-second tick
+// that shows their progress. The searches themselves (search/) work on their own copies, so
+// the current puzzle is written only here, once they have ended, and only with the size they
+// started with.
+#include "play/Context.h"
+#include "play/Game.h"
+
+namespace quadlex::runs {
+
+void SearchBtnClick(Game& g, Context& ctx);
+void genBtnClick(Game& g, Context& ctx);
+void StopPanelClick(Game& g);
+// The window is closing: a running search stops and ends without a word to anyone.
+void FormClose(Game& g);
+void Timer1Timer(Game& g, Context& ctx);
+
+}  // namespace quadlex::runs

@@ -1,0 +1,24 @@
+#include "app/Startup.h"
+
+#include "common/Random.h"
+#include "play/Show.h"
+
+namespace quadlex::startup {
+
+void FormCreate(Game& g, Context& ctx)
+{
+    ProgramRandom().seed(Random::clockSeed());
+    ctx.dic.LoadMediumDic();
+    PlayState& s = g.State;
+    s.PuzzleFileName = ctx.dic.ExeDir() + "PuzzleFile.ini";
+    s.CurrentCase = DefaultCase();
+    s.PuzzleMode = pmPlay;
+    g.Page.FrontMemo = GuideMemo::Play;
+    TransposeSolution(s);
+    s.CurrentCase.Name = "Default";
+    show::ShowCase(g, ctx);
+    s.PuzzleMode = pmReady;
+    s.Modified = false;
+}
+
+}  // namespace quadlex::startup

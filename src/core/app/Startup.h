@@ -1,0 +1,11 @@
+#pragma once
+// The state steps of the main window's creation: the random generator, the Medium word list,
+// the puzzle file's place and the default puzzle.
+#include "play/Context.h"
+#include "play/Game.h"
+
+namespace quadlex::startup {
+
+void FormCreate(Game& g, Context& ctx);
+
+}  // namespace quadlex::startup

@@ -1,0 +1,73 @@
+#pragma once
+// Game: everything the main window keeps, as one value: the current puzzle with its play state,
+// the play grid's board, the settings of the options dialog, and the texts and flags the play
+// page shows. The rules are free functions on it (play/, app/); the window only mirrors it, so
+// a copy of it is a whole snapshot of the program (tests build one directly, undo can keep them).
+#include <string>
+
+#include "play/Board.h"
+#include "puzzle/Caserec.h"
+
+namespace quadlex {
+
+// The four guideline memos of the play page; one is in front.
+enum class GuideMemo { Play, Gen, Change, New };
+
+// The settings of "Options for new puzzles"; they live for the run.
+struct OptionsState {
+    int DicGrp = 0;            // 0 Medium, 1 Large; -1 nothing chosen
+    int Sizegrp = 0;           // 0, 1, 2 for 3x3, 4x4, 5x5
+    bool UniqueWordsBox = false;
+    bool SizegrpEnabled = true;
+    // The dialog is being shown for "Modify the current puzzle" (its size stays fixed).
+    bool ForModify = false;
+};
+
+// The texts and flags of the play page, as the window shows them.
+struct PlayPage {
+    std::string CurrentLbl, SolvedLbl, DIcSizeLbl, UniqueLbl, GridSizeLbl;
+    std::string ScoreLbl = "Score: 0";
+    std::string SolvetimeLbl = "0:00:00";
+    std::string LoopLbl = "0";
+    // The text of the letters box. It is the pool (FillLetters) after every redraw, except
+    // while a puzzle's letters are being typed in and after a declined search showed the known
+    // solution (the box is then empty).
+    std::string Available;
+    bool SetCurrentBtnVisible = false;
+    bool StopPanelVisible = false;   // a search runs: the busy state has no other representation
+    GuideMemo FrontMemo = GuideMemo::Play;
+    int OpsGrp1Index = -1;           // -1: nothing selected
+    // Separators for the progress labels; the window sets them from the user's locale.
+    char DecimalSeparator = '.';
+    char ThousandsSeparator = ',';
+};
+
+struct Game {
+    PlayState State;
+    Board Grid;
+    OptionsState Options;
+    PlayPage Page;
+    // The running search was stopped by closing the window: nobody is left to answer it.
+    bool SearchUnwatched = false;
+
+    bool IsBusy() const { return Page.StopPanelVisible; }
+    TCaserec& Puzzle() { return State.CurrentCase; }
+    const TCaserec& Puzzle() const { return State.CurrentCase; }
+
+    // The two letters a cell has. The puzzle's placed letter (GridLetters) is the one play
+    // takes back and scores; the grid shows it after every redraw, but after a declined search
+    // the grid shows the known solution instead. 0: none.
+    char PlacedLetter(int col, int row) const
+    {
+        const auto pos = static_cast<std::size_t>(row * State.GridSize + col);
+        const std::string& grid = Puzzle().GridLetters;
+        const char ch = col >= 0 && row >= 0 && pos < grid.size() ? grid[pos] : '.';
+        return ch >= 'A' && ch <= 'Z' ? ch : '\0';
+    }
+    char ShownLetter(int col, int row) const { return Grid.LetterAt(col, row); }
+    // The pool is the puzzle's (FillLetters); the letters box may show other text meanwhile
+    // (Page.Available).
+    const std::string& Pool() const { return Puzzle().FillLetters; }
+};
+
+}  // namespace quadlex

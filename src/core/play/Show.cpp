@@ -1,0 +1,123 @@
+#include "play/Show.h"
+
+#include "common/Sizes.h"
+
+namespace quadlex::show {
+
+void ShowCase(Game& g, Context& ctx)
+{
+    TCaserec& c = g.Puzzle();
+    g.State.GridSize = c.Size;
+    // ASCII only: the locale the window runs in must not change which bytes are letters.
+    for (char& ch : c.FillLetters)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    SortLetters(c.FillLetters);
+
+    // Sizes outside 3..5 and grids of the wrong length only come from hand-edited files; they
+    // are refused with the same message, so no later step indexes past the puzzle's strings.
+    const auto cells = static_cast<std::size_t>(c.Size > 0 ? c.Size * c.Size : 0);
+    const bool shapeOk = IsPlayableSize(c.Size) && c.GridLetters.size() == cells;
+    const bool skipCount = IsPlayableSize(c.Size) && g.State.PuzzleMode == pmManualEntry;
+    const bool countOk = c.FillLetters.size() + static_cast<std::size_t>(CountLetters(c.GridLetters)) == cells;
+    if (!shapeOk || (!skipCount && !countOk)) {
+        ctx.prompter.inform("Error in puzzle definition Size must be 3, 4, or 5 and GridLetters + "
+                            "FillLetters must be Size*Size");
+        HideStopPanel(g, ctx);
+        return;
+    }
+
+    Board& grid = g.Grid;
+    grid.SetSize(c.Size, c.Size);
+    RefreshBoard(g);
+
+    ShowNameLabel(g);
+    ShowRuleLabels(g);
+    ShowSolvedLabel(g);
+    g.Page.GridSizeLbl = "Grid size is " + std::to_string(c.Size) + " x " + std::to_string(c.Size);
+    HideStopPanel(g, ctx);
+}
+
+void RefreshBoard(Game& g)
+{
+    const TCaserec& c = g.Puzzle();
+    g.Page.Available = c.FillLetters;
+    g.Page.ScoreLbl = "Score: " + std::to_string(g.State.Score);
+    ShowSolvedLabel(g);
+    for (int r = 0; r < c.Size; ++r)
+        for (int col = 0; col < c.Size; ++col) {
+            const auto p = static_cast<std::size_t>(r * c.Size + col);
+            const char ch = p < c.GridLetters.size() ? c.GridLetters[p] : '.';
+            g.Grid.SetCell(col, r, ch == '.' ? kEmptyCell : ch);
+        }
+}
+
+void ShowSolvedLabel(Game& g)
+{
+    g.Page.SolvedLbl = std::string("Solution is ") + (g.Puzzle().Solution.empty() ? "Unknown" : "Known");
+}
+
+void ShowRuleLabels(Game& g)
+{
+    const TCaserec& c = g.Puzzle();
+    g.Page.DIcSizeLbl = DictionaryName(c.Dictionary) + " dictionary used";
+    g.Page.UniqueLbl = c.Unique ? "All words must be unique" : "Duplicate words are allowed";
+}
+
+void ShowNameLabel(Game& g)
+{
+    g.Page.CurrentLbl = "Current Puzzle: " + g.Puzzle().Name;
+}
+
+void ResetBtnClick(Game& g)
+{
+    // Refused while a search runs: the search would write its result over the restarted puzzle.
+    if (g.IsBusy())
+        return;
+    RestartPuzzle(g.State);
+    RefreshBoard(g);
+}
+
+void ShowStopPanel(Game& g, Context& ctx)
+{
+    g.Page.StopPanelVisible = true;
+    ctx.host.RefreshWindow();
+    ctx.host.PumpMessages();   // the panel is drawn before the search starts
+    ctx.host.setBusyCursor(true);
+}
+
+void HideStopPanel(Game& g, Context& ctx)
+{
+    g.Page.StopPanelVisible = false;
+    ctx.host.setBusyCursor(false);
+}
+
+BusyScope::BusyScope(Game& g, Context& ctx) : m_game(g), m_ctx(ctx)
+{
+    try {
+        ShowStopPanel(g, ctx);   // its pump may throw as well
+    } catch (...) {
+        End();
+        throw;
+    }
+}
+
+BusyScope::~BusyScope()
+{
+    End();
+}
+
+void BusyScope::End() noexcept
+{
+    if (!m_game.IsBusy())
+        return;   // the search ended as it should and said so
+    m_game.SearchUnwatched = false;
+    try {
+        m_ctx.host.StopTimer();
+        HideStopPanel(m_game, m_ctx);
+    } catch (...) {
+        m_game.Page.StopPanelVisible = false;   // the flag at least: nothing is refused later
+    }
+}
+
+}  // namespace quadlex::show
