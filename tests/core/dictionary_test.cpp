@@ -16,7 +16,7 @@
 
 #include "ScriptedPrompter.h"
 #include "dictionary/UDict.h"
-#include "puzzle/IniFile.h"
+#include "common/IniFile.h"
 
 namespace quadlex {
 namespace {

@@ -13,7 +13,8 @@
 #include <unistd.h>
 
 #include "common/FileIO.h"
-#include "puzzle/IniFile.h"
+#include "common/AtomicFile.h"
+#include "common/IniFile.h"
 
 namespace quadlex {
 

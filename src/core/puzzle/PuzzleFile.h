@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "puzzle/Caserec.h"
-#include "puzzle/IniFile.h"
+#include "common/IniFile.h"
 
 namespace quadlex {
 
