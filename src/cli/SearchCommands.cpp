@@ -16,6 +16,7 @@
 #include "cli/Options.h"
 #include "common/Text.h"
 #include "common/Random.h"
+#include "common/Sizes.h"
 #include "dictionary/UDict.h"
 #include "puzzle/PuzzleFile.h"
 #include "search/Generator.h"
@@ -37,21 +38,12 @@ bool ParseSize(const Options& o, int& n)
 {
     const std::string* size = o.Value("--size");
     long long v = 0;
-    if (size == nullptr || !ParseNumber(*size, 3, 5, v)) {
+    if (size == nullptr || !ParseNumber(*size, kMinGridSize, kMaxGridSize, v)) {
         Fail("--size must be 3, 4 or 5");
         return false;
     }
     n = static_cast<int>(v);
     return true;
-}
-
-
-std::string Upper(std::string s)
-{
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
 }
 
 bool IsUpperLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
@@ -91,7 +83,7 @@ bool PuzzleFromFile(const std::string& path, const std::string& name, TCaserec& 
     }
     PlayState state;
     state.CurrentCase = puzzle;
-    state.CurrentCase.FillLetters = Upper(puzzle.FillLetters);
+    state.CurrentCase.FillLetters = UpperCase(puzzle.FillLetters);
     RestartPuzzle(state);
     puzzle = state.CurrentCase;
     return true;
@@ -140,8 +132,8 @@ int Solve(const Args& args)
             return Fail("solve needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
         if (!ParseSize(o, input.N))
             return 2;
-        input.Grid = Upper(*grid);
-        input.Letters = Upper(*letters);
+        input.Grid = UpperCase(*grid);
+        input.Letters = UpperCase(*letters);
         const auto cells = static_cast<std::size_t>(input.N * input.N);
         if (input.Grid.size() != cells ||
             !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsUpperLetter(ch); }))

@@ -15,6 +15,7 @@
 #include "common/FileIO.h"
 #include "common/AtomicFile.h"
 #include "common/IniFile.h"
+#include "common/Text.h"
 
 namespace quadlex {
 
@@ -35,10 +36,6 @@ std::size_t PaddedTail(std::size_t tailLen) { return (tailLen + kChunk - 1) / kC
 
 bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool IsLetter(unsigned char c) { return IsLower(c) || (c >= 'A' && c <= 'Z'); }
-unsigned char ToLower(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
 std::size_t SharedPrefix(std::string_view a, std::string_view b)
@@ -368,7 +365,7 @@ void TDic::LoadPlain(std::string& contents)
                 start = out;
                 inWord = true;
             }
-            data[out++] = static_cast<char>(ToLower(c));
+            data[out++] = LowerCase(static_cast<char>(c));
         } else {
             endWord();
         }
@@ -487,8 +484,8 @@ void TDic::SetRange(char FirstLetter, std::uint8_t MinLen, char LastLetter, std:
         m_curIndex = static_cast<std::int32_t>(m_spans.size());
         return;
     }
-    m_rangeFirst = static_cast<char>(ToLower(Byte(FirstLetter)));
-    m_rangeLast = static_cast<char>(ToLower(Byte(LastLetter)));
+    m_rangeFirst = LowerCase(FirstLetter);
+    m_rangeLast = LowerCase(LastLetter);
     m_rangeMinLen = MinLen;
     m_rangeMaxLen = MaxLen;
     if (m_indexStale)
@@ -579,9 +576,7 @@ bool TDic::NextWholeWord(std::string& Word)
 
 bool TDic::IsValidWord(std::string_view Word)
 {
-    std::string w(Word);
-    for (char& c : w)
-        c = static_cast<char>(ToLower(Byte(c)));
+    const std::string w = LowerCase(std::string(Word));
     if (w.empty())
         return false;
     if (w.size() > static_cast<std::size_t>(std::max(m_maxWordLen, 0)) || w.size() > 255)
@@ -627,11 +622,8 @@ std::vector<std::string> TDic::WholeWordsOfLength(int length)
     const auto len = static_cast<std::uint8_t>(length);
     SetRange('a', len, 'z', len);
     std::string word;
-    while (NextWholeWord(word)) {
-        for (char& c : word)
-            c = static_cast<char>(c - 'a' + 'A');
-        out.push_back(word);
-    }
+    while (NextWholeWord(word))
+        out.push_back(UpperCase(word));
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/MainModel.h"
 #include "common/Text.h"
+#include "common/Sizes.h"
 
 namespace quadlex {
 
@@ -54,7 +55,7 @@ std::string ReadPuzzleSection(const IniFile& file, const std::string& section, T
 std::string PuzzleProblem(const TCaserec& r)
 {
     // The size comes first: every later check and the hint cells depend on it.
-    if (r.Size < 3 || r.Size > 5)
+    if (!IsPlayableSize(r.Size))
         return "Size must be 3, 4 or 5 (" + std::to_string(r.Size) + ")";
     // The word list names the puzzle's rules; there is no third one to show or to play by.
     if (r.Dictionary != 0 && r.Dictionary != 1)
