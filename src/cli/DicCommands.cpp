@@ -39,14 +39,14 @@ int MakeDic(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, in))
+    if (!dic.LoadDicFile(in).ok)
         return 2;
     const std::size_t skipped = dic.SkippedEntries();
 
     std::size_t marked = 0;
     if (markA) {
         TDic list(prompter);
-        if (!LoadDictionary(list, prompter, *markA))
+        if (!list.LoadDicFile(*markA).ok)
             return 2;
         marked = dic.MarkWordsA(list.AllWords());
     }
@@ -83,7 +83,7 @@ int Words(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, *dict))
+    if (!dic.LoadDicFile(*dict).ok)
         return 2;
     std::string out;
     for (const std::string& w : dic.WholeWordsOfLength(size)) {
@@ -109,7 +109,7 @@ int Check(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, *dict))
+    if (!dic.LoadDicFile(*dict).ok)
         return 2;
     for (const std::string& w : p.rest)
         std::cout << w << (dic.IsValidWord(w) ? " yes" : " no") << '\n';

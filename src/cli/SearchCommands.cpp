@@ -116,14 +116,10 @@ int Solve(const Args& args)
         input.Letters = puzzle.FillLetters;
         input.Unique = puzzle.Unique || o.Flag("--unique");
         // Without --dict the puzzle's own word list, found as the program finds it.
-        prompter.Messages.clear();
-        if (dict != nullptr)
-            dic.LoadDicFile(*dict);
-        else if (puzzle.Dictionary == 1)
-            dic.LoadLargeDic();
-        else
-            dic.LoadMediumDic();
-        if (!prompter.Messages.empty())
+        const DicLoadResult loaded = dict != nullptr           ? dic.LoadDicFile(*dict)
+                                     : puzzle.Dictionary == 1 ? dic.LoadLargeDic()
+                                                              : dic.LoadMediumDic();
+        if (!loaded.ok)
             return 2;
     } else {
         const std::string* grid = o.Value("--grid");
@@ -142,7 +138,7 @@ int Solve(const Args& args)
             return Fail("--letters may hold only letters");
         SortLetters(input.Letters);
         input.Unique = o.Flag("--unique");
-        if (!LoadDictionary(dic, prompter, *dict))
+        if (!dic.LoadDicFile(*dict).ok)
             return 2;
     }
 
@@ -282,7 +278,7 @@ int Generate(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, *dict))
+    if (!dic.LoadDicFile(*dict).ok)
         return 2;
     const std::vector<std::string> words = dic.WholeWordsOfLength(n);
     // The puzzle file names the list by its choice in the program: the Large list is Full.Dic.

@@ -176,7 +176,13 @@ std::optional<std::string> TDic::ShowDicDialog()
     return chosen;
 }
 
-void TDic::LoadDicFile(std::string FileName)
+DicLoadResult TDic::Problem(const std::string& message)
+{
+    m_prompter.inform(message);
+    return {false, message};
+}
+
+DicLoadResult TDic::LoadDicFile(std::string FileName)
 {
     m_store.clear();
     m_spans.clear();
@@ -188,8 +194,7 @@ void TDic::LoadDicFile(std::string FileName)
     const std::string notFound = "Dictionary file " + QuotedPath(FileName) + " not found";
     struct stat st {};
     if (::stat(FileName.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        m_prompter.inform(notFound);   // nothing to read: the cursor is left alone
-        return;
+        return Problem(notFound);   // nothing to read: the cursor is left alone
     }
     const bool wasBusy = m_prompter.busyCursor();
     m_prompter.setBusyCursor(true);
@@ -198,10 +203,9 @@ void TDic::LoadDicFile(std::string FileName)
     const ReadOutcome read = ReadRegularFile(FileName, kMaxFileSize, contents, error);
     if (read != ReadOutcome::Read) {
         m_prompter.setBusyCursor(wasBusy);
-        m_prompter.inform(read == ReadOutcome::Missing
-                              ? notFound
-                              : "Dictionary file " + QuotedPath(FileName) + " could not be read\r" + error);
-        return;
+        return Problem(read == ReadOutcome::Missing
+                           ? notFound
+                           : "Dictionary file " + QuotedPath(FileName) + " could not be read\r" + error);
     }
     try {
         LoadDicBuffer(std::move(contents));
@@ -209,11 +213,11 @@ void TDic::LoadDicFile(std::string FileName)
         m_store = std::string();
         m_spans = std::vector<Span>();
         m_prompter.setBusyCursor(wasBusy);
-        m_prompter.inform("Dictionary file " + QuotedPath(FileName) + " could not be read\r" +
-                          std::strerror(ENOMEM));
-        return;
+        return Problem("Dictionary file " + QuotedPath(FileName) + " could not be read\r" +
+                       std::strerror(ENOMEM));
     }
     m_prompter.setBusyCursor(wasBusy);
+    return {};
 }
 
 void TDic::LoadDicBuffer(std::string contents)
@@ -448,18 +452,19 @@ bool TDic::SaveCompressed(const std::string& path, std::string& error) const
 
 // ---- Medium and Large ------------------------------------------------------------------------
 
-void TDic::LoadMediumDic() { LoadDic(true); }
-void TDic::LoadLargeDic() { LoadDic(false); }
+DicLoadResult TDic::LoadMediumDic() { return LoadDic(true); }
+DicLoadResult TDic::LoadLargeDic() { return LoadDic(false); }
 
-void TDic::LoadDic(bool medium)
+DicLoadResult TDic::LoadDic(bool medium)
 {
     const std::string key = medium ? "Medium Dictionary" : "Large Dictionary";
     std::string& path = medium ? m_mediumDicPath : m_largeDicPath;
     const std::string iniPath = m_exeDir + "Dic.ini";
     IniFile ini(iniPath);
     // It then reads as empty: the default lists are looked for, and it is never written over.
+    DicLoadResult iniRead;
     if (!ini.ReadError().empty())
-        m_prompter.inform("Could not read " + QuotedPath(iniPath) + "\r" + ini.ReadError());
+        iniRead = Problem("Could not read " + QuotedPath(iniPath) + "\r" + ini.ReadError());
     path = ini.ReadString("Files", key, m_exeDir + (medium ? "General.Dic" : "Full.Dic"));
     if (!IsRegularFile(path)) {
         m_dialog.title = medium ? "Select Medium dictionary" : "Select Large dictionary";
@@ -468,12 +473,13 @@ void TDic::LoadDic(bool medium)
             path = *chosen;
             std::string error;
             if (!ini.WriteString("Files", key, path, error)) {
-                m_prompter.inform("Could not write " + QuotedPath(iniPath) + "\r" + error);
-                return;
+                const DicLoadResult written = Problem("Could not write " + QuotedPath(iniPath) + "\r" + error);
+                return iniRead.ok ? written : iniRead;
             }
         }
     }
-    LoadDicFile(path);
+    const DicLoadResult loaded = LoadDicFile(path);
+    return iniRead.ok ? loaded : iniRead;
 }
 
 // ---- Enumeration and lookup ------------------------------------------------------------------
