@@ -90,6 +90,18 @@ std::string PuzzleLoadError(const std::string& section, const std::string& reaso
     return "Error in puzzle " + Shorten(section) + ". Not loaded" + "\r" + reason;
 }
 
+void MakePuzzleOfSquare(TCaserec& puzzle, const std::string& square)
+{
+    puzzle.Solution = square;
+    puzzle.GridLetters.assign(square.size(), '.');
+    if (!square.empty())
+        puzzle.GridLetters[0] = square[0];
+    puzzle.InitialGrid = puzzle.GridLetters;
+    puzzle.HintCount = 1;
+    puzzle.FillLetters = square.empty() ? std::string() : square.substr(1);
+    SortLetters(puzzle.FillLetters);
+}
+
 std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const TCaserec& puzzle, int size)
 {
     return {{"Size", std::to_string(size)},

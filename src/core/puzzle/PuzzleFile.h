@@ -34,4 +34,9 @@ std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const TCas
 bool WritePuzzleSection(IniFile& file, const std::string& section, const TCaserec& puzzle,
                         int size, std::string& error);
 
+// Makes `puzzle` the one the generator gives for `square` (Size×Size letters): the square its
+// solution, its top-left letter the one hint, the other letters sorted into the pool. Size,
+// name, word list, Unique rule and high score stay as they are.
+void MakePuzzleOfSquare(TCaserec& puzzle, const std::string& square);
+
 }  // namespace quadlex
