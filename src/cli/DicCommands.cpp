@@ -1,5 +1,4 @@
 // make-dic, words and check: building a dictionary file and looking into one.
-#include <charconv>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,10 +15,7 @@ namespace {
 
 bool NeedFile(const std::string& what, const std::string& path)
 {
-    if (!path.empty())
-        return true;
-    Fail(what + " must not be empty");
-    return false;
+    return !path.empty() || Refuse(what + " must not be empty");
 }
 
 }  // namespace
@@ -72,11 +68,8 @@ int Words(const Args& args)
     const std::string* sizeText = p.Value("--size");
     if (!dict || !sizeText)
         return Fail("words needs --dict FILE and --size N");
-    int size = 0;
-    const char* first = sizeText->data();
-    const char* last = first + sizeText->size();
-    const auto [end, ec] = std::from_chars(first, last, size);
-    if (ec != std::errc() || end != last || size < 1 || size > 255)
+    long long size = 0;
+    if (!ParseWholeNumber(*sizeText, 1, 255, size))
         return Fail("--size must be a whole number from 1 to 255, not '" + Shorten(*sizeText) + "'");
     if (!NeedFile("--dict", *dict))
         return 2;
@@ -86,7 +79,7 @@ int Words(const Args& args)
     if (!dic.LoadDicFile(*dict).ok)
         return 2;
     std::string out;
-    for (const std::string& w : dic.WholeWordsOfLength(size)) {
+    for (const std::string& w : dic.WholeWordsOfLength(static_cast<int>(size))) {
         out += w;
         out += '\n';
     }
