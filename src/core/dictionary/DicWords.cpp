@@ -157,8 +157,11 @@ std::vector<std::string> TDic::WholeWordsOfLength(int length)
     const auto len = static_cast<std::uint8_t>(length);
     SetRange('a', len, 'z', len);
     std::string word;
-    while (NextWholeWord(word))
-        out.push_back(UpperCase(word));
+    while (NextWholeWord(word)) {
+        for (char& c : word)
+            c = UpperCase(c);
+        out.push_back(word);
+    }
     return out;
 }
 
