@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "common/Text.h"
-#include "puzzle/IniFile.h"
+#include "common/IniFile.h"
 #include "puzzle/PuzzleFile.h"
 
 using namespace quadlex;

@@ -22,7 +22,7 @@
 #include "ScriptedPrompter.h"
 #include "app/MainModel.h"
 #include "dictionary/UDict.h"
-#include "puzzle/IniFile.h"
+#include "common/IniFile.h"
 
 using namespace quadlex;
 using fuzz::Fold;

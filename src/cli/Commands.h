@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace quadlex {
+class IniFile;
+}
+
 namespace quadlex::cli {
 
 using Args = std::vector<std::string>;
@@ -17,5 +21,10 @@ int Puzzles(const Args& args);     // puzzles FILE
 
 // Prints "quadlex-cli: <message>" on stderr and returns 2.
 int Fail(const std::string& message);
+// The same for a step that says whether to go on: prints the message and returns false.
+bool Refuse(const std::string& message);
+
+// Whether the puzzle file that `file` opened is there and could be read; says why not.
+bool PuzzleFileReadable(const IniFile& file);
 
 }  // namespace quadlex::cli

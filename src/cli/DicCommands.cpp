@@ -1,5 +1,4 @@
 // make-dic, words and check: building a dictionary file and looking into one.
-#include <charconv>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,10 +15,7 @@ namespace {
 
 bool NeedFile(const std::string& what, const std::string& path)
 {
-    if (!path.empty())
-        return true;
-    Fail(what + " must not be empty");
-    return false;
+    return !path.empty() || Refuse(what + " must not be empty");
 }
 
 }  // namespace
@@ -39,14 +35,14 @@ int MakeDic(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, in))
+    if (!dic.LoadDicFile(in).ok)
         return 2;
     const std::size_t skipped = dic.SkippedEntries();
 
     std::size_t marked = 0;
     if (markA) {
         TDic list(prompter);
-        if (!LoadDictionary(list, prompter, *markA))
+        if (!list.LoadDicFile(*markA).ok)
             return 2;
         marked = dic.MarkWordsA(list.AllWords());
     }
@@ -72,21 +68,18 @@ int Words(const Args& args)
     const std::string* sizeText = p.Value("--size");
     if (!dict || !sizeText)
         return Fail("words needs --dict FILE and --size N");
-    int size = 0;
-    const char* first = sizeText->data();
-    const char* last = first + sizeText->size();
-    const auto [end, ec] = std::from_chars(first, last, size);
-    if (ec != std::errc() || end != last || size < 1 || size > 255)
+    long long size = 0;
+    if (!ParseWholeNumber(*sizeText, 1, 255, size))
         return Fail("--size must be a whole number from 1 to 255, not '" + Shorten(*sizeText) + "'");
     if (!NeedFile("--dict", *dict))
         return 2;
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, *dict))
+    if (!dic.LoadDicFile(*dict).ok)
         return 2;
     std::string out;
-    for (const std::string& w : dic.WholeWordsOfLength(size)) {
+    for (const std::string& w : dic.WholeWordsOfLength(static_cast<int>(size))) {
         out += w;
         out += '\n';
     }
@@ -109,7 +102,7 @@ int Check(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, *dict))
+    if (!dic.LoadDicFile(*dict).ok)
         return 2;
     for (const std::string& w : p.rest)
         std::cout << w << (dic.IsValidWord(w) ? " yes" : " no") << '\n';

@@ -1,6 +1,7 @@
 #include "cli/Options.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "common/Text.h"
 
@@ -36,36 +37,35 @@ bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
         }
         const bool flag = Has(flagNames, a);
         if (!flag && !Has(valueNames, a)) {
-            if (a.rfind("--", 0) == 0) {
-                Fail("unknown option '" + Shorten(a) + "' (see --help)");
-                return false;
-            }
+            if (a.rfind("--", 0) == 0)
+                return Refuse("unknown option '" + Shorten(a) + "' (see --help)");
             out.rest.push_back(a);
             continue;
         }
-        if (out.Flag(a) || out.Value(a) != nullptr) {
-            Fail(a + " given more than once (see --help)");
-            return false;
-        }
+        if (out.Flag(a) || out.Value(a) != nullptr)
+            return Refuse(a + " given more than once (see --help)");
         if (flag) {
             out.flags.push_back(a);
             continue;
         }
-        if (i + 1 >= args.size()) {
-            Fail(a + " needs a value");
-            return false;
-        }
+        if (i + 1 >= args.size())
+            return Refuse(a + " needs a value");
         out.values.emplace_back(a, args[++i]);
     }
     return true;
 }
 
+bool ParseWholeNumber(const std::string& text, long long low, long long high, long long& out)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && end == last && out >= low && out <= high;
+}
+
 bool NoArguments(const Options& o)
 {
-    if (o.rest.empty())
-        return true;
-    Fail("unexpected argument '" + Shorten(o.rest[0]) + "' (see --help)");
-    return false;
+    return o.rest.empty() || Refuse("unexpected argument '" + Shorten(o.rest[0]) + "' (see --help)");
 }
 
 }  // namespace quadlex::cli

@@ -27,4 +27,8 @@ bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
 // Fails with "unexpected argument" when `o` holds an argument that is no option.
 bool NoArguments(const Options& o);
 
+// Whether `text` is a decimal integer (digits, a '-' before them at most) from `low` to `high`,
+// which it then leaves in `out`. Says nothing: each option has its own message.
+bool ParseWholeNumber(const std::string& text, long long low, long long high, long long& out);
+
 }  // namespace quadlex::cli

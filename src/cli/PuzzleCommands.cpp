@@ -11,6 +11,15 @@
 
 namespace quadlex::cli {
 
+bool PuzzleFileReadable(const IniFile& file)
+{
+    const std::string& path = file.Path();
+    if (!file.ReadError().empty())
+        return Refuse("cannot read " + path + ": " + file.ReadError());
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) || Refuse("no such file: " + path);
+}
+
 int Puzzles(const Args& args)
 {
     Options o;
@@ -20,11 +29,8 @@ int Puzzles(const Args& args)
         return Fail("usage: puzzles FILE");
     const std::string& path = o.rest[0];
     IniFile file(path);
-    if (!file.ReadError().empty())
-        return Fail("cannot read " + path + ": " + file.ReadError());
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return Fail("no such file: " + path);
+    if (!PuzzleFileReadable(file))
+        return 2;
 
     bool allOk = true;
     for (const std::string& name : file.SectionNames()) {

@@ -1,9 +1,9 @@
 // quadlex-cli solve and generate: the two searches without the window, for puzzle makers and
 // for measuring them.
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
+#include <climits>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -14,44 +14,27 @@
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "common/Text.h"
 #include "common/Random.h"
+#include "common/Sizes.h"
+#include "common/Text.h"
 #include "dictionary/UDict.h"
 #include "puzzle/PuzzleFile.h"
 #include "search/Generator.h"
+#include "search/SearchMessages.h"
 #include "search/Solver.h"
 
 namespace quadlex::cli {
 
 namespace {
 
-bool ParseNumber(const std::string& text, long long low, long long high, long long& out)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && end == last && out >= low && out <= high;
-}
-
 bool ParseSize(const Options& o, int& n)
 {
     const std::string* size = o.Value("--size");
     long long v = 0;
-    if (size == nullptr || !ParseNumber(*size, 3, 5, v)) {
-        Fail("--size must be 3, 4 or 5");
-        return false;
-    }
+    if (size == nullptr || !ParseWholeNumber(*size, kMinGridSize, kMaxGridSize, v))
+        return Refuse("--size must be 3, 4 or 5");
     n = static_cast<int>(v);
     return true;
-}
-
-
-std::string Upper(std::string s)
-{
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
 }
 
 bool IsUpperLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
@@ -65,100 +48,82 @@ void PrintMs(Clock::duration spent)
     std::cout << buf << '\n';
 }
 
+// ---- solve ------------------------------------------------------------------------------------
+
 // The puzzle as the solve button sees it after its restart, from a puzzle file.
 bool PuzzleFromFile(const std::string& path, const std::string& name, TCaserec& puzzle)
 {
     IniFile file(path);
-    if (!file.ReadError().empty()) {
-        Fail("cannot read " + path + ": " + file.ReadError());
+    if (!PuzzleFileReadable(file))
         return false;
-    }
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        Fail("no such file: " + path);
-        return false;
-    }
     const std::vector<std::string> names = file.SectionNames();
     const auto same = [&name](const std::string& s) { return SameIniName(s, name); };
-    if (std::none_of(names.begin(), names.end(), same)) {
-        Fail("no puzzle named '" + Shorten(name) + "' in " + path);
-        return false;
-    }
+    if (std::none_of(names.begin(), names.end(), same))
+        return Refuse("no puzzle named '" + Shorten(name) + "' in " + path);
     const std::string reason = ReadPuzzleSection(file, name, puzzle);
-    if (!reason.empty()) {
-        Fail(DisplayText(PuzzleLoadError(name, reason)));
-        return false;
-    }
+    if (!reason.empty())
+        return Refuse(DisplayText(PuzzleLoadError(name, reason)));
     PlayState state;
     state.CurrentCase = puzzle;
-    state.CurrentCase.FillLetters = Upper(puzzle.FillLetters);
+    state.CurrentCase.FillLetters = UpperCase(puzzle.FillLetters);
     RestartPuzzle(state);
     puzzle = state.CurrentCase;
     return true;
 }
 
-}  // namespace
-
-int Solve(const Args& args)
+// solve --puzzles FILE --name SECTION: the stored puzzle and, without --dict, its own word list,
+// found as the program finds it.
+bool StoredPuzzle(const Options& o, TDic& dic, SolveInput& input)
 {
-    Options o;
-    if (!ParseOptions(args, {"--dict", "--size", "--grid", "--letters", "--puzzles", "--name"},
-                      {"--unique", "--time"}, o) ||
-        !NoArguments(o))
-        return 2;
-    CliPrompter prompter;
-    TDic dic(prompter);
-
-    SolveInput input;
-    const std::string* puzzles = o.Value("--puzzles");
+    const std::string* name = o.Value("--name");
+    if (name == nullptr || o.Value("--grid") || o.Value("--letters") || o.Value("--size"))
+        return Refuse("solve --puzzles FILE needs --name SECTION, and takes no --size, --grid or --letters");
+    TCaserec puzzle;
+    if (!PuzzleFromFile(*o.Value("--puzzles"), *name, puzzle))
+        return false;
+    input.N = puzzle.Size;
+    input.Grid = puzzle.GridLetters;
+    input.Letters = puzzle.FillLetters;
+    input.Unique = puzzle.Unique || o.Flag("--unique");
     const std::string* dict = o.Value("--dict");
-    if (puzzles != nullptr) {
-        const std::string* name = o.Value("--name");
-        if (name == nullptr || o.Value("--grid") || o.Value("--letters") || o.Value("--size"))
-            return Fail("solve --puzzles FILE needs --name SECTION, and takes no --size, --grid or --letters");
-        TCaserec puzzle;
-        if (!PuzzleFromFile(*puzzles, *name, puzzle))
-            return 2;
-        input.N = puzzle.Size;
-        input.Grid = puzzle.GridLetters;
-        input.Letters = puzzle.FillLetters;
-        input.Unique = puzzle.Unique || o.Flag("--unique");
-        // Without --dict the puzzle's own word list, found as the program finds it.
-        prompter.Messages.clear();
-        if (dict != nullptr)
-            dic.LoadDicFile(*dict);
-        else if (puzzle.Dictionary == 1)
-            dic.LoadLargeDic();
-        else
-            dic.LoadMediumDic();
-        if (!prompter.Messages.empty())
-            return 2;
-    } else {
-        const std::string* grid = o.Value("--grid");
-        const std::string* letters = o.Value("--letters");
-        if (dict == nullptr || grid == nullptr || letters == nullptr || o.Value("--name"))
-            return Fail("solve needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
-        if (!ParseSize(o, input.N))
-            return 2;
-        input.Grid = Upper(*grid);
-        input.Letters = Upper(*letters);
-        const auto cells = static_cast<std::size_t>(input.N * input.N);
-        if (input.Grid.size() != cells ||
-            !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsUpperLetter(ch); }))
-            return Fail("--grid must be " + std::to_string(cells) + " characters, '.' or a letter each");
-        if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsUpperLetter))
-            return Fail("--letters may hold only letters");
-        SortLetters(input.Letters);
-        input.Unique = o.Flag("--unique");
-        if (!LoadDictionary(dic, prompter, *dict))
-            return 2;
-    }
+    return (dict != nullptr           ? dic.LoadDicFile(*dict)
+            : puzzle.Dictionary == 1 ? dic.LoadLargeDic()
+                                     : dic.LoadMediumDic())
+        .ok;
+}
 
+// solve --dict FILE --size N --grid GRID --letters POOL.
+bool GivenPuzzle(const Options& o, TDic& dic, SolveInput& input)
+{
+    const std::string* dict = o.Value("--dict");
+    const std::string* grid = o.Value("--grid");
+    const std::string* letters = o.Value("--letters");
+    if (dict == nullptr || grid == nullptr || letters == nullptr || o.Value("--name"))
+        return Refuse("solve needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
+    if (!ParseSize(o, input.N))
+        return false;
+    input.Grid = UpperCase(*grid);
+    input.Letters = UpperCase(*letters);
+    const auto cells = static_cast<std::size_t>(input.N * input.N);
+    if (input.Grid.size() != cells ||
+        !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsUpperLetter(ch); }))
+        return Refuse("--grid must be " + std::to_string(cells) + " characters, '.' or a letter each");
+    if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsUpperLetter))
+        return Refuse("--letters may hold only letters");
+    SortLetters(input.Letters);
+    input.Unique = o.Flag("--unique");
+    return dic.LoadDicFile(*dict).ok;
+}
+
+// Solves `input` with the words of `dic` and prints the grid (or "none"), the tests and with
+// --time the time the search took.
+int RunSolve(const Options& o, TDic& dic, SolveInput& input)
+{
     const int n = input.N;
     const auto cells = static_cast<std::size_t>(n * n);
     input.Placed = input.Grid;
     if (GatherLetterPool(n, input.Letters, input.Placed).size() != cells)
-        return Fail("There must be " + std::to_string(cells) + " letters in grid + letters area");
+        return Fail(PoolSizeMessage(cells));
 
     const std::vector<std::string> words = dic.WholeWordsOfLength(n);
     int stop = 0;
@@ -173,24 +138,7 @@ int Solve(const Args& args)
     return 0;
 }
 
-namespace {
-
-// The puzzle the generator makes of a square: one hint top left, the other letters in the pool.
-TCaserec PuzzleOfSquare(const std::string& square, int n, int dictionary, bool unique)
-{
-    TCaserec puzzle;
-    puzzle.Size = n;
-    puzzle.Solution = square;
-    puzzle.GridLetters.assign(square.size(), '.');
-    puzzle.GridLetters[0] = square[0];
-    puzzle.InitialGrid = puzzle.GridLetters;
-    puzzle.HintCount = 1;
-    puzzle.FillLetters = square.substr(1);
-    SortLetters(puzzle.FillLetters);
-    puzzle.Dictionary = dictionary;
-    puzzle.Unique = unique;
-    return puzzle;
-}
+// ---- generate ---------------------------------------------------------------------------------
 
 // The number of "GenCase<n>" sections, the highest n that `file` holds (0 for none).
 long long LastGenCase(const IniFile& file)
@@ -198,14 +146,10 @@ long long LastGenCase(const IniFile& file)
     const std::string prefix = "GenCase";
     long long last = 0;
     for (const std::string& name : file.SectionNames()) {
-        if (name.size() <= prefix.size() || name.size() > prefix.size() + 15 ||
-            !SameIniName(name.substr(0, prefix.size()), prefix))
-            continue;
         long long n = 0;
-        const char* first = name.data() + prefix.size();
-        const char* last_ = name.data() + name.size();
-        const auto [end, ec] = std::from_chars(first, last_, n);
-        if (ec == std::errc() && end == last_ && *first != '+' && *first != '-')
+        if (name.size() > prefix.size() && name.size() <= prefix.size() + 15 &&
+            SameIniName(name.substr(0, prefix.size()), prefix) &&
+            ParseWholeNumber(name.substr(prefix.size()), 0, LLONG_MAX, n))
             last = std::max(last, n);
     }
     return last;
@@ -253,86 +197,125 @@ private:
     std::size_t m_written = 0;
 };
 
-}  // namespace
+// What generate is asked for.
+struct GenerateRequest {
+    std::string dict;
+    int n = 0;
+    std::uint64_t seed = 0;
+    long long count = 1;
+    bool unique = false;
+    bool time = false;
+    std::optional<PuzzleBatch> out;   // with --out
+    std::string outPath;
+};
 
-int Generate(const Args& args)
+// The options, checked in order; the puzzle file is checked before any square is made.
+bool ReadRequest(const Options& o, GenerateRequest& r)
 {
-    Options o;
-    if (!ParseOptions(args, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--time"}, o) ||
-        !NoArguments(o))
-        return 2;
     const std::string* dict = o.Value("--dict");
     if (dict == nullptr)
-        return Fail("generate needs --dict FILE and --size N (see --help)");
-    int n = 0;
-    if (!ParseSize(o, n))
-        return 2;
-    std::uint64_t seed = Random::clockSeed();
+        return Refuse("generate needs --dict FILE and --size N (see --help)");
+    r.dict = *dict;
+    if (!ParseSize(o, r.n))
+        return false;
+    r.seed = Random::clockSeed();
     if (const std::string* s = o.Value("--seed")) {
         long long v = 0;
-        if (!ParseNumber(*s, 0, INT64_MAX, v))
-            return Fail("--seed must be a whole number from 0 up");
-        seed = static_cast<std::uint64_t>(v);
+        if (!ParseWholeNumber(*s, 0, INT64_MAX, v))
+            return Refuse("--seed must be a whole number from 0 up");
+        r.seed = static_cast<std::uint64_t>(v);
     }
-    long long count = 1;
-    if (const std::string* k = o.Value("--count"); k && !ParseNumber(*k, 1, 1000000, count))
-        return Fail("--count must be a whole number from 1 to 1000000");
-    const bool unique = o.Flag("--unique");
-    // The puzzle file is checked before any square is made.
-    std::optional<PuzzleBatch> out;
+    if (const std::string* k = o.Value("--count"); k && !ParseWholeNumber(*k, 1, 1000000, r.count))
+        return Refuse("--count must be a whole number from 1 to 1000000");
+    r.unique = o.Flag("--unique");
+    r.time = o.Flag("--time");
     if (const std::string* path = o.Value("--out")) {
         if (path->empty())
-            return Fail("--out must not be empty");
-        out.emplace(*path);
-        if (!out->File().ReadError().empty())
-            return Fail("cannot read " + *path + ": " + out->File().ReadError());
+            return Refuse("--out must not be empty");
+        r.outPath = *path;
+        r.out.emplace(*path);
+        if (!r.out->File().ReadError().empty())
+            return Refuse("cannot read " + *path + ": " + r.out->File().ReadError());
     }
+    return true;
+}
 
-    CliPrompter prompter;
-    TDic dic(prompter);
-    if (!LoadDictionary(dic, prompter, *dict))
-        return 2;
-    const std::vector<std::string> words = dic.WholeWordsOfLength(n);
-    // The puzzle file names the list by its choice in the program: the Large list is Full.Dic.
-    const int dictionary = std::filesystem::path(*dict).filename() == "Full.Dic" ? 1 : 0;
-
-    Random random(seed);
+// Makes the squares one by one, printing each and with --out storing it as a puzzle. 1 when
+// the generator gives up (what was made before is kept), 2 when the puzzle file can't be
+// written.
+int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, int dictionary,
+                Prompter& prompter)
+{
+    Random random(r.seed);
     // Nobody can answer the keep-looking question: the prompter prints it and it counts as No.
     const KeepLookingFn keepLooking = [&prompter](std::int64_t tries) {
-        return prompter.ask("No solution after trying " + std::to_string(tries) + " start words.  Keep looking?",
-                            Buttons::YesNo) == Answer::Yes;
+        return prompter.ask(KeepLookingQuestion(tries), Buttons::YesNo) == Answer::Yes;
     };
     std::string error;
-    const auto store = [&] {
-        return out && !out->Flush(error) ? Fail(*o.Value("--out") + ": " + error) : 0;
-    };
+    const auto store = [&] { return r.out && !r.out->Flush(error) ? Fail(r.outPath + ": " + error) : 0; };
     Clock::duration spent{};
-    for (long long k = 1; k <= count; ++k) {
+    for (long long k = 1; k <= r.count; ++k) {
         int stop = 0;
         std::int64_t tries = 0;
         SearchHooks hooks{{}, stop, tries};
         const auto start = Clock::now();
-        const std::optional<std::string> square = GenerateQuadlex(n, unique, words, random, hooks, keepLooking);
+        const std::optional<std::string> square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
         spent += Clock::now() - start;
         if (!square) {
             std::cout << "none\n";
-            if (o.Flag("--time"))
+            if (r.time)
                 PrintMs(spent);
-            // What was made before is kept.
             const int status = store();
             return status != 0 ? status : 1;
         }
         std::cout << *square << '\n';
-        if (out && !out->Add(PuzzleOfSquare(*square, n, dictionary, unique), error)) {
+        TCaserec puzzle;
+        puzzle.Size = r.n;
+        puzzle.Dictionary = dictionary;
+        puzzle.Unique = r.unique;
+        MakePuzzleOfSquare(puzzle, *square);
+        if (r.out && !r.out->Add(std::move(puzzle), error)) {
             std::cout << std::flush;
-            return Fail(*o.Value("--out") + ": " + error);
+            return Fail(r.outPath + ": " + error);
         }
     }
     if (const int status = store(); status != 0)
         return status;
-    if (o.Flag("--time"))
+    if (r.time)
         PrintMs(spent);
     return 0;
+}
+
+}  // namespace
+
+int Solve(const Args& args)
+{
+    Options o;
+    if (!ParseOptions(args, {"--dict", "--size", "--grid", "--letters", "--puzzles", "--name"},
+                      {"--unique", "--time"}, o) ||
+        !NoArguments(o))
+        return 2;
+    CliPrompter prompter;
+    TDic dic(prompter);
+    SolveInput input;
+    const bool ready = o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, dic, input);
+    return ready ? RunSolve(o, dic, input) : 2;
+}
+
+int Generate(const Args& args)
+{
+    Options o;
+    GenerateRequest request;
+    if (!ParseOptions(args, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--time"}, o) ||
+        !NoArguments(o) || !ReadRequest(o, request))
+        return 2;
+    CliPrompter prompter;
+    TDic dic(prompter);
+    if (!dic.LoadDicFile(request.dict).ok)
+        return 2;
+    // The puzzle file names the list by its choice in the program: the Large list is Full.Dic.
+    const int dictionary = std::filesystem::path(request.dict).filename() == "Full.Dic" ? 1 : 0;
+    return MakeSquares(request, dic.WholeWordsOfLength(request.n), dictionary, prompter);
 }
 
 }  // namespace quadlex::cli

@@ -53,6 +53,12 @@ int Fail(const std::string& message)
     return 2;
 }
 
+bool Refuse(const std::string& message)
+{
+    Fail(message);
+    return false;
+}
+
 }  // namespace quadlex::cli
 
 int main(int argc, char** argv)

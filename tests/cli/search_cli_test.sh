@@ -78,6 +78,11 @@ grep -qx "quadlex-cli: --out must not be empty" "$tmp/err" || fail "--out '': $(
 [ "$("$CLI" puzzles "$tmp/p.ini" | tr '\n' ' ')" = "GenCase1 ok GenCase2 ok GenCase3 ok GenCase4 ok " ] \
   || fail "second batch: $("$CLI" puzzles "$tmp/p.ini")"
 
+# Only "GenCase" and up to 15 digits count, leading zeros allowed, any case: GenCase13 is next.
+printf '[GenCase0012]\n[gencase7]\n[GenCase-20]\n[GenCase+30]\n[GenCase1234567890123456]\n[GenCase]\n[GenCase5x]\n' > "$tmp/odd.ini"
+"$CLI" generate --dict "$tmp/tub.txt" --size 3 --seed 2 --out "$tmp/odd.ini" > /dev/null || fail "batch after odd names"
+[ "$(grep -c '^\[GenCase13\]$' "$tmp/odd.ini")" = 1 ] || fail "after odd names: $(grep '^\[' "$tmp/odd.ini" | tr '\n' ' ')"
+
 # Two batches into one file at the same time, again and again: no puzzle of either is lost.
 for round in 1 2 3 4 5; do
   rm -f "$tmp/both.ini"

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,7 +18,7 @@
 
 #include "ScriptedPrompter.h"
 #include "dictionary/UDict.h"
-#include "puzzle/IniFile.h"
+#include "common/IniFile.h"
 
 namespace quadlex {
 namespace {
@@ -745,7 +747,7 @@ TEST(DicSave, MarkedStoreRoundTripsThroughACompressedFile)
 
 struct DicKind {
     const char* name;
-    void (TDic::*load)();
+    DicLoadResult (TDic::*load)();
     const std::string& (TDic::*path)() const;
     const char* key;
     const char* defaultFile;
@@ -948,6 +950,65 @@ TEST(DicIni, SwitchingBackReadsTheFileAgain)
     dic.LoadMediumDic();
     EXPECT_EQ(AllWords(dic), Words{"yak"});
     EXPECT_TRUE(prompter.Log.empty());
+}
+
+// A load's result says what the prompter was told: not ok exactly when something was reported,
+// with the first report as its message, so that a caller without a window (quadlex-cli) need
+// not watch the prompter. Dic.ini that can't be read is a failure even though a list loads.
+TEST(DicLoadResult, IsNotOkExactlyWhenAProblemWasReported)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const TempDir&)> setUp;
+        std::function<DicLoadResult(TDic&, const TempDir&)> load;
+        std::optional<std::string> fileAnswer;   // the file dialog's answer, if it is shown
+        bool ok;
+        bool loaded;   // "dog" is a word afterwards
+    };
+    const auto file = [](const char* name) {
+        return [name](TDic& dic, const TempDir& dir) { return dic.LoadDicFile(dir.file(name)); };
+    };
+    const auto medium = [](TDic& dic, const TempDir&) { return dic.LoadMediumDic(); };
+    const auto readOnlyIni = [](const TempDir& dir) {
+        dir.write("Dic.ini", "[Files]\n");
+        fs::permissions(dir.file("Dic.ini"), fs::perms::owner_read);
+        dir.write("chosen.txt", "dog");
+    };
+    const Case cases[] = {
+        {"a word list", [](const TempDir& d) { d.write("a.txt", "cat dog"); }, file("a.txt"), {}, true, true},
+        {"a missing file", [](const TempDir&) {}, file("absent.dic"), {}, false, false},
+        {"a folder", [](const TempDir& d) { fs::create_directory(d.file("f.dic")); }, file("f.dic"), {}, false, false},
+        {"the default Medium list", [](const TempDir& d) { d.write("General.Dic", "dog"); }, medium, {}, true, true},
+        {"Medium chosen in the dialog", [](const TempDir& d) { d.write("chosen.txt", "dog"); }, medium,
+         "chosen.txt", true, true},
+        {"Medium not found, dialog cancelled", [](const TempDir&) {}, medium, std::nullopt, false, false},
+        {"Dic.ini unreadable, default loaded",
+         [](const TempDir& d) {
+             fs::create_directory(d.file("Dic.ini"));
+             d.write("General.Dic", "dog");
+         },
+         medium, {}, false, true},
+        {"Dic.ini unreadable and not written",
+         [](const TempDir& d) {
+             fs::create_directory(d.file("Dic.ini"));
+             d.write("chosen.txt", "dog");
+         },
+         medium, "chosen.txt", false, false},
+        {"Dic.ini read-only", readOnlyIni, medium, "chosen.txt", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.setUp(dir);
+        ScriptedPrompter prompter;
+        prompter.FileAnswers = {c.fileAnswer ? std::optional(dir.file(*c.fileAnswer)) : std::nullopt};
+        TDic dic(prompter, dir.path());
+        const DicLoadResult result = c.load(dic, dir);
+        EXPECT_EQ(result.ok, c.ok);
+        EXPECT_EQ(result.ok, prompter.Informs.empty());
+        EXPECT_EQ(result.message, prompter.Informs.empty() ? "" : prompter.Informs.front());
+        EXPECT_EQ(dic.IsValidWord("dog"), c.loaded);
+    }
 }
 
 TEST(DicSetup, ExeDirEndsWithASeparator)

@@ -14,7 +14,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "puzzle/IniFile.h"
+#include "common/AtomicFile.h"
+#include "common/IniFile.h"
 
 namespace fs = std::filesystem;
 using quadlex::AtomicWriteFile;

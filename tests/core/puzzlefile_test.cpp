@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "FakeHost.h"
 #include "ScriptedPrompter.h"
@@ -179,6 +180,29 @@ TEST(PuzzleSection, MissingKeysReadAsTheirDefaults)
     EXPECT_EQ(r.HighScore, -4);
     EXPECT_EQ(r.Dictionary, 0);
     fs::remove(path);
+}
+
+// A generated square becomes a puzzle that loading accepts: one hint top left, the rest of the
+// letters sorted in the pool, and nothing else of the record touched.
+TEST(PuzzleSection, AGeneratedSquareBecomesAPuzzleWithItsTopLeftHint)
+{
+    TCaserec p;
+    p.Name = "GenCase7";
+    p.Size = 3;
+    p.Dictionary = 1;
+    p.Unique = true;
+    p.HighScore = 12;
+    p.HintCount = 4;
+    p.GridLetters = "ABC......";
+    MakePuzzleOfSquare(p, "TUBERAANY");
+    EXPECT_EQ(p.Solution, "TUBERAANY");
+    EXPECT_EQ(p.GridLetters, "T........");
+    EXPECT_EQ(p.InitialGrid, "T........");
+    EXPECT_EQ(p.FillLetters, "AABENRUY");
+    EXPECT_EQ(p.HintCount, 1);
+    EXPECT_EQ((std::tuple{p.Name, p.Size, p.Dictionary, p.Unique, p.HighScore}),
+              (std::tuple{std::string("GenCase7"), 3, 1, true, 12}));
+    EXPECT_EQ(PuzzleProblem(p), "");
 }
 
 // ---- LoadPuzzle --------------------------------------------------------------------------

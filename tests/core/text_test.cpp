@@ -1,4 +1,4 @@
-// Shortening of stored values quoted in messages and labels.
+// Shortening of stored values quoted in messages and labels; ASCII case folding.
 #include <gtest/gtest.h>
 
 #include "common/Text.h"
@@ -25,6 +25,28 @@ TEST(Shorten, QuotesLongValuesUpToTheLimit)
     for (const Case& c : cases)
         EXPECT_EQ(Shorten(c.in, c.limit), c.out) << c.name;
     EXPECT_EQ(Shorten(std::string(1'000'000, 'A')), std::string(60, 'A') + "...");
+}
+
+// Only a..z and A..Z change: bytes of UTF-8 letters and the characters next to the letter
+// ranges ('@', '[', '`', '{') are never folded, whatever the locale.
+TEST(CaseFolding, ChangesTheAsciiLettersOnly)
+{
+    struct Case {
+        const char* name;
+        std::string in;
+        std::string upper;
+        std::string lower;
+    };
+    const Case cases[] = {
+        {"letters", "Tub.era", "TUB.ERA", "tub.era"},
+        {"range edges", "@AZ[`az{", "@AZ[`AZ{", "@az[`az{"},
+        {"UTF-8 kept", "\xC3\xA9" "a\xC3\x89", "\xC3\xA9" "A\xC3\x89", "\xC3\xA9" "a\xC3\x89"},
+        {"NUL and high bytes", std::string("a\0\xFF", 3), std::string("A\0\xFF", 3), std::string("a\0\xFF", 3)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UpperCase(c.in), c.upper) << c.name;
+        EXPECT_EQ(LowerCase(c.in), c.lower) << c.name;
+    }
 }
 
 }  // namespace

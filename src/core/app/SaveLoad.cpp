@@ -6,7 +6,7 @@
 #include "app/Options.h"
 #include "common/Text.h"
 #include "play/Show.h"
-#include "puzzle/IniFile.h"
+#include "common/IniFile.h"
 #include "puzzle/PuzzleFile.h"
 
 namespace quadlex::saveload {

@@ -1,5 +1,6 @@
 #pragma once
-// The grid sizes the program plays: 3 x 3 to 5 x 5.
+// The grid sizes the program plays: 3×3 up to 5×5. The search engines are built for the
+// largest of them.
 namespace quadlex {
 
 inline constexpr int kMinGridSize = 3;

@@ -17,3 +17,21 @@ std::string Shorten(std::string_view text, std::size_t limit)
 }
 
 }  // namespace quadlex
+
+namespace quadlex {
+
+std::string UpperCase(std::string text)
+{
+    for (char& c : text)
+        c = UpperCase(c);
+    return text;
+}
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = LowerCase(c);
+    return text;
+}
+
+}  // namespace quadlex

@@ -15,4 +15,11 @@ inline constexpr std::size_t kQuotedValueLimit = 60;
 // sequence is never cut in the middle.
 std::string Shorten(std::string_view text, std::size_t limit = kQuotedValueLimit);
 
+// Case folding of the ASCII letters only: the locale the program runs in must not change which
+// bytes are letters (puzzle letters, words, INI names); every other byte stays as it is.
+constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string UpperCase(std::string text);
+std::string LowerCase(std::string text);
+
 }  // namespace quadlex

@@ -8,46 +8,22 @@
 #include <new>
 #include <system_error>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "common/AtomicFile.h"
 #include "common/FileIO.h"
-#include "puzzle/IniFile.h"
+#include "common/IniFile.h"
+#include "common/Text.h"
+#include "dictionary/DicEntry.h"
 
 namespace quadlex {
 
+using namespace dicentry;
+
 namespace {
 
-constexpr unsigned char kFormatBit = 0x80;
-constexpr unsigned char kMarkABit = 0x40;
-constexpr unsigned char kMarkBBit = 0x20;
-constexpr unsigned char kMarkCBit = 0x10;
-constexpr unsigned char kSharedMask = 0x0F;
-constexpr std::size_t kMaxShared = 15;
-constexpr unsigned char kEndOfFile = 26;
 // Far beyond any word list; keeps the padded store within its 32-bit offsets.
 constexpr std::size_t kMaxFileSize = std::size_t{256} << 20;
-constexpr std::size_t kChunk = 8;
-
-std::size_t PaddedTail(std::size_t tailLen) { return (tailLen + kChunk - 1) / kChunk * kChunk; }
-
-bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-bool IsLetter(unsigned char c) { return IsLower(c) || (c >= 'A' && c <= 'Z'); }
-unsigned char ToLower(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
-
-std::size_t SharedPrefix(std::string_view a, std::string_view b)
-{
-    const std::size_t limit = std::min({a.size(), b.size(), kMaxShared});
-    std::size_t n = 0;
-    while (n < limit && a[n] == b[n])
-        ++n;
-    return n;
-}
 
 bool IsRegularFile(const std::string& path)
 {
@@ -94,8 +70,7 @@ std::string TDic::EncodeEntry(std::string_view PrevWord, std::string_view Word, 
     const std::size_t n = SharedPrefix(PrevWord, Word);
     std::string entry;
     entry.reserve(1 + Word.size() - n);
-    entry += static_cast<char>(kFormatBit | (MarkA ? kMarkABit : 0) | (MarkB ? kMarkBBit : 0) |
-                               (MarkC ? kMarkCBit : 0) | n);
+    entry += static_cast<char>(Header(MarkA, MarkB, MarkC, n));
     entry.append(Word.substr(n));
     return entry;
 }
@@ -163,8 +138,7 @@ void TDic::AppendEntry(std::string_view prevWord, std::string_view word, bool ma
 {
     const std::size_t n = SharedPrefix(prevWord, word);
     const std::size_t start = m_store.size();
-    m_store += static_cast<char>(kFormatBit | (markA ? kMarkABit : 0) | (markB ? kMarkBBit : 0) |
-                                 (markC ? kMarkCBit : 0) | n);
+    m_store += static_cast<char>(Header(markA, markB, markC, n));
     m_store.append(word.substr(n));
     const std::size_t end = m_store.size();
     m_store.append(PaddedTail(word.size() - n) - (word.size() - n), '\0');
@@ -181,7 +155,13 @@ std::optional<std::string> TDic::ShowDicDialog()
     return chosen;
 }
 
-void TDic::LoadDicFile(std::string FileName)
+DicLoadResult TDic::Problem(const std::string& message)
+{
+    m_prompter.inform(message);
+    return {false, message};
+}
+
+DicLoadResult TDic::LoadDicFile(std::string FileName)
 {
     m_store.clear();
     m_spans.clear();
@@ -193,8 +173,7 @@ void TDic::LoadDicFile(std::string FileName)
     const std::string notFound = "Dictionary file " + QuotedPath(FileName) + " not found";
     struct stat st {};
     if (::stat(FileName.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        m_prompter.inform(notFound);   // nothing to read: the cursor is left alone
-        return;
+        return Problem(notFound);   // nothing to read: the cursor is left alone
     }
     const bool wasBusy = m_cursor.busyCursor();
     m_cursor.setBusyCursor(true);
@@ -203,10 +182,9 @@ void TDic::LoadDicFile(std::string FileName)
     const ReadOutcome read = ReadRegularFile(FileName, kMaxFileSize, contents, error);
     if (read != ReadOutcome::Read) {
         m_cursor.setBusyCursor(wasBusy);
-        m_prompter.inform(read == ReadOutcome::Missing
-                              ? notFound
-                              : "Dictionary file " + QuotedPath(FileName) + " could not be read\r" + error);
-        return;
+        return Problem(read == ReadOutcome::Missing
+                           ? notFound
+                           : "Dictionary file " + QuotedPath(FileName) + " could not be read\r" + error);
     }
     try {
         LoadDicBuffer(std::move(contents));
@@ -214,11 +192,11 @@ void TDic::LoadDicFile(std::string FileName)
         m_store = std::string();
         m_spans = std::vector<Span>();
         m_cursor.setBusyCursor(wasBusy);
-        m_prompter.inform("Dictionary file " + QuotedPath(FileName) + " could not be read\r" +
-                          std::strerror(ENOMEM));
-        return;
+        return Problem("Dictionary file " + QuotedPath(FileName) + " could not be read\r" +
+                       std::strerror(ENOMEM));
     }
     m_cursor.setBusyCursor(wasBusy);
+    return {};
 }
 
 void TDic::LoadDicBuffer(std::string contents)
@@ -234,162 +212,6 @@ void TDic::LoadDicBuffer(std::string contents)
     else
         LoadPlain(contents);
     BuildIndex();
-}
-
-// Lines are taken over byte for byte as long as they keep the store's rules. A line that
-// breaks them is left out; the lines after it still decode from it, as they were written, and
-// are re-encoded against the last word kept whenever that word is a different one.
-void TDic::LoadCompressed(std::string& contents)
-{
-    m_store.reserve(contents.size() * 2);
-    m_spans.reserve(contents.size() / 6);
-    std::string base;            // the word of the previous line, decoded as the line says
-    std::size_t baseClean = 0;   // leading a..z bytes of base
-    std::string lastKept;        // the word of the last entry taken into the store
-    bool baseIsLastKept = true;
-    std::string word;
-
-    const std::size_t size = contents.size();
-    std::size_t pos = 0;
-    while (pos < size) {
-        std::size_t end = pos;
-        while (end < size && contents[end] != '\r' && contents[end] != '\n')
-            ++end;
-        const std::string_view line(contents.data() + pos, end - pos);
-        pos = end;
-        if (pos < size) {
-            if (contents[pos] == '\r' && pos + 1 < size && contents[pos + 1] == '\n')
-                pos += 2;
-            else
-                ++pos;
-        }
-        if (line.empty()) {
-            ++m_skipped;
-            continue;
-        }
-        const unsigned char h = Byte(line[0]);
-        const std::size_t shared = h & kSharedMask;
-        const std::string_view tail = line.substr(1);
-        const std::size_t n = std::min(shared, base.size());
-        word.assign(base, 0, n);
-        word.append(tail);
-
-        std::size_t tailClean = 0;
-        while (tailClean < tail.size() && IsLower(Byte(tail[tailClean])))
-            ++tailClean;
-        const bool clean = n <= baseClean && tailClean == tail.size();
-        const bool valid = (h & kFormatBit) != 0 && !tail.empty() && shared <= base.size() &&
-                           clean && (lastKept.empty() || word > lastKept);
-        if (valid) {
-            if (baseIsLastKept)
-                AppendRawEntry(line);
-            else
-                AppendEntry(lastKept, word, (h & kMarkABit) != 0, (h & kMarkBBit) != 0,
-                            (h & kMarkCBit) != 0);
-            lastKept = word;
-            baseIsLastKept = true;
-        } else {
-            ++m_skipped;
-            baseIsLastKept = word == lastKept;
-        }
-        baseClean = n <= baseClean ? n + tailClean : baseClean;
-        base.swap(word);
-    }
-}
-
-// A line ends at LF; every CR is dropped (the one of a CR LF, and a lone one, whose
-// neighbours then join). Byte 26 at the start of a line ends the file and inside a line ends
-// that line. Words are the runs of letters, folded to lower case. The letters are packed down
-// in place as they are read, each word followed by a NUL, so that a word joined over a dropped
-// CR is one run too and a word is known by its offset alone: a list needs little more memory
-// than its own size, however short its words. Repeats are dropped as the list grows.
-void TDic::LoadPlain(std::string& contents)
-{
-    contents.push_back('\0');   // room for the terminator of a word that ends the file
-    const std::size_t size = contents.size() - 1;
-    char* const data = contents.data();
-    const auto less = [data](std::uint32_t a, std::uint32_t b) {
-        return std::strcmp(data + a, data + b) < 0;
-    };
-    const auto same = [data](std::uint32_t a, std::uint32_t b) {
-        return std::strcmp(data + a, data + b) == 0;
-    };
-    // words[0, sorted) is sorted and free of repeats; the rest is the words read since.
-    std::vector<std::uint32_t> words;
-    std::size_t sorted = 0;
-    std::size_t compactAt = std::size_t{1} << 20;
-    const auto compact = [&] {
-        const auto middle = words.begin() + static_cast<std::ptrdiff_t>(sorted);
-        std::sort(middle, words.end(), less);
-        std::inplace_merge(words.begin(), middle, words.end(), less);
-        words.erase(std::unique(words.begin(), words.end(), same), words.end());
-        sorted = words.size();
-        compactAt = std::max(compactAt, 2 * words.size());
-    };
-
-    std::size_t out = 0;   // next free byte of the packed letters; never ahead of i
-    std::size_t start = 0;
-    bool inWord = false;
-    bool atLineStart = true;
-    auto endWord = [&] {
-        if (!inWord)
-            return;
-        data[out++] = '\0';
-        inWord = false;
-        const auto offset = static_cast<std::uint32_t>(start);
-        if (!words.empty() && same(words.back(), offset))
-            return;
-        words.push_back(offset);
-        if (words.size() >= compactAt)
-            compact();
-    };
-    std::size_t i = 0;
-    while (i < size) {
-        const unsigned char c = Byte(data[i]);
-        if (c == '\r') {
-            ++i;
-            continue;
-        }
-        if (c == '\n') {
-            endWord();
-            atLineStart = true;
-            ++i;
-            continue;
-        }
-        if (c == kEndOfFile) {
-            endWord();
-            if (atLineStart)
-                break;
-            const void* lf = std::memchr(data + i, '\n', size - i);
-            i = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
-            continue;
-        }
-        atLineStart = false;
-        if (IsLetter(c)) {
-            if (!inWord) {
-                start = out;
-                inWord = true;
-            }
-            data[out++] = static_cast<char>(ToLower(c));
-        } else {
-            endWord();
-        }
-        ++i;
-    }
-    endWord();
-    compact();
-
-    std::size_t storeSize = 0;
-    for (std::uint32_t w : words)
-        storeSize += 1 + PaddedTail(std::strlen(data + w));
-    m_store.reserve(storeSize);
-    m_spans.reserve(words.size());
-    std::string_view prev;
-    for (std::uint32_t w : words) {
-        const std::string_view word(data + w);
-        AppendEntry(prev, word, false, false, false);
-        prev = word;
-    }
 }
 
 void TDic::BuildIndex()
@@ -453,18 +275,19 @@ bool TDic::SaveCompressed(const std::string& path, std::string& error) const
 
 // ---- Medium and Large ------------------------------------------------------------------------
 
-void TDic::LoadMediumDic() { LoadDic(true); }
-void TDic::LoadLargeDic() { LoadDic(false); }
+DicLoadResult TDic::LoadMediumDic() { return LoadDic(true); }
+DicLoadResult TDic::LoadLargeDic() { return LoadDic(false); }
 
-void TDic::LoadDic(bool medium)
+DicLoadResult TDic::LoadDic(bool medium)
 {
     const std::string key = medium ? "Medium Dictionary" : "Large Dictionary";
     std::string& path = medium ? m_mediumDicPath : m_largeDicPath;
     const std::string iniPath = m_exeDir + "Dic.ini";
     IniFile ini(iniPath);
     // It then reads as empty: the default lists are looked for, and it is never written over.
+    DicLoadResult iniRead;
     if (!ini.ReadError().empty())
-        m_prompter.inform("Could not read " + QuotedPath(iniPath) + "\r" + ini.ReadError());
+        iniRead = Problem("Could not read " + QuotedPath(iniPath) + "\r" + ini.ReadError());
     path = ini.ReadString("Files", key, m_exeDir + (medium ? "General.Dic" : "Full.Dic"));
     if (!IsRegularFile(path)) {
         m_dialog.title = medium ? "Select Medium dictionary" : "Select Large dictionary";
@@ -473,168 +296,13 @@ void TDic::LoadDic(bool medium)
             path = *chosen;
             std::string error;
             if (!ini.WriteString("Files", key, path, error)) {
-                m_prompter.inform("Could not write " + QuotedPath(iniPath) + "\r" + error);
-                return;
+                const DicLoadResult written = Problem("Could not write " + QuotedPath(iniPath) + "\r" + error);
+                return iniRead.ok ? written : iniRead;
             }
         }
     }
-    LoadDicFile(path);
-}
-
-// ---- Enumeration and lookup ------------------------------------------------------------------
-
-void TDic::SetRange(char FirstLetter, std::uint8_t MinLen, char LastLetter, std::uint8_t MaxLen)
-{
-    if (!IsLetter(Byte(FirstLetter)) || !IsLetter(Byte(LastLetter))) {
-        m_curIndex = static_cast<std::int32_t>(m_spans.size());
-        return;
-    }
-    m_rangeFirst = static_cast<char>(ToLower(Byte(FirstLetter)));
-    m_rangeLast = static_cast<char>(ToLower(Byte(LastLetter)));
-    m_rangeMinLen = MinLen;
-    m_rangeMaxLen = MaxLen;
-    if (m_indexStale)
-        BuildIndex();
-    m_curIndex = m_letterIndex[static_cast<std::size_t>(m_rangeFirst - 'a')] - 1;
-    m_curLen = 0;
-}
-
-bool TDic::StepNext()
-{
-    if (!IsLower(Byte(m_rangeLast)))
-        return false;
-    const std::int64_t count = static_cast<std::int64_t>(m_spans.size());
-    const std::int64_t limit =
-        m_rangeLast == 'z' ? count
-                           : m_letterIndex[static_cast<std::size_t>(m_rangeLast - 'a' + 1)];
-    // Past the limit or past the last entry: the same end either way.
-    const std::int64_t stop = std::min(limit, count);
-    const char* const store = m_store.data();
-    const Span* const spans = m_spans.data();
-    const std::size_t minLen = m_rangeMinLen;
-    const std::size_t maxLen = m_rangeMaxLen;
-    const unsigned char last = Byte(m_rangeLast);
-    std::int64_t i = m_curIndex;
-    std::size_t len = m_curLen;
-    for (;;) {
-        if (i < INT32_MAX)
-            ++i;
-        if (i >= stop || i < 0) {
-            m_curIndex = static_cast<std::int32_t>(i);
-            m_curLen = 0;
-            return false;
-        }
-        const Span span = spans[i];
-        const std::size_t tailLen = span.end - span.start - 1;
-        const unsigned char h = Byte(store[span.start]);
-        const std::size_t n = std::min<std::size_t>(h & kSharedMask, len);
-        len = n + tailLen;
-        // Whole chunks of the padded tail: one fixed-size copy for almost every word, where a
-        // byte loop of varying length costs a mispredicted branch per entry.
-        const std::size_t padded = PaddedTail(tailLen);
-        if (n + padded > m_curWord.size())
-            m_curWord.resize(std::max<std::size_t>(n + padded, 2 * m_curWord.size()));
-        char* const word = m_curWord.data();
-        const char* const tail = store + span.start + 1;
-        for (std::size_t k = 0; k < padded; k += kChunk)
-            std::memcpy(word + n + k, tail + k, kChunk);
-        if (Byte(word[0]) > last) {
-            m_curIndex = static_cast<std::int32_t>(i);
-            m_curLen = len;
-            m_curMarkA = (h & kMarkABit) != 0;
-            m_curMarkB = (h & kMarkBBit) != 0;
-            m_curMarkC = (h & kMarkCBit) != 0;
-            return false;
-        }
-        if (len >= minLen && len <= maxLen) {
-            m_curIndex = static_cast<std::int32_t>(i);
-            m_curLen = len;
-            m_curMarkA = (h & kMarkABit) != 0;
-            m_curMarkB = (h & kMarkBBit) != 0;
-            m_curMarkC = (h & kMarkCBit) != 0;
-            return true;
-        }
-    }
-}
-
-bool TDic::GetNextWord(std::string& Word, bool& MarkA, bool& MarkB, bool& MarkC)
-{
-    const bool found = StepNext();
-    MarkA = m_curMarkA;
-    MarkB = m_curMarkB;
-    MarkC = m_curMarkC;
-    if (found)
-        Word.assign(CurWord());
-    return found;
-}
-
-bool TDic::NextWholeWord(std::string& Word)
-{
-    while (StepNext()) {
-        if (!m_curMarkA && !m_curMarkB && !m_curMarkC) {
-            Word.assign(CurWord());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TDic::IsValidWord(std::string_view Word)
-{
-    std::string w(Word);
-    for (char& c : w)
-        c = static_cast<char>(ToLower(Byte(c)));
-    if (w.empty())
-        return false;
-    if (w.size() > static_cast<std::size_t>(std::max(m_maxWordLen, 0)) || w.size() > 255)
-        return false;
-    if (!std::all_of(w.begin(), w.end(), [](char c) { return IsLower(Byte(c)); }))
-        return false;
-    const char savedFirst = m_rangeFirst;
-    const char savedLast = m_rangeLast;
-    const std::uint8_t savedMin = m_rangeMinLen;
-    const std::uint8_t savedMax = m_rangeMaxLen;
-    const auto len = static_cast<std::uint8_t>(w.size());
-    SetRange(w[0], len, w[0], len);
-    bool found = false;
-    while (StepNext()) {
-        if (CurWord() >= w) {
-            found = CurWord() == w;
-            break;
-        }
-    }
-    m_rangeFirst = savedFirst;
-    m_rangeLast = savedLast;
-    m_rangeMinLen = savedMin;
-    m_rangeMaxLen = savedMax;
-    return found;
-}
-
-std::vector<std::string> TDic::AllWords()
-{
-    std::vector<std::string> out;
-    SetRange('a', 0, 'z', 255);
-    std::string word;
-    bool a = false, b = false, c = false;
-    while (GetNextWord(word, a, b, c))
-        out.push_back(word);
-    return out;
-}
-
-std::vector<std::string> TDic::WholeWordsOfLength(int length)
-{
-    std::vector<std::string> out;
-    if (length < 0 || length > 255)
-        return out;
-    const auto len = static_cast<std::uint8_t>(length);
-    SetRange('a', len, 'z', len);
-    std::string word;
-    while (NextWholeWord(word)) {
-        for (char& c : word)
-            c = static_cast<char>(c - 'a' + 'A');
-        out.push_back(word);
-    }
-    return out;
+    const DicLoadResult loaded = LoadDicFile(path);
+    return iniRead.ok ? loaded : iniRead;
 }
 
 }  // namespace quadlex

@@ -23,6 +23,16 @@
 
 namespace quadlex {
 
+// What a load came to. Every problem is also told to the prompter at the moment it happens
+// (the window shows it there); a caller without a window decides by `ok`.
+struct DicLoadResult {
+    // False when anything went wrong: the list could not be read, the chosen one could not be
+    // stored in Dic.ini, or Dic.ini could not be read (the list then loaded is the default,
+    // not necessarily the one configured).
+    bool ok = true;
+    std::string message;   // the first problem, as the prompter was told it; empty when ok
+};
+
 struct DecodedEntry {
     std::string Word;
     bool MarkA = false;
@@ -46,13 +56,13 @@ public:
     }
 
     // Loading. The old words are gone once a load starts, whether or not it succeeds.
-    void LoadDicFile(std::string FileName);
+    DicLoadResult LoadDicFile(std::string FileName);
     // Loads `contents` as if it were the whole of a file that exists and was read: the first
     // byte decides between compressed entries and a plain word list.
     void LoadDicBuffer(std::string contents);
     void BuildIndex();
-    void LoadMediumDic();
-    void LoadLargeDic();
+    DicLoadResult LoadMediumDic();
+    DicLoadResult LoadLargeDic();
 
     static std::string EncodeEntry(std::string_view PrevWord, std::string_view Word,
                                    bool MarkA = false, bool MarkB = false, bool MarkC = false);
@@ -142,7 +152,8 @@ private:
     bool StepNext();   // GetNextWord without the copy: the word is left in m_curWord
     std::string_view CurWord() const { return {m_curWord.data(), m_curLen}; }
     std::optional<std::string> ShowDicDialog();
-    void LoadDic(bool medium);
+    DicLoadResult LoadDic(bool medium);
+    DicLoadResult Problem(const std::string& message);   // tells the prompter, returns not ok
     void LoadCompressed(std::string& contents);
     void LoadPlain(std::string& contents);
     void AppendEntry(std::string_view prevWord, std::string_view word, bool markA, bool markB,

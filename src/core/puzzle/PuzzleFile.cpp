@@ -2,6 +2,7 @@
 #include "puzzle/PuzzleFile.h"
 
 #include "common/Text.h"
+#include "common/Sizes.h"
 
 namespace quadlex {
 
@@ -31,7 +32,7 @@ std::string ReadPuzzleSection(const IniFile& file, const std::string& section, T
 std::string PuzzleProblem(const TCaserec& r)
 {
     // The size comes first: every later check and the hint cells depend on it.
-    if (r.Size < 3 || r.Size > 5)
+    if (!IsPlayableSize(r.Size))
         return "Size must be 3, 4 or 5 (" + std::to_string(r.Size) + ")";
     // The word list names the puzzle's rules; there is no third one to show or to play by.
     if (r.Dictionary != 0 && r.Dictionary != 1)
@@ -64,6 +65,18 @@ std::string PuzzleProblem(const TCaserec& r)
 std::string PuzzleLoadError(const std::string& section, const std::string& reason)
 {
     return "Error in puzzle " + Shorten(section) + ". Not loaded" + "\r" + reason;
+}
+
+void MakePuzzleOfSquare(TCaserec& puzzle, const std::string& square)
+{
+    puzzle.Solution = square;
+    puzzle.GridLetters.assign(square.size(), '.');
+    if (!square.empty())
+        puzzle.GridLetters[0] = square[0];
+    puzzle.InitialGrid = puzzle.GridLetters;
+    puzzle.HintCount = 1;
+    puzzle.FillLetters = square.empty() ? std::string() : square.substr(1);
+    SortLetters(puzzle.FillLetters);
 }
 
 std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const TCaserec& puzzle, int size)

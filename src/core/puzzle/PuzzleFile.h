@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "puzzle/Caserec.h"
-#include "puzzle/IniFile.h"
+#include "common/IniFile.h"
 
 namespace quadlex {
 
@@ -33,5 +33,10 @@ std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const TCas
 // the system's error text on a failed write; the file is then as it was.
 bool WritePuzzleSection(IniFile& file, const std::string& section, const TCaserec& puzzle,
                         int size, std::string& error);
+
+// Makes `puzzle` the one the generator gives for `square` (Size×Size letters): the square its
+// solution, its top-left letter the one hint, the other letters sorted into the pool. Size,
+// name, word list, Unique rule and high score stay as they are.
+void MakePuzzleOfSquare(TCaserec& puzzle, const std::string& square);
 
 }  // namespace quadlex

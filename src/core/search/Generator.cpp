@@ -4,13 +4,14 @@
 #include <bit>
 #include <cstdint>
 
+#include "common/Sizes.h"
 #include "search/WordTrie.h"
 
 namespace quadlex {
 
 namespace {
 
-constexpr int kMaxN = 5;
+constexpr int kMaxN = kMaxGridSize;
 
 // One generation. Row r's prefix after the columns 0..k-1 is the tree node m_rowNode[k][r].
 class ColumnSearch {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/Sizes.h"
 #include "puzzle/Caserec.h"
 #include "search/WordTrie.h"
 
@@ -12,7 +13,7 @@ namespace quadlex {
 
 namespace {
 
-constexpr int kMaxN = 5;
+constexpr int kMaxN = kMaxGridSize;
 constexpr std::uint32_t kAllLetters = (1u << 26) - 1u;
 
 bool IsLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }

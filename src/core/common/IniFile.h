@@ -7,8 +7,8 @@
 // file. A failed write returns false with the system's error text; the file is then unchanged.
 //
 // Several programs may write one file at once (two windows, a window and quadlex-cli): a write
-// holds an advisory lock (flock on the file's folder) while it reads the file afresh, puts
-// its own keys into the text it finds and replaces the file, so no writer drops another's keys.
+// holds the file's lock (see AtomicFile.h) while it reads the file afresh, puts its own keys
+// into the text it finds and replaces the file, so no writer drops another's keys.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -75,13 +75,5 @@ private:
 // Whether two section or key names are the same name to the INI layer (ASCII letters compare
 // without regard to case).
 bool SameIniName(const std::string& a, const std::string& b);
-
-// Writes `contents` to `path` atomically, under the same lock as an IniFile write: a temporary
-// file in the same folder, flushed and renamed over `path`. A link is written through to the
-// file it names (created if it is not there yet); the old file's permissions, owner and group
-// are kept; a read-only file is refused, and so is a folder where no temporary file can be made;
-// temporary files that an earlier writer left behind when it was killed are removed. False with
-// the reason on any failure; `path` is then as it was.
-bool AtomicWriteFile(const std::string& path, const std::string& contents, std::string& error);
 
 }  // namespace quadlex
