@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "common/IniFile.h"
+#include "common/Sizes.h"
 #include "common/Text.h"
 #include "play/Show.h"
-#include "common/IniFile.h"
 #include "puzzle/PuzzleFile.h"
 
 namespace quadlex::saveload {
@@ -265,7 +266,7 @@ void LoadPuzzle(Game& g, Context& ctx)
     s.CurrentCase = r;
     s.LoadedFrom = *section;
     s.SavedTo.clear();
-    options::SetSizeChoice(g, r.Size - 3);
+    options::SetSizeChoice(g, r.Size - kMinGridSize);
     show::ShowCase(g, ctx);
 }
 

@@ -11,7 +11,9 @@
 #include "common/Sizes.h"
 #include "play/Show.h"
 #include "search/Generator.h"
+#include "puzzle/PuzzleFile.h"
 #include "search/Progress.h"
+#include "search/SearchMessages.h"
 #include "search/Solver.h"
 
 namespace quadlex::runs {
@@ -138,7 +140,7 @@ void SearchBtnClick(Game& g, Context& ctx)
     if (!input) {
         ctx.host.StopTimer();
         show::HideStopPanel(g, ctx);
-        ctx.prompter.inform("There must be " + std::to_string(n * n) + " letters in grid + letters area");
+        ctx.prompter.inform(PoolSizeMessage(static_cast<std::size_t>(n * n)));
         return;
     }
     SearchHooks hooks = HooksOf(g, ctx);
@@ -163,16 +165,10 @@ namespace {
 void TakeSquare(Game& g, Context& ctx, const std::string& square)
 {
     TCaserec& c = g.Puzzle();
-    c.Solution = square;
+    MakePuzzleOfSquare(c, square);
     g.State.Score = 0;
     g.State.HintCells = {TCell{0, 0}};
-    c.HintCount = 1;
     c.Name = saveload::NewPuzzleName(g, "GenCase");
-    c.GridLetters.assign(square.size(), '.');
-    c.GridLetters[0] = square[0];
-    c.FillLetters = square.substr(1);
-    SortLetters(c.FillLetters);
-    c.InitialGrid = c.GridLetters;
     show::ShowCase(g, ctx);
 }
 
@@ -202,9 +198,7 @@ void genBtnClick(Game& g, Context& ctx)
     // Once stopped the search ends whatever the answer, so the question is not asked.
     const KeepLookingFn keepLooking = [&g, &ctx](std::int64_t tries) {
         return g.State.StopRequested == 0 &&
-               ctx.prompter.ask("No solution after trying " + std::to_string(tries) +
-                                    " start words.  Keep looking?",
-                                Buttons::YesNo) == Answer::Yes;
+               ctx.prompter.ask(KeepLookingQuestion(tries), Buttons::YesNo) == Answer::Yes;
     };
     const std::optional<std::string> square =
         GenerateQuadlex(n, g.Options.UniqueWordsBox, words, ProgramRandom(), hooks, keepLooking);

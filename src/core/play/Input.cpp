@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Text.h"
 #include "play/Completion.h"
 #include "play/Keys.h"
 #include "play/Show.h"
@@ -21,8 +22,6 @@ std::size_t CellPos(const PlayState& s, int col, int row)
 {
     return static_cast<std::size_t>(row * s.GridSize + col);
 }
-
-char UpperCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "play/Show.h"
 
 #include "common/Sizes.h"
+#include "common/Text.h"
 
 namespace quadlex::show {
 
@@ -9,9 +10,7 @@ void ShowCase(Game& g, Context& ctx)
     TCaserec& c = g.Puzzle();
     g.State.GridSize = c.Size;
     // ASCII only: the locale the window runs in must not change which bytes are letters.
-    for (char& ch : c.FillLetters)
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
+    c.FillLetters = UpperCase(std::move(c.FillLetters));
     SortLetters(c.FillLetters);
 
     // Sizes outside 3..5 and grids of the wrong length only come from hand-edited files; they

@@ -10,6 +10,7 @@
 #include "app/FormWidgets.h"
 #include "common/Theme.h"
 #include "app/MainModel.h"
+#include "common/Sizes.h"
 
 namespace quadlex {
 
@@ -67,7 +68,7 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
     m_sizeGrp->setGeometry(30, 118, 493, 57);
     m_sizeButtons = new QButtonGroup(this);
     const char* sizeItems[] = {"3x3", "4x4", "5x5"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kMaxGridSize - kMinGridSize + 1; ++i) {
         auto* b = new GroupItem(sizeItems[i], m_sizeGrp);
         b->setFont(item);
         b->setGeometry(10 + i * 152, 24, 140, 26);
