@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "ScriptedPrompter.h"
-#include "dictionary/UDict.h"
+#include "TempDir.h"
 #include "common/IniFile.h"
+#include "dictionary/UDict.h"
 
 namespace quadlex {
 namespace {
@@ -111,34 +112,7 @@ void ExpectSoundStore(const TDic& dic)
     EXPECT_EQ(slots[26], static_cast<std::int32_t>(dic.EntryCount()));
 }
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string tmpl = (fs::temp_directory_path() / "quadlex-dict-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
-            throw std::runtime_error("mkdtemp failed");
-        m_path = tmpl + "/";
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_path, ec);
-    }
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + name; }
-    std::string write(const std::string& name, const std::string& contents) const
-    {
-        const std::string p = file(name);
-        fs::create_directories(fs::path(p).parent_path());
-        std::ofstream(p, std::ios::binary) << contents;
-        return p;
-    }
-
-private:
-    std::string m_path;
-};
+using testing::TempDir;
 
 std::string ReadFile(const std::string& path)
 {
@@ -397,11 +371,11 @@ TEST(DicLoad, MalformedCompressedEntriesAreLeftOut)
 TEST(DicLoad, MissingFileEmptiesTheStoreAndSaysSo)
 {
     TempDir dir;
-    dir.write("file", "x");
-    for (const std::string& name : {dir.file("absent.dic"), dir.file("file/under.dic")}) {
+    dir.Write("file", "x");
+    for (const std::string& name : {dir.Path("absent.dic"), dir.Path("file/under.dic")}) {
         SCOPED_TRACE(name);
         ScriptedPrompter prompter;
-        TDic dic(prompter, dir.path());
+        TDic dic(prompter, dir.Dir());
         dic.LoadDicBuffer("cat dog ear");
         const auto slotsBefore = dic.LetterIndex();
         dic.LoadDicFile(name);
@@ -419,10 +393,10 @@ TEST(DicLoad, UnreadableFileReportsTheSystemError)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     TempDir dir;
-    const std::string path = dir.write("locked.dic", "cat dog");
+    const std::string path = dir.Write("locked.dic", "cat dog");
     fs::permissions(path, fs::perms::none);
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.path());
+    TDic dic(prompter, dir.Dir());
     dic.LoadDicBuffer("emu");
     dic.LoadDicFile(path);
     EXPECT_EQ(prompter.Informs, Words{"Dictionary file " + path + " could not be read\rPermission denied"});
@@ -435,13 +409,13 @@ TEST(DicLoad, UnreadableFileReportsTheSystemError)
 TEST(DicLoad, UnusableFileIsRefusedWithItsCause)
 {
     TempDir dir;
-    fs::create_directory(dir.file("folder.dic"));
-    ASSERT_EQ(::mkfifo(dir.file("fifo.dic").c_str(), 0600), 0);
-    fs::create_symlink("loop2.dic", dir.file("loop1.dic"));
-    fs::create_symlink("loop1.dic", dir.file("loop2.dic"));
+    fs::create_directory(dir.Path("folder.dic"));
+    ASSERT_EQ(::mkfifo(dir.Path("fifo.dic").c_str(), 0600), 0);
+    fs::create_symlink("loop2.dic", dir.Path("loop1.dic"));
+    fs::create_symlink("loop1.dic", dir.Path("loop2.dic"));
     {
-        std::ofstream(dir.file("huge.dic"));
-        fs::resize_file(dir.file("huge.dic"), (std::uintmax_t{256} << 20) + 1);   // sparse
+        std::ofstream(dir.Path("huge.dic"));
+        fs::resize_file(dir.Path("huge.dic"), (std::uintmax_t{256} << 20) + 1);   // sparse
     }
     const struct {
         std::string name;
@@ -455,13 +429,13 @@ TEST(DicLoad, UnusableFileIsRefusedWithItsCause)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPrompter prompter;
-        TDic dic(prompter, dir.path());
+        TDic dic(prompter, dir.Dir());
         dic.LoadDicBuffer("emu");
         ::alarm(10);   // a FIFO opened for reading would wait for a writer for ever
-        dic.LoadDicFile(dir.file(c.name));
+        dic.LoadDicFile(dir.Path(c.name));
         ::alarm(0);
         EXPECT_EQ(prompter.Informs,
-                  Words{"Dictionary file " + dir.file(c.name) + " could not be read\r" + c.cause});
+                  Words{"Dictionary file " + dir.Path(c.name) + " could not be read\r" + c.cause});
         EXPECT_EQ(dic.EntryCount(), 0u);
         EXPECT_FALSE(prompter.Busy);
     }
@@ -484,9 +458,9 @@ TEST(DicLoad, PlainListWithManyRepeatsKeepsEveryDistinctWordOnce)
 TEST(DicLoad, EmptyNameAsksWithTheDictionaryDialog)
 {
     TempDir dir;
-    const std::string file = dir.write("words.txt", "cat dog");
+    const std::string file = dir.Write("words.txt", "cat dog");
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.path());
+    TDic dic(prompter, dir.Dir());
 
     prompter.FileAnswers = {std::nullopt};
     dic.LoadDicFile("");
@@ -517,15 +491,15 @@ TEST(DicLoad, EmptyNameAsksWithTheDictionaryDialog)
 TEST(DicLoad, EveryLoadReadsTheFileAndReplacesTheStore)
 {
     TempDir dir;
-    const std::string a = dir.write("a.txt", "cat dog");
-    const std::string b = dir.write("b.dic", FiveCompressed());
+    const std::string a = dir.Write("a.txt", "cat dog");
+    const std::string b = dir.Write("b.dic", FiveCompressed());
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.path());
+    TDic dic(prompter, dir.Dir());
     dic.LoadDicFile(a);
     EXPECT_EQ(AllWords(dic), (Words{"cat", "dog"}));
     dic.LoadDicFile(b);
     EXPECT_EQ(AllWords(dic), kFive);
-    dir.write("b.dic", E(0x80, "emu") + "\r\n");
+    dir.Write("b.dic", E(0x80, "emu") + "\r\n");
     dic.LoadDicFile(b);
     EXPECT_EQ(AllWords(dic), Words{"emu"});
     EXPECT_TRUE(prompter.Log.empty());
@@ -545,15 +519,15 @@ public:
 TEST(DicLoad, BusyCursorIsShownAndPutBack)
 {
     TempDir dir;
-    const std::string file = dir.write("words.txt", "cat");
+    const std::string file = dir.Write("words.txt", "cat");
     for (bool before : {false, true}) {
         SCOPED_TRACE(before);
         CursorPrompter prompter;
         prompter.Busy = before;
-        TDic dic(prompter, dir.path());
+        TDic dic(prompter, dir.Dir());
         dic.LoadDicFile(file);
         EXPECT_EQ(prompter.Switches, (std::vector<bool>{true, before}));
-        dic.LoadDicFile(dir.file("absent"));   // nothing to read: the cursor is left alone
+        dic.LoadDicFile(dir.Path("absent"));   // nothing to read: the cursor is left alone
         EXPECT_EQ(prompter.Switches.size(), 2u);
     }
 }
@@ -720,26 +694,26 @@ TEST(DicSave, MarkedStoreRoundTripsThroughACompressedFile)
 {
     TempDir dir;
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.path());
+    TDic dic(prompter, dir.Dir());
     dic.LoadDicBuffer("Ear cattle dog cats cat");
     EXPECT_EQ(dic.MarkWordsA({"dog", "cats", "zebra", "dog"}), 2u);
     EXPECT_EQ(dic.WholeWordsOfLength(4), Words{});
     EXPECT_EQ(dic.WholeWordsOfLength(3), (Words{"CAT", "EAR"}));
     EXPECT_TRUE(dic.IsValidWord("dog"));
 
-    const std::string path = dir.file("out.dic");
+    const std::string path = dir.Path("out.dic");
     std::string error;
     ASSERT_TRUE(dic.SaveCompressed(path, error)) << error;
     const std::string expected = Join({E(0x80, "cat"), E(0xC3, "s"), E(0x83, "tle"),
                                        E(0xC0, "dog"), E(0x80, "ear")}, "\r\n") + "\r\n";
     EXPECT_EQ(Visible(ReadFile(path)), Visible(expected));
 
-    TDic again(prompter, dir.path());
+    TDic again(prompter, dir.Dir());
     again.LoadDicFile(path);
     EXPECT_EQ(StoreEntries(again), StoreEntries(dic));
     EXPECT_TRUE(prompter.Log.empty());
 
-    EXPECT_FALSE(dic.SaveCompressed(dir.file("no/such/folder/out.dic"), error));
+    EXPECT_FALSE(dic.SaveCompressed(dir.Path("no/such/folder/out.dic"), error));
     EXPECT_FALSE(error.empty());
 }
 
@@ -777,14 +751,14 @@ TEST(DicIni, DefaultFileLoadsWithoutAskingAndWritesNothing)
     for (const DicKind& k : kKinds) {
         SCOPED_TRACE(k.name);
         TempDir dir;
-        dir.write(k.defaultFile, FiveCompressed());
+        dir.Write(k.defaultFile, FiveCompressed());
         ScriptedPrompter prompter;
-        TDic dic(prompter, dir.path());
+        TDic dic(prompter, dir.Dir());
         (dic.*k.load)();
         EXPECT_TRUE(prompter.Log.empty());
-        EXPECT_EQ((dic.*k.path)(), dir.file(k.defaultFile));
+        EXPECT_EQ((dic.*k.path)(), dir.Path(k.defaultFile));
         EXPECT_TRUE(dic.IsValidWord("cattle"));
-        EXPECT_FALSE(fs::exists(dir.file("Dic.ini")));
+        EXPECT_FALSE(fs::exists(dir.Path("Dic.ini")));
     }
 }
 
@@ -794,21 +768,21 @@ TEST(DicIni, FileChosenElsewhereIsRememberedForTheNextStart)
         SCOPED_TRACE(k.name);
         TempDir dir;
         TempDir other;
-        const std::string chosen = other.write("mine.txt", "quokka wombat");
+        const std::string chosen = other.Write("mine.txt", "quokka wombat");
         ScriptedPrompter prompter;
         prompter.FileAnswers = {chosen};
-        TDic dic(prompter, dir.path());
+        TDic dic(prompter, dir.Dir());
         (dic.*k.load)();
         ASSERT_EQ(prompter.FileDialogs.size(), 1u);
         EXPECT_EQ(prompter.FileDialogs[0].title, k.title);
-        EXPECT_EQ(prompter.FileDialogs[0].initialDir, dir.path());
+        EXPECT_EQ(prompter.FileDialogs[0].initialDir, dir.Dir());
         EXPECT_TRUE(dic.IsValidWord("wombat"));
         EXPECT_EQ((dic.*k.path)(), chosen);
-        EXPECT_EQ(IniFile(dir.file("Dic.ini")).SectionNames(), Words{"Files"});
-        EXPECT_EQ(IniValue(dir.path(), k.key), chosen);
+        EXPECT_EQ(IniFile(dir.Path("Dic.ini")).SectionNames(), Words{"Files"});
+        EXPECT_EQ(IniValue(dir.Dir(), k.key), chosen);
 
         ScriptedPrompter nextStart;
-        TDic next(nextStart, dir.path());
+        TDic next(nextStart, dir.Dir());
         (next.*k.load)();
         EXPECT_TRUE(nextStart.Log.empty());
         EXPECT_TRUE(next.IsValidWord("quokka"));
@@ -822,12 +796,12 @@ TEST(DicIni, CancelLeavesAnEmptyDictionaryAndNoDicIni)
         TempDir dir;
         ScriptedPrompter prompter;
         prompter.FileAnswers = {std::nullopt};
-        TDic dic(prompter, dir.path());
+        TDic dic(prompter, dir.Dir());
         dic.LoadDicBuffer("cat");
         (dic.*k.load)();
         EXPECT_EQ(prompter.Informs,
-                  Words{"Dictionary file " + dir.file(k.defaultFile) + " not found"});
-        EXPECT_FALSE(fs::exists(dir.file("Dic.ini")));
+                  Words{"Dictionary file " + dir.Path(k.defaultFile) + " not found"});
+        EXPECT_FALSE(fs::exists(dir.Path("Dic.ini")));
         EXPECT_FALSE(dic.IsValidWord("cat"));
         EXPECT_EQ(Enumerate(dic, 'a', 0, 'z', 255), Words{});
         EXPECT_EQ(prompter.Unexpected, "");
@@ -839,14 +813,14 @@ TEST(DicIni, ConfiguredFileThatIsGoneIsAskedForAgain)
     for (const DicKind& k : kKinds) {
         SCOPED_TRACE(k.name);
         TempDir dir;
-        WriteIni(dir.path(), k.key, dir.file("deleted.dic"));
-        const std::string chosen = dir.write("new.dic", FiveCompressed());
+        WriteIni(dir.Dir(), k.key, dir.Path("deleted.dic"));
+        const std::string chosen = dir.Write("new.dic", FiveCompressed());
         ScriptedPrompter prompter;
         prompter.FileAnswers = {chosen};
-        TDic dic(prompter, dir.path());
+        TDic dic(prompter, dir.Dir());
         (dic.*k.load)();
         EXPECT_EQ(prompter.FileDialogs.size(), 1u);
-        EXPECT_EQ(IniValue(dir.path(), k.key), chosen);
+        EXPECT_EQ(IniValue(dir.Dir(), k.key), chosen);
         EXPECT_TRUE(dic.IsValidWord("dog"));
     }
 }
@@ -856,10 +830,10 @@ TEST(DicIni, EmptyConfiguredPathAsksTwice)
     for (const DicKind& k : kKinds) {
         SCOPED_TRACE(k.name);
         TempDir dir;
-        WriteIni(dir.path(), k.key, "");
+        WriteIni(dir.Dir(), k.key, "");
         ScriptedPrompter prompter;
         prompter.FileAnswers = {std::nullopt, std::nullopt};
-        TDic dic(prompter, dir.path());
+        TDic dic(prompter, dir.Dir());
         (dic.*k.load)();
         ASSERT_EQ(prompter.FileDialogs.size(), 2u);
         EXPECT_EQ(prompter.FileDialogs[1].title, k.title);
@@ -867,18 +841,18 @@ TEST(DicIni, EmptyConfiguredPathAsksTwice)
 
         // A file chosen earlier in the run is still held by the dialog: it is loaded, and
         // Dic.ini keeps its empty value.
-        const std::string earlier = dir.write("earlier.txt", "earlier words");
-        WriteIni(dir.path(), k.key, dir.file("deleted.dic"));
+        const std::string earlier = dir.Write("earlier.txt", "earlier words");
+        WriteIni(dir.Dir(), k.key, dir.Path("deleted.dic"));
         prompter.FileAnswers = {earlier};
         (dic.*k.load)();
-        WriteIni(dir.path(), k.key, "");
+        WriteIni(dir.Dir(), k.key, "");
         prompter.FileAnswers = {std::nullopt, std::nullopt};
         dic.LoadDicBuffer("");
         (dic.*k.load)();
         EXPECT_EQ(prompter.FileDialogs.size(), 5u);
         EXPECT_EQ(prompter.FileDialogs.back().fileName, earlier);
         EXPECT_TRUE(dic.IsValidWord("earlier"));
-        EXPECT_EQ(IniValue(dir.path(), k.key), "");
+        EXPECT_EQ(IniValue(dir.Dir(), k.key), "");
         EXPECT_EQ(prompter.Informs.size(), 1u);
     }
 }
@@ -888,15 +862,15 @@ TEST(DicIni, FailedWriteEndsTheOperationBeforeLoading)
     for (const DicKind& k : kKinds) {
         SCOPED_TRACE(k.name);
         TempDir dir;
-        fs::create_directory(dir.file("Dic.ini"));   // no file can be written in its place
-        const std::string chosen = dir.write("new.txt", "wombat");
+        fs::create_directory(dir.Path("Dic.ini"));   // no file can be written in its place
+        const std::string chosen = dir.Write("new.txt", "wombat");
         ScriptedPrompter prompter;
         prompter.FileAnswers = {chosen};
-        TDic dic(prompter, dir.path());
+        TDic dic(prompter, dir.Dir());
         dic.LoadDicBuffer("cat");
         (dic.*k.load)();
         // Each message names Dic.ini and says why.
-        const std::string ini = dir.file("Dic.ini");
+        const std::string ini = dir.Path("Dic.ini");
         EXPECT_EQ(prompter.Informs, (Words{"Could not read " + ini + "\rIs a directory",
                                            "Could not write " + ini + "\rIs a directory"}));
         EXPECT_TRUE(dic.IsValidWord("cat"));
@@ -909,14 +883,14 @@ TEST(DicIni, FailedWriteEndsTheOperationBeforeLoading)
 TEST(DicIni, DicIniThatIsNoFileIsReportedAndNotWaitedFor)
 {
     TempDir dir;
-    dir.write("General.Dic", "cat dog");
-    ASSERT_EQ(::mkfifo(dir.file("Dic.ini").c_str(), 0600), 0);
+    dir.Write("General.Dic", "cat dog");
+    ASSERT_EQ(::mkfifo(dir.Path("Dic.ini").c_str(), 0600), 0);
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.path());
+    TDic dic(prompter, dir.Dir());
     ::alarm(10);
     dic.LoadMediumDic();
     ::alarm(0);
-    EXPECT_EQ(prompter.Informs, Words{"Could not read " + dir.file("Dic.ini") +
+    EXPECT_EQ(prompter.Informs, Words{"Could not read " + dir.Path("Dic.ini") +
                                       "\rNot a regular file: it is a FIFO (named pipe)"});
     EXPECT_TRUE(dic.IsValidWord("dog"));
 }
@@ -925,11 +899,11 @@ TEST(DicIni, DicIniThatIsNoFileIsReportedAndNotWaitedFor)
 TEST(DicIni, AHugeConfiguredPathIsShortenedInTheMessage)
 {
     TempDir dir;
-    const std::string path = dir.path() + std::string(10'000'000, 'x');
-    dir.write("Dic.ini", "[Files]\nMedium Dictionary=" + path + "\n");
+    const std::string path = dir.Dir() + std::string(10'000'000, 'x');
+    dir.Write("Dic.ini", "[Files]\nMedium Dictionary=" + path + "\n");
     ScriptedPrompter prompter;
     prompter.FileAnswers = {std::nullopt};
-    TDic dic(prompter, dir.path());
+    TDic dic(prompter, dir.Dir());
     dic.LoadMediumDic();
     EXPECT_EQ(prompter.Informs,
               Words{"Dictionary file " + path.substr(0, 260) + "... could not be read\rFile name too long"});
@@ -938,15 +912,15 @@ TEST(DicIni, AHugeConfiguredPathIsShortenedInTheMessage)
 TEST(DicIni, SwitchingBackReadsTheFileAgain)
 {
     TempDir dir;
-    dir.write("General.Dic", "cat dog");
-    dir.write("Full.Dic", "cat dog emu");
+    dir.Write("General.Dic", "cat dog");
+    dir.Write("Full.Dic", "cat dog emu");
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.path());
+    TDic dic(prompter, dir.Dir());
     dic.LoadMediumDic();
     EXPECT_FALSE(dic.IsValidWord("emu"));
     dic.LoadLargeDic();
     EXPECT_TRUE(dic.IsValidWord("emu"));
-    dir.write("General.Dic", "yak");
+    dir.Write("General.Dic", "yak");
     dic.LoadMediumDic();
     EXPECT_EQ(AllWords(dic), Words{"yak"});
     EXPECT_TRUE(prompter.Log.empty());
@@ -966,32 +940,32 @@ TEST(DicLoadResult, IsNotOkExactlyWhenAProblemWasReported)
         bool loaded;   // "dog" is a word afterwards
     };
     const auto file = [](const char* name) {
-        return [name](TDic& dic, const TempDir& dir) { return dic.LoadDicFile(dir.file(name)); };
+        return [name](TDic& dic, const TempDir& dir) { return dic.LoadDicFile(dir.Path(name)); };
     };
     const auto medium = [](TDic& dic, const TempDir&) { return dic.LoadMediumDic(); };
     const auto readOnlyIni = [](const TempDir& dir) {
-        dir.write("Dic.ini", "[Files]\n");
-        fs::permissions(dir.file("Dic.ini"), fs::perms::owner_read);
-        dir.write("chosen.txt", "dog");
+        dir.Write("Dic.ini", "[Files]\n");
+        fs::permissions(dir.Path("Dic.ini"), fs::perms::owner_read);
+        dir.Write("chosen.txt", "dog");
     };
     const Case cases[] = {
-        {"a word list", [](const TempDir& d) { d.write("a.txt", "cat dog"); }, file("a.txt"), {}, true, true},
+        {"a word list", [](const TempDir& d) { d.Write("a.txt", "cat dog"); }, file("a.txt"), {}, true, true},
         {"a missing file", [](const TempDir&) {}, file("absent.dic"), {}, false, false},
-        {"a folder", [](const TempDir& d) { fs::create_directory(d.file("f.dic")); }, file("f.dic"), {}, false, false},
-        {"the default Medium list", [](const TempDir& d) { d.write("General.Dic", "dog"); }, medium, {}, true, true},
-        {"Medium chosen in the dialog", [](const TempDir& d) { d.write("chosen.txt", "dog"); }, medium,
+        {"a folder", [](const TempDir& d) { fs::create_directory(d.Path("f.dic")); }, file("f.dic"), {}, false, false},
+        {"the default Medium list", [](const TempDir& d) { d.Write("General.Dic", "dog"); }, medium, {}, true, true},
+        {"Medium chosen in the dialog", [](const TempDir& d) { d.Write("chosen.txt", "dog"); }, medium,
          "chosen.txt", true, true},
         {"Medium not found, dialog cancelled", [](const TempDir&) {}, medium, std::nullopt, false, false},
         {"Dic.ini unreadable, default loaded",
          [](const TempDir& d) {
-             fs::create_directory(d.file("Dic.ini"));
-             d.write("General.Dic", "dog");
+             fs::create_directory(d.Path("Dic.ini"));
+             d.Write("General.Dic", "dog");
          },
          medium, {}, false, true},
         {"Dic.ini unreadable and not written",
          [](const TempDir& d) {
-             fs::create_directory(d.file("Dic.ini"));
-             d.write("chosen.txt", "dog");
+             fs::create_directory(d.Path("Dic.ini"));
+             d.Write("chosen.txt", "dog");
          },
          medium, "chosen.txt", false, false},
         {"Dic.ini read-only", readOnlyIni, medium, "chosen.txt", false, false},
@@ -1001,8 +975,8 @@ TEST(DicLoadResult, IsNotOkExactlyWhenAProblemWasReported)
         TempDir dir;
         c.setUp(dir);
         ScriptedPrompter prompter;
-        prompter.FileAnswers = {c.fileAnswer ? std::optional(dir.file(*c.fileAnswer)) : std::nullopt};
-        TDic dic(prompter, dir.path());
+        prompter.FileAnswers = {c.fileAnswer ? std::optional(dir.Path(*c.fileAnswer)) : std::nullopt};
+        TDic dic(prompter, dir.Dir());
         const DicLoadResult result = c.load(dic, dir);
         EXPECT_EQ(result.ok, c.ok);
         EXPECT_EQ(result.ok, prompter.Informs.empty());

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempDir.h"
 #include "common/AtomicFile.h"
 #include "common/IniFile.h"
 
@@ -26,22 +27,8 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
 protected:
-    fs::path dir;
-
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("quadlex-ini-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
+    quadlex::testing::TempDir temp;
+    const fs::path dir = temp.Root();
 
     std::string PathOf(const std::string& name) const { return (dir / name).string(); }
 

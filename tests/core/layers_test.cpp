@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -125,20 +127,9 @@ TEST(Layers, TheSourceTreeKeepsItsLayers)
 
 class LayersFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_root = fs::temp_directory_path() /
-                 ("quadlex_layers_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
-    }
-    void TearDown() override { fs::remove_all(m_root); }
-    void Write(const std::string& rel, const std::string& text)
-    {
-        fs::create_directories((m_root / rel).parent_path());
-        std::ofstream(m_root / rel) << text;
-    }
-    fs::path m_root;
+    void Write(const std::string& rel, const std::string& text) { m_temp.Write(rel, text); }
+    quadlex::testing::TempDir m_temp;
+    const fs::path m_root = m_temp.Root();
 };
 
 TEST_F(LayersFixture, EachBrokenRuleIsReported)

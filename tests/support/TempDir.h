@@ -19,7 +19,10 @@ public:
     }
     ~TempDir()
     {
+        // A test may have made the folder read-only; it must still go.
         std::error_code ec;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(m_path, ec);
     }
     TempDir(const TempDir&) = delete;
