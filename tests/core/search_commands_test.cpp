@@ -190,34 +190,9 @@ TEST(SearchBtnClick, LetterPoolOfTheWrongSize)
     }
 }
 
-TEST(SearchBtnClick, ManualEntryEndedFirst)
+// The pool and one letter typed onto the empty grid of a puzzle in manual entry, not yet a hint.
+void ShowTypedPuzzle(PlayModel& p)
 {
-    PlayModel p;
-    TCaserec c;
-    c.Name = "Typed";
-    c.Size = 3;
-    c.FillLetters = "AAENRTUY";
-    c.GridLetters = "..B......";   // typed onto the empty grid, not yet a hint
-    c.InitialGrid = ".........";
-    p.Show(c, pmManualEntry);
-    p.Prompter.Log.clear();
-    p.Prompter.Answers = {Answer::Yes, Answer::Yes};
-
-    p.Model.SearchBtnClick();
-
-    EXPECT_EQ(p.Prompter.Log,
-              (std::vector<std::string>{kAskEndManual,
-                                        "ask: Current grid contents will become permanent hint when "
-                                        "puzzle is saved.  Continue?",
-                                        kFound}));
-    EXPECT_EQ(p.Case().InitialGrid, "..B......");   // the B became the hint before the search
-    EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
-    EXPECT_EQ(p.State().PuzzleMode, pmPlay);
-}
-
-TEST(SearchBtnClick, ClosingTheSetAsCurrentQuestionEndsTheSolveToo)
-{
-    PlayModel p;
     TCaserec c;
     c.Name = "Typed";
     c.Size = 3;
@@ -226,14 +201,34 @@ TEST(SearchBtnClick, ClosingTheSetAsCurrentQuestionEndsTheSolveToo)
     c.InitialGrid = ".........";
     p.Show(c, pmManualEntry);
     p.Prompter.Log.clear();
+}
+
+const std::string kAskSetCurrent =
+    "ask: Current grid contents will become permanent hint when puzzle is saved.  Continue?";
+
+TEST(SearchBtnClick, ManualEntryEndedFirst)
+{
+    PlayModel p;
+    ShowTypedPuzzle(p);
+    p.Prompter.Answers = {Answer::Yes, Answer::Yes};
+
+    p.Model.SearchBtnClick();
+
+    EXPECT_EQ(p.Prompter.Log, (std::vector<std::string>{kAskEndManual, kAskSetCurrent, kFound}));
+    EXPECT_EQ(p.Case().InitialGrid, "..B......");   // the B became the hint before the search
+    EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
+    EXPECT_EQ(p.State().PuzzleMode, pmPlay);
+}
+
+TEST(SearchBtnClick, ClosingTheSetAsCurrentQuestionEndsTheSolveToo)
+{
+    PlayModel p;
+    ShowTypedPuzzle(p);
     p.Prompter.Answers = {Answer::Yes, Answer::Cancel};
 
     p.Model.SearchBtnClick();
 
-    EXPECT_EQ(p.Prompter.Log,
-              (std::vector<std::string>{kAskEndManual,
-                                        "ask: Current grid contents will become permanent hint when "
-                                        "puzzle is saved.  Continue?"}));
+    EXPECT_EQ(p.Prompter.Log, (std::vector<std::string>{kAskEndManual, kAskSetCurrent}));
     EXPECT_EQ(p.Case().GridLetters, "..B......");
     EXPECT_TRUE(p.Case().Solution.empty());
     EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
