@@ -85,8 +85,10 @@ const char* const GenerateGuidelines =
     "take a while: click STOP to end the search, and from time to" QL_LINE
     "time you are asked whether to keep looking." QL_LINE
     QL_LINE
-    "The new puzzle, GenCase, shows its top left letter on the" QL_LINE
-    "grid and the other letters in the \"Available Letters\" box." QL_LINE
+    "The new puzzle, GenCase (GenCase2 and on when the puzzle" QL_LINE
+    "file holds that name already), shows its top left letter on" QL_LINE
+    "the grid and the other letters in the \"Available Letters\"" QL_LINE
+    "box." QL_LINE
     QL_LINE
     "If the current puzzle has unsaved changes, you are offered" QL_LINE
     "to save it first.";
