@@ -78,7 +78,8 @@ echo "== quadlex-cli --version"
 out=$(in_root quadlex-cli --version) || fail "quadlex-cli --version"
 echo "$out"
 echo "== quadlex-cli check on the installed word list (QUIXZ is no word: status 1)"
-out=$(in_root quadlex-cli check --dict /usr/share/quadlex/General.Dic QUIZ QUIXZ); status=$?
+status=0
+out=$(in_root quadlex-cli check --dict /usr/share/quadlex/General.Dic QUIZ QUIXZ) || status=$?
 [ "$status" -eq 1 ] || fail "check: status $status"
 echo "$out"
 [ "$out" = "$(printf 'QUIZ yes\nQUIXZ no')" ] || fail "check gave: $out"
