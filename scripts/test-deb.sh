@@ -75,13 +75,12 @@ done
 echo "== quadlex-cli --help"
 in_root quadlex-cli --help || fail "quadlex-cli --help"
 echo "== quadlex-cli --version"
-if out=$(in_root quadlex-cli --version 2>&1); then
-  echo "$out"
-else
-  echo "(not there yet: $out)"
-fi
-echo "== quadlex-cli check on the installed word list"
-out=$(in_root quadlex-cli check --dict /usr/share/quadlex/General.Dic QUIZ QUIXZ) || fail "check"
+out=$(in_root quadlex-cli --version) || fail "quadlex-cli --version"
+echo "$out"
+echo "== quadlex-cli check on the installed word list (QUIXZ is no word: status 1)"
+status=0
+out=$(in_root quadlex-cli check --dict /usr/share/quadlex/General.Dic QUIZ QUIXZ) || status=$?
+[ "$status" -eq 1 ] || fail "check: status $status"
 echo "$out"
 [ "$out" = "$(printf 'QUIZ yes\nQUIXZ no')" ] || fail "check gave: $out"
 echo "== quadlex, offscreen, for 5 s"

@@ -1,4 +1,6 @@
 // make-dic, words and check: building a dictionary file and looking into one.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,11 +22,13 @@ bool NeedFile(const std::string& what, const std::string& path)
 
 }  // namespace
 
-int MakeDic(const Args& args)
+bool LoadWordList(TDic& dic, const std::string& name)
 {
-    Options p;
-    if (!ParseOptions(args, {"--mark-a"}, {}, p))
-        return 2;
+    return (name == kStandardInput ? dic.LoadDicStream(STDIN_FILENO, name) : dic.LoadDicFile(name)).ok;
+}
+
+int MakeDic(const Options& p)
+{
     if (p.rest.size() != 2)
         return Fail("make-dic needs IN and OUT (see --help)");
     const std::string& in = p.rest[0];
@@ -32,17 +36,19 @@ int MakeDic(const Args& args)
     const std::string* markA = p.Value("--mark-a");
     if (!NeedFile("IN", in) || !NeedFile("OUT", out) || (markA && !NeedFile("--mark-a", *markA)))
         return 2;
+    if (markA && in == kStandardInput && *markA == kStandardInput)
+        return Fail("only one word list can come from standard input");
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!dic.LoadDicFile(in).ok)
+    if (!LoadWordList(dic, in))
         return 2;
     const std::size_t skipped = dic.SkippedEntries();
 
     std::size_t marked = 0;
     if (markA) {
         TDic list(prompter);
-        if (!list.LoadDicFile(*markA).ok)
+        if (!LoadWordList(list, *markA))
             return 2;
         marked = dic.MarkWordsA(list.AllWords());
     }
@@ -59,10 +65,9 @@ int MakeDic(const Args& args)
     return 0;
 }
 
-int Words(const Args& args)
+int Words(const Options& p)
 {
-    Options p;
-    if (!ParseOptions(args, {"--dict", "--size"}, {}, p) || !NoArguments(p))
+    if (!NoArguments(p))
         return 2;
     const std::string* dict = p.Value("--dict");
     const std::string* sizeText = p.Value("--size");
@@ -76,7 +81,7 @@ int Words(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!dic.LoadDicFile(*dict).ok)
+    if (!LoadWordList(dic, *dict))
         return 2;
     std::string out;
     for (const std::string& w : dic.WholeWordsOfLength(static_cast<int>(size))) {
@@ -87,11 +92,8 @@ int Words(const Args& args)
     return 0;
 }
 
-int Check(const Args& args)
+int Check(const Options& p)
 {
-    Options p;
-    if (!ParseOptions(args, {"--dict"}, {}, p))
-        return 2;
     const std::string* dict = p.Value("--dict");
     if (!dict)
         return Fail("check needs --dict FILE");
@@ -102,11 +104,15 @@ int Check(const Args& args)
 
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!dic.LoadDicFile(*dict).ok)
+    if (!LoadWordList(dic, *dict))
         return 2;
-    for (const std::string& w : p.rest)
-        std::cout << w << (dic.IsValidWord(w) ? " yes" : " no") << '\n';
-    return 0;
+    bool allValid = true;
+    for (const std::string& w : p.rest) {
+        const bool valid = dic.IsValidWord(w);
+        allValid = allValid && valid;
+        std::cout << w << (valid ? " yes" : " no") << '\n';
+    }
+    return allValid ? 0 : 1;
 }
 
 }  // namespace quadlex::cli

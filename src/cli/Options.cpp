@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/Commands.h"
 #include "common/Text.h"
 
 namespace quadlex::cli {
@@ -35,22 +36,33 @@ bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
             out.rest.insert(out.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
             return true;
         }
-        const bool flag = Has(flagNames, a);
-        if (!flag && !Has(valueNames, a)) {
+        if (a == "--help") {
+            out.help = true;
+            return true;
+        }
+        // "--name=value" is "--name value" in one argument.
+        const std::size_t equals = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
+        const std::string name = a.substr(0, equals);
+        const bool flag = Has(flagNames, name);
+        if (!flag && !Has(valueNames, name)) {
             if (a.rfind("--", 0) == 0)
-                return Refuse("unknown option '" + Shorten(a) + "' (see --help)");
+                return Refuse("unknown option '" + Shorten(name) + "' (see --help)");
             out.rest.push_back(a);
             continue;
         }
-        if (out.Flag(a) || out.Value(a) != nullptr)
-            return Refuse(a + " given more than once (see --help)");
+        if (out.Flag(name) || out.Value(name) != nullptr)
+            return Refuse(name + " given more than once (see --help)");
         if (flag) {
-            out.flags.push_back(a);
-            continue;
+            if (equals != std::string::npos)
+                return Refuse(name + " takes no value");
+            out.flags.push_back(name);
+        } else if (equals != std::string::npos) {
+            out.values.emplace_back(name, a.substr(equals + 1));
+        } else if (i + 1 < args.size()) {
+            out.values.emplace_back(name, args[++i]);
+        } else {
+            return Refuse(name + " needs a value");
         }
-        if (i + 1 >= args.size())
-            return Refuse(a + " needs a value");
-        out.values.emplace_back(a, args[++i]);
     }
     return true;
 }

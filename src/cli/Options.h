@@ -1,26 +1,28 @@
 #pragma once
-// The one option parser of quadlex-cli: "--name VALUE" options, "--flag" switches and the
-// other arguments in order. "--" ends the options, so that `check` can test a word that starts
-// with "--"; an option given twice is refused rather than one of its values silently dropped.
+// The one option parser of quadlex-cli: "--name VALUE" or "--name=VALUE" options, "--flag"
+// switches and the other arguments in order. "--" ends the options, so that `check` can test a
+// word that starts with "--"; an option given twice is refused rather than one of its values
+// silently dropped. "--help" wherever an option may stand asks for the command's usage.
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "cli/Commands.h"
-
 namespace quadlex::cli {
+
+using Args = std::vector<std::string>;
 
 struct Options {
     std::vector<std::pair<std::string, std::string>> values;
     std::vector<std::string> flags;
     std::vector<std::string> rest;   // the arguments that are no option, in order
+    bool help = false;               // "--help": nothing after it is read
 
     const std::string* Value(const std::string& name) const;
     bool Flag(const std::string& name) const;
 };
 
-// False, with the message printed, for an unknown option, one without its value or one given
-// twice.
+// False, with the message printed, for an unknown option, one without its value, a switch
+// given a value, or an option given twice.
 bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
                   const std::vector<std::string>& flagNames, Options& out);
 

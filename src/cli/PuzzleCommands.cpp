@@ -20,11 +20,8 @@ bool PuzzleFileReadable(const IniFile& file)
     return std::filesystem::exists(path, ec) || Refuse("no such file: " + path);
 }
 
-int Puzzles(const Args& args)
+int Puzzles(const Options& o)
 {
-    Options o;
-    if (!ParseOptions(args, {}, {}, o))
-        return 2;
     if (o.rest.size() != 1 || o.rest[0].empty())
         return Fail("usage: puzzles FILE");
     const std::string& path = o.rest[0];

@@ -85,11 +85,9 @@ bool StoredPuzzle(const Options& o, TDic& dic, SolveInput& input)
     input.Grid = puzzle.GridLetters;
     input.Letters = puzzle.FillLetters;
     input.Unique = puzzle.Unique || o.Flag("--unique");
-    const std::string* dict = o.Value("--dict");
-    return (dict != nullptr           ? dic.LoadDicFile(*dict)
-            : puzzle.Dictionary == 1 ? dic.LoadLargeDic()
-                                     : dic.LoadMediumDic())
-        .ok;
+    if (const std::string* dict = o.Value("--dict"))
+        return LoadWordList(dic, *dict);
+    return (puzzle.Dictionary == 1 ? dic.LoadLargeDic() : dic.LoadMediumDic()).ok;
 }
 
 // solve --dict FILE --size N --grid GRID --letters POOL.
@@ -112,11 +110,11 @@ bool GivenPuzzle(const Options& o, TDic& dic, SolveInput& input)
         return Refuse("--letters may hold only letters");
     SortLetters(input.Letters);
     input.Unique = o.Flag("--unique");
-    return dic.LoadDicFile(*dict).ok;
+    return LoadWordList(dic, *dict);
 }
 
-// Solves `input` with the words of `dic` and prints the grid (or "none"), the tests and with
-// --time the time the search took.
+// Solves `input` with the words of `dic` and prints the grid (or "none": status 1), the tests
+// and with --time the time the search took.
 int RunSolve(const Options& o, TDic& dic, SolveInput& input)
 {
     const int n = input.N;
@@ -135,7 +133,7 @@ int RunSolve(const Options& o, TDic& dic, SolveInput& input)
     std::cout << (grid ? *grid : "none") << '\n' << "tests=" << tests << '\n';
     if (o.Flag("--time"))
         PrintMs(spent);
-    return 0;
+    return grid ? 0 : 1;
 }
 
 // ---- generate ---------------------------------------------------------------------------------
@@ -288,12 +286,9 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, int d
 
 }  // namespace
 
-int Solve(const Args& args)
+int Solve(const Options& o)
 {
-    Options o;
-    if (!ParseOptions(args, {"--dict", "--size", "--grid", "--letters", "--puzzles", "--name"},
-                      {"--unique", "--time"}, o) ||
-        !NoArguments(o))
+    if (!NoArguments(o))
         return 2;
     CliPrompter prompter;
     TDic dic(prompter);
@@ -302,16 +297,14 @@ int Solve(const Args& args)
     return ready ? RunSolve(o, dic, input) : 2;
 }
 
-int Generate(const Args& args)
+int Generate(const Options& o)
 {
-    Options o;
     GenerateRequest request;
-    if (!ParseOptions(args, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--time"}, o) ||
-        !NoArguments(o) || !ReadRequest(o, request))
+    if (!NoArguments(o) || !ReadRequest(o, request))
         return 2;
     CliPrompter prompter;
     TDic dic(prompter);
-    if (!dic.LoadDicFile(request.dict).ok)
+    if (!LoadWordList(dic, request.dict))
         return 2;
     // The puzzle file names the list by its choice in the program: the Large list is Full.Dic.
     const int dictionary = std::filesystem::path(request.dict).filename() == "Full.Dic" ? 1 : 0;

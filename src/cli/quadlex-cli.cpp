@@ -1,47 +1,184 @@
 // quadlex-cli: the core from the command line, for puzzle makers and for measuring.
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <streambuf>
+#include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "common/Text.h"
 
 namespace {
 
-const char* const kHelp = R"(Usage: quadlex-cli COMMAND [OPTIONS]
+using namespace quadlex::cli;
 
-Commands:
-  make-dic [--mark-a FILE] IN OUT
-      Read IN (a compressed dictionary file or a plain word list, told apart by its first
+// A command: what it takes, and its part of --help (its forms, then what it does, indented
+// as the help lists it).
+struct Command {
+    const char* name;
+    int (*run)(const Options&);
+    std::vector<std::string> values;
+    std::vector<std::string> flags;
+    std::vector<const char*> forms;
+    const char* text;
+};
+
+const Command kCommands[] = {
+    {"make-dic", MakeDic, {"--mark-a"}, {},
+     {"make-dic [--mark-a FILE] IN OUT"},
+     R"(      Read IN (a compressed dictionary file or a plain word list, told apart by its first
       byte) and write OUT as a compressed dictionary file with CR LF line ends. With
       --mark-a, the words listed in FILE (a plain word list) get mark A: still valid words,
       but never offered to the solver or the generator.
-  words --dict FILE --size N
-      Print every unmarked word of N letters, upper case, one per line.
-  check --dict FILE WORD...
-      Print "WORD yes" or "WORD no" for each word.
-  solve --dict FILE --size N --grid GRID --letters POOL [--unique] [--time]
-  solve [--dict FILE] --puzzles PUZZLEFILE --name SECTION [--unique] [--time]
-      Solve a puzzle. GRID is N*N characters row-major, '.' for an empty cell, letters for
-      hints; POOL the other letters. Prints the first grid found (N*N letters) or "none",
-      then "tests=" and the number of row words accepted; --time adds "ms=" with the search
-      time. A stored puzzle is solved from its starting position with its own Unique rule;
-      without --dict, with its own word list (Medium or Large, found as the program finds it).
-      A pool that doesn't make N*N letters with the hints is refused (exit status 2).
-  generate --dict FILE --size N [--unique] [--seed S] [--count K] [--out PUZZLEFILE] [--time]
-      Print K generated squares (default 1), one per line; with --out also store each as a
+)"},
+    {"words", Words, {"--dict", "--size"}, {},
+     {"words --dict FILE --size N"},
+     R"(      Print every unmarked word of N letters, upper case, one per line.
+)"},
+    {"check", Check, {"--dict"}, {},
+     {"check --dict FILE WORD..."},
+     R"(      Print "WORD yes" or "WORD no" for each word. Exit status 1 when a word is not valid.
+)"},
+    {"solve", Solve, {"--dict", "--size", "--grid", "--letters", "--puzzles", "--name"}, {"--unique", "--time"},
+     {"solve --dict FILE --size N --grid GRID --letters POOL [--unique] [--time]",
+      "solve [--dict FILE] --puzzles PUZZLEFILE --name SECTION [--unique] [--time]"},
+     R"(      Solve a puzzle. GRID is N*N characters row-major, '.' for an empty cell, letters for
+      hints; POOL the other letters. Prints the first grid found (N*N letters) or "none"
+      (exit status 1), then "tests=" and the number of row words accepted; --time adds "ms="
+      with the search time. A stored puzzle is solved from its starting position with its own
+      Unique rule; without --dict, with its own word list (Medium or Large, found as the
+      program finds it). A pool that doesn't make N*N letters with the hints is refused (exit
+      status 2).
+)"},
+    {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--time"},
+     {"generate --dict FILE --size N [--unique] [--seed S] [--count K] [--out PUZZLEFILE] [--time]"},
+     R"(      Print K generated squares (default 1), one per line; with --out also store each as a
       puzzle (sections GenCase1, GenCase2, ..., numbered after the GenCase sections that
       PUZZLEFILE already holds) in PUZZLEFILE, its word list Large when FILE is named
       Full.Dic, else Medium. --seed repeats a run. A generation that gives up (no square
       after 16 tries) prints "none"; exit status 1.
-  puzzles FILE
-      List every puzzle of a puzzle file in file order with "ok" or the reason it would not load.
+)"},
+    {"puzzles", Puzzles, {}, {},
+     {"puzzles FILE"},
+     R"(      List every puzzle of a puzzle file in file order with "ok" or the reason it would not load.
       Exit status 1 when a puzzle would not load.
+)"},
+};
 
-Each option may be given once; "--" ends the options (check --dict FILE -- --word).
-Exit status: 0 on success, 2 on bad arguments or a missing file.
+const char* const kConventions = R"(
+A word list (FILE, IN, --mark-a FILE) of "-" is read from standard input. An option's value
+follows it as the next argument or after "=" (--size 5, --size=5). Each option may be given
+once; "--" ends the options (check --dict FILE -- --word).
+Exit status: 0 on success; 1 when check finds a word that is not valid, solve or generate
+finds no square, or puzzles finds a puzzle that would not load; 2 on bad arguments, a
+missing or unreadable file, or a write error.
 )";
+
+std::string FullHelp()
+{
+    std::string help = "Usage: quadlex-cli COMMAND [OPTIONS]\n"
+                       "       quadlex-cli COMMAND --help\n"
+                       "       quadlex-cli --version\n"
+                       "\n"
+                       "Commands:\n";
+    for (const Command& c : kCommands) {
+        for (const char* form : c.forms)
+            help += std::string("  ") + form + "\n";
+        help += c.text;
+    }
+    return help + kConventions;
+}
+
+std::string CommandHelp(const Command& c)
+{
+    std::string help;
+    for (const char* form : c.forms)
+        help += std::string(help.empty() ? "Usage: " : "   or: ") + "quadlex-cli " + form + "\n";
+    return help + "\n" + c.text + kConventions;
+}
+
+int Run(int argc, char** argv)
+{
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        (argc < 2 ? std::cerr : std::cout) << FullHelp();
+        return argc < 2 ? 2 : 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "quadlex-cli " QUADLEX_VERSION "\n";
+        return 0;
+    }
+    const std::string name = argv[1];
+    for (const Command& c : kCommands) {
+        if (name != c.name)
+            continue;
+        Options o;
+        if (!ParseOptions(Args(argv + 2, argv + argc), c.values, c.flags, o))
+            return 2;
+        if (o.help) {
+            std::cout << CommandHelp(c);
+            return 0;
+        }
+        try {
+            return c.run(o);
+        } catch (const std::bad_alloc&) {
+            std::cout.flush();
+            return Fail(name + ": out of memory");
+        }
+    }
+    return Fail("unknown command '" + quadlex::Shorten(name) + "' (see --help)");
+}
+
+// Standard output for std::cout, buffered, that keeps the cause of the first failed write: a
+// write to a full disk fails long before the end, and errno is gone by then.
+class StdoutBuffer : public std::streambuf {
+public:
+    StdoutBuffer() { setp(m_buffer, m_buffer + sizeof m_buffer); }
+    int Error() const { return m_error; }
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        if (!Drain())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(ch);
+            pbump(1);
+        }
+        return traits_type::not_eof(ch);
+    }
+    int sync() override { return Drain() ? 0 : -1; }
+
+private:
+    bool Drain()
+    {
+        const char* next = pbase();
+        while (m_error == 0 && next < pptr()) {
+            const ssize_t put = ::write(STDOUT_FILENO, next, static_cast<std::size_t>(pptr() - next));
+            if (put >= 0)
+                next += put;
+            else if (errno != EINTR)
+                m_error = errno;
+        }
+        setp(m_buffer, m_buffer + sizeof m_buffer);
+        return m_error == 0;
+    }
+
+    char m_buffer[1 << 16];
+    int m_error = 0;
+};
+
+// What was printed has to have arrived: on a full disk a cut-off word list would otherwise
+// pass for a whole one.
+int OutputWritten(int status, const StdoutBuffer& out)
+{
+    if (std::cout.flush() && out.Error() == 0)
+        return status;
+    return Fail(std::string("write error: ") + std::strerror(out.Error() != 0 ? out.Error() : EIO));
+}
 
 }  // namespace
 
@@ -63,29 +200,9 @@ bool Refuse(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    using namespace quadlex::cli;
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::fputs(kHelp, argc < 2 ? stderr : stdout);
-        return argc < 2 ? 2 : 0;
-    }
-    const std::string command = argv[1];
-    const Args args(argv + 2, argv + argc);
-    try {
-        if (command == "make-dic")
-            return MakeDic(args);
-        if (command == "words")
-            return Words(args);
-        if (command == "check")
-            return Check(args);
-        if (command == "solve")
-            return Solve(args);
-        if (command == "generate")
-            return Generate(args);
-        if (command == "puzzles")
-            return Puzzles(args);
-    } catch (const std::bad_alloc&) {
-        std::cout.flush();
-        return Fail(command + ": out of memory");
-    }
-    return Fail("unknown command '" + quadlex::Shorten(command) + "' (see --help)");
+    StdoutBuffer out;
+    std::cout.rdbuf(&out);
+    const int status = OutputWritten(Run(argc, argv), out);
+    std::cout.rdbuf(nullptr);   // nothing may write through `out` once it is gone
+    return status;
 }

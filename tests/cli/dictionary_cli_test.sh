@@ -28,10 +28,11 @@ out=$("$CLI" words --dict "$tmp/marked.dic" --size 3) || fail "words"
 out=$("$CLI" words --size 4 --dict "$tmp/marked.dic") || fail "words, options swapped"
 [ "$out" = "CATS" ] || fail "words --size 4 gave '$out'"
 
-# check: the word as given, marks ignored
-out=$("$CLI" check --dict "$tmp/marked.dic" Dog ca cattle 'ca t')
+# check: the word as given, marks ignored; status 1 as some are no words
+out=$("$CLI" check --dict "$tmp/marked.dic" Dog ca cattle 'ca t'); rc=$?
 expected=$(printf 'Dog yes\nca no\ncattle yes\nca t no')
 [ "$out" = "$expected" ] || fail "check gave '$out'"
+[ "$rc" -eq 1 ] || fail "check with words that are not valid: status $rc"
 
 # Bad calls: status 2, exactly one line on stderr, nothing on stdout.
 expect_error() {
@@ -60,7 +61,8 @@ expect_error check --dict "$tmp/missing.dic" cat
 [ -e "$tmp/x.dic" ] && fail "a failed make-dic wrote its output"
 
 # "--" ends the options, so a word that starts with "--" can be checked.
-out=$("$CLI" check --dict "$tmp/marked.dic" -- --cat cat) || fail "check after --"
+out=$("$CLI" check --dict "$tmp/marked.dic" -- --cat cat)
+[ $? -eq 1 ] || fail "check after --: status"
 [ "$out" = "$(printf -- '--cat no\ncat yes')" ] || fail "check after -- gave '$out'"
 out=$("$CLI" make-dic -- "$tmp/plain.txt" "$tmp/dashes.dic") || fail "make-dic after --"
 

@@ -12,7 +12,8 @@ out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ..b...... --letters aae
 [ "$out" = "$(printf 'TUBERAANY\ntests=3')" ] || fail "solve with a hint gave '$out'"
 out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ......... --letters TUBERAANY --unique)
 [ "$out" = "$(printf 'TEAURNBAY\ntests=3')" ] || fail "solve without hints gave '$out'"
-out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ......... --letters TUBERAANX) || fail "solve none"
+out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ......... --letters TUBERAANX)
+[ $? -eq 1 ] || fail "solve none: exit status"
 [ "$out" = "$(printf 'none\ntests=0')" ] || fail "unsolvable gave '$out'"
 
 out=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid ..B...... --letters AAENRTUY --time)

@@ -2,6 +2,7 @@
 // the letter index, ranged enumeration, the word check and the Medium/Large choice via Dic.ini.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -530,6 +531,37 @@ TEST(DicLoad, BusyCursorIsShownAndPutBack)
         dic.LoadDicFile(dir.Path("absent"));   // nothing to read: the cursor is left alone
         EXPECT_EQ(prompter.Switches.size(), 2u);
     }
+}
+
+// A list read from an open descriptor (standard input) loads as the same bytes in a file do:
+// the first byte tells compressed from plain; a descriptor that can't be read says why.
+TEST(DicLoad, StreamLoadsAsAFileDoes)
+{
+    for (const std::string& bytes : {FiveCompressed(), std::string("Ear dog\ncattle cats cat\n")}) {
+        SCOPED_TRACE(Visible(bytes));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(fds[1]);
+        ScriptedPrompter prompter;
+        TDic dic(prompter, "/nonexistent/");
+        EXPECT_TRUE(dic.LoadDicStream(fds[0], "-").ok);
+        ::close(fds[0]);
+        EXPECT_EQ(dic.AllWords(), kFive);
+        EXPECT_TRUE(prompter.Informs.empty());
+        EXPECT_FALSE(prompter.Busy);
+    }
+    TempDir dir;
+    const int folder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ScriptedPrompter prompter;
+    TDic dic(prompter, dir.path());
+    dic.LoadDicBuffer("emu");
+    const DicLoadResult result = dic.LoadDicStream(folder, "-");
+    ::close(folder);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(prompter.Informs, Words{"Dictionary file - could not be read\rIs a directory"});
+    EXPECT_EQ(dic.EntryCount(), 0u);
 }
 
 // ---- Enumeration and lookup ------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "common/FileIO.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,11 @@ std::string NotRegular(mode_t mode)
                        : S_ISSOCK(mode) ? "a socket"
                                         : "not a plain file";
     return std::string("Not a regular file: it is ") + kind;
+}
+
+std::string TooLarge(std::size_t maxSize)
+{
+    return std::string(std::strerror(EFBIG)) + " (over " + SizeText(maxSize) + ")";
 }
 
 }  // namespace
@@ -61,31 +67,53 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t maxSize, std::s
         return fail(std::strerror(errno));
     if (!S_ISREG(st.st_mode))
         return fail(NotRegular(st.st_mode));
-    const std::string tooLarge = std::string(std::strerror(EFBIG)) + " (over " + SizeText(maxSize) + ")";
     if (static_cast<unsigned long long>(st.st_size) > maxSize)
-        return fail(tooLarge);
+        return fail(TooLarge(maxSize));
     try {
         // One byte more: a reader may end the text with a terminator of its own in place.
         contents.reserve(static_cast<std::size_t>(st.st_size) + 1);
-        // Read to the end rather than trusting st_size: a file may grow while it is read.
+    } catch (const std::bad_alloc&) {
+        return fail(std::strerror(ENOMEM));
+    }
+    // Read to the end rather than trusting st_size: a file may grow while it is read.
+    const ReadOutcome read = ReadStream(fd, maxSize, contents, error);
+    ::close(fd);
+    return read;
+}
+
+ReadOutcome ReadStream(int fd, std::size_t maxSize, std::string& contents, std::string& error)
+{
+    auto fail = [&](const std::string& why) {
+        error = why;
+        contents.clear();
+        contents.shrink_to_fit();
+        return ReadOutcome::Failed;
+    };
+    contents.clear();
+    try {
         char chunk[1 << 16];
         for (;;) {
             const ssize_t got = ::read(fd, chunk, sizeof chunk);
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
+                // A standard input left non-blocking by another program: wait for its data.
+                if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                    pollfd ready{fd, POLLIN, 0};
+                    if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                        continue;
+                }
                 return fail(std::strerror(errno));
             }
             if (got == 0)
                 break;
             if (contents.size() + static_cast<std::size_t>(got) > maxSize)
-                return fail(tooLarge);
+                return fail(TooLarge(maxSize));
             contents.append(chunk, static_cast<std::size_t>(got));
         }
     } catch (const std::bad_alloc&) {
         return fail(std::strerror(ENOMEM));
     }
-    ::close(fd);
     return ReadOutcome::Read;
 }
 

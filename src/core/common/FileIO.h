@@ -16,6 +16,10 @@ enum class ReadOutcome { Read, Missing, Failed };
 ReadOutcome ReadRegularFile(const std::string& path, std::size_t maxSize, std::string& contents,
                             std::string& error);
 
+// Reads the open descriptor `fd` (standard input, a pipe) to its end into `contents`, under the
+// same cap and with the same texts as ReadRegularFile; Read or Failed. `fd` stays open.
+ReadOutcome ReadStream(int fd, std::size_t maxSize, std::string& contents, std::string& error);
+
 // A path quoted in a message: whole unless it is absurdly long (a hand-edited INI value).
 inline constexpr std::size_t kQuotedPathLimit = 260;
 std::string QuotedPath(const std::string& path);

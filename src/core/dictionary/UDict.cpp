@@ -170,21 +170,44 @@ DicLoadResult TDic::LoadDicFile(std::string FileName)
         ShowDicDialog();
         FileName = m_dialog.fileName;   // after a cancel: the name the dialog held before
     }
-    const std::string notFound = "Dictionary file " + QuotedPath(FileName) + " not found";
     struct stat st {};
     if (::stat(FileName.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        return Problem(notFound);   // nothing to read: the cursor is left alone
+        return Problem(NotFound(FileName));   // nothing to read: the cursor is left alone
     }
     const bool wasBusy = m_cursor.busyCursor();
     m_cursor.setBusyCursor(true);
     std::string contents;
     std::string error;
     const ReadOutcome read = ReadRegularFile(FileName, kMaxFileSize, contents, error);
+    return LoadRead(FileName, read, contents, error, wasBusy);
+}
+
+DicLoadResult TDic::LoadDicStream(int fd, const std::string& name)
+{
+    m_store.clear();
+    m_spans.clear();
+    m_skipped = 0;
+    const bool wasBusy = m_cursor.busyCursor();
+    m_cursor.setBusyCursor(true);
+    std::string contents;
+    std::string error;
+    const ReadOutcome read = ReadStream(fd, kMaxFileSize, contents, error);
+    return LoadRead(name, read, contents, error, wasBusy);
+}
+
+std::string TDic::NotFound(const std::string& name)
+{
+    return "Dictionary file " + QuotedPath(name) + " not found";
+}
+
+DicLoadResult TDic::LoadRead(const std::string& name, ReadOutcome read, std::string& contents,
+                             const std::string& error, bool wasBusy)
+{
     if (read != ReadOutcome::Read) {
         m_cursor.setBusyCursor(wasBusy);
         return Problem(read == ReadOutcome::Missing
-                           ? notFound
-                           : "Dictionary file " + QuotedPath(FileName) + " could not be read\r" + error);
+                           ? NotFound(name)
+                           : "Dictionary file " + QuotedPath(name) + " could not be read\r" + error);
     }
     try {
         LoadDicBuffer(std::move(contents));
@@ -192,7 +215,7 @@ DicLoadResult TDic::LoadDicFile(std::string FileName)
         m_store = std::string();
         m_spans = std::vector<Span>();
         m_cursor.setBusyCursor(wasBusy);
-        return Problem("Dictionary file " + QuotedPath(FileName) + " could not be read\r" +
+        return Problem("Dictionary file " + QuotedPath(name) + " could not be read\r" +
                        std::strerror(ENOMEM));
     }
     m_cursor.setBusyCursor(wasBusy);

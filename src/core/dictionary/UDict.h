@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/BusyCursor.h"
+#include "common/FileIO.h"
 #include "common/FileChooser.h"
 #include "common/Prompter.h"
 
@@ -57,6 +58,9 @@ public:
 
     // Loading. The old words are gone once a load starts, whether or not it succeeds.
     DicLoadResult LoadDicFile(std::string FileName);
+    // The same for an open descriptor read to its end (standard input), under the same size
+    // cap; `name` stands for it in the messages.
+    DicLoadResult LoadDicStream(int fd, const std::string& name);
     // Loads `contents` as if it were the whole of a file that exists and was read: the first
     // byte decides between compressed entries and a plain word list.
     void LoadDicBuffer(std::string contents);
@@ -154,6 +158,11 @@ private:
     std::optional<std::string> ShowDicDialog();
     DicLoadResult LoadDic(bool medium);
     DicLoadResult Problem(const std::string& message);   // tells the prompter, returns not ok
+    static std::string NotFound(const std::string& name);
+    // The end of a load once the bytes are read, or could not be: the store from `contents`,
+    // or the problem told; the cursor back as it was.
+    DicLoadResult LoadRead(const std::string& name, ReadOutcome read, std::string& contents,
+                           const std::string& error, bool wasBusy);
     void LoadCompressed(std::string& contents);
     void LoadPlain(std::string& contents);
     void AppendEntry(std::string_view prevWord, std::string_view word, bool markA, bool markB,
