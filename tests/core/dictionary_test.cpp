@@ -552,10 +552,10 @@ TEST(DicLoad, StreamLoadsAsAFileDoes)
         EXPECT_FALSE(prompter.Busy);
     }
     TempDir dir;
-    const int folder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+    const int folder = ::open(dir.Dir().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(folder, 0);
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.path());
+    TDic dic(prompter, dir.Dir());
     dic.LoadDicBuffer("emu");
     const DicLoadResult result = dic.LoadDicStream(folder, "-");
     ::close(folder);
