@@ -56,6 +56,8 @@ TEST(Places, WordListsBesideTheExecutableFirstThenEachDataFolder)
     EXPECT_EQ(p.exeDir, "/opt/q/bin/");
     EXPECT_EQ(p.listDirs, (Paths{"/opt/q/bin/", "/home/u/.local/share/quadlex/", "/opt/q/share/quadlex/",
                                  "/usr/share/quadlex/"}));
+    EXPECT_EQ(p.guideDirs, (Paths{"/opt/q/bin/", "/home/u/.local/share/doc/quadlex/", "/opt/q/share/doc/quadlex/",
+                                  "/usr/share/doc/quadlex/"}));
 
     struct Case {
         const char* name;
@@ -124,6 +126,7 @@ TEST(Places, PortablePlacesKeepEverythingBesideTheExecutable)
     const Places p = PortablePlaces("/src/bin");
     EXPECT_EQ(p.exeDir, "/src/bin/");
     EXPECT_EQ(p.listDirs, Paths{"/src/bin/"});
+    EXPECT_EQ(p.guideDirs, Paths{"/src/bin/"});
     EXPECT_EQ(p.dicIni, "/src/bin/Dic.ini");
     EXPECT_EQ(p.puzzleFile, "/src/bin/PuzzleFile.ini");
     EXPECT_TRUE(p.madeOnWrite.empty());

@@ -17,6 +17,18 @@ std::string Under(const std::string& dir, const std::string& folder)
     return dir.empty() ? std::string() : WithSeparator(WithSeparator(dir) + folder);
 }
 
+// `exeDir`, then `folder` under each of `dataDirs`, each once.
+std::vector<std::string> Beside(const std::string& exeDir, const std::vector<std::string>& dataDirs,
+                                const std::string& folder)
+{
+    std::vector<std::string> dirs{exeDir};
+    for (const std::string& dir : dataDirs)
+        if (std::string under = Under(dir, folder);
+            !under.empty() && std::find(dirs.begin(), dirs.end(), under) == dirs.end())
+            dirs.push_back(std::move(under));
+    return dirs;
+}
+
 // Beside the executable, or in `userDir`, by the rule of ResolvePlaces.
 std::string Settle(const PlaceCandidates& c, const PlaceProbe& probe, const std::string& userDir,
                    const char* name, std::vector<std::string>& madeOnWrite)
@@ -51,18 +63,15 @@ PlaceProbe SystemProbe()
 Places PortablePlaces(const std::string& exeDir)
 {
     const std::string dir = WithSeparator(exeDir);
-    return {dir, {dir}, dir + kDicIniName, dir + kPuzzleFileName, {}};
+    return {dir, {dir}, dir + kDicIniName, dir + kPuzzleFileName, {dir}, {}};
 }
 
 Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe)
 {
     Places p;
     p.exeDir = WithSeparator(candidates.exeDir);
-    p.listDirs.push_back(p.exeDir);
-    for (const std::string& dir : candidates.dataDirs)
-        if (std::string lists = Under(dir, kPlacesFolder);
-            !lists.empty() && std::find(p.listDirs.begin(), p.listDirs.end(), lists) == p.listDirs.end())
-            p.listDirs.push_back(std::move(lists));
+    p.listDirs = Beside(p.exeDir, candidates.dataDirs, kPlacesFolder);
+    p.guideDirs = Beside(p.exeDir, candidates.dataDirs, std::string("doc/") + kPlacesFolder);
     p.dicIni = Settle(candidates, probe, candidates.userConfigDir, kDicIniName, p.madeOnWrite);
     p.puzzleFile = Settle(candidates, probe, candidates.userDataDir, kPuzzleFileName, p.madeOnWrite);
     return p;

@@ -24,6 +24,7 @@ struct Places {
     std::vector<std::string> listDirs;  // where word lists are looked for, in order; exeDir first
     std::string dicIni;                 // Dic.ini
     std::string puzzleFile;             // PuzzleFile.ini
+    std::vector<std::string> guideDirs; // where the user guide is looked for, in order
     // Folders that may be missing and are made when a file is first written into them.
     std::vector<std::string> madeOnWrite;
 };
@@ -47,7 +48,8 @@ PlaceProbe SystemProbe();
 // Everything beside the executable in `exeDir`, as run from the build's bin/.
 Places PortablePlaces(const std::string& exeDir);
 
-// Word lists: beside the executable, then under each data folder's quadlex/. Each INI file stays
+// Word lists: beside the executable, then under each data folder's quadlex/; the user guide
+// beside the executable, then under each data folder's doc/quadlex/. Each INI file stays
 // beside the executable when that folder is writable and already holds it or carries the
 // portable marker; otherwise the puzzles go to the user's data folder and Dic.ini to the
 // configuration folder, each under quadlex/.
