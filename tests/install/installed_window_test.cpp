@@ -50,6 +50,13 @@ private slots:
         QCOMPARE(form.WebAddress(), QUrl::fromLocalFile(prefix + "/share/doc/quadlex/user-guide.html"));
 
         form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        // The messages name the file where it really is.
+        prompter.PuzzleAnswers.push_back([](const std::vector<std::string>&, int&) { return true; });
+        QTest::mouseClick(form.findChild<QAbstractButton*>("OpsGrp1Item0"), Qt::LeftButton);
+        QCOMPARE(prompter.Informs, std::vector<std::string>{"There are no saved puzzles in " + puzzleFile});
+        prompter.Log.clear();
+        prompter.Informs.clear();
+
         prompter.OptionsAnswers.push_back([] { return true; });
         QTest::mouseClick(form.findChild<QAbstractButton*>("OpsGrp1Item1"), Qt::LeftButton);
         QCOMPARE(prompter.Log, std::vector<std::string>{"options"});
