@@ -46,8 +46,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# Depends comes from the ELF files' libraries (dpkg-shlibdeps, from dpkg-dev).
+# Depends comes from the ELF files' libraries (dpkg-shlibdeps, from dpkg-dev), and by hand the
+# Qt plugin that draws the SVG window icon, which no ELF file links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 include(CPack)
 
 # Tests of the install: each validator on its files (skipped when the tool is missing), and a
@@ -63,3 +65,18 @@ add_test(NAME install_staged COMMAND sh ${QUADLEX_INSTALL_TESTS}/staged_install_
   ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${QUADLEX_INSTALL_TESTS}/expected-files.txt ${QUADLEX_GUI})
 set_tests_properties(install_desktop_entry install_metainfo install_man_pages install_staged
   PROPERTIES LABELS install SKIP_RETURN_CODE 77)
+
+# The installed window on a read-only prefix with a fresh home: the installed lists load
+# without a question, and a puzzle generated is saved in the user's data folder.
+if(TARGET quadlex)
+  find_package(Qt6 REQUIRED COMPONENTS Test Svg)
+  add_executable(installed_window_test ${QUADLEX_INSTALL_TESTS}/installed_window_test.cpp)
+  set_target_properties(installed_window_test PROPERTIES AUTOMOC ON)
+  target_include_directories(installed_window_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/gui)
+  target_link_libraries(installed_window_test PRIVATE quadlex_gui quadlex_test_support quadlex_warnings
+    Qt6::Test Qt6::Svg)
+  target_compile_definitions(installed_window_test PRIVATE QUADLEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  add_test(NAME install_window COMMAND sh ${QUADLEX_INSTALL_TESTS}/installed_window_test.sh
+    ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} $<TARGET_FILE:installed_window_test>)
+  set_tests_properties(install_window PROPERTIES LABELS install SKIP_RETURN_CODE 77)
+endif()

@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "common/IniFile.h"
+#include "common/Places.h"
 #include "common/Sizes.h"
 #include "common/Text.h"
 #include "play/Show.h"
@@ -163,7 +164,8 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     if (c.GridLetters == c.Solution && g.State.Score > c.HighScore)
         stored.HighScore = g.State.Score;
     std::string error;
-    if (!WritePuzzleSection(file, c.Name, stored, size, error)) {
+    if (!MakeFolderFor(ctx.dic.FilePlaces(), g.State.PuzzleFileName, error) ||
+        !WritePuzzleSection(file, c.Name, stored, size, error)) {
         ctx.prompter.inform("Could not save the puzzle in " + g.State.PuzzleFileName + "\r" + error);
         return SaveOutcome::Failed;
     }

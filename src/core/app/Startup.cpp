@@ -10,7 +10,7 @@ void FormCreate(Game& g, Context& ctx)
     ProgramRandom().seed(Random::clockSeed());
     ctx.dic.LoadMediumDic();
     PlayState& s = g.State;
-    s.PuzzleFileName = ctx.dic.ExeDir() + "PuzzleFile.ini";
+    s.PuzzleFileName = ctx.dic.FilePlaces().puzzleFile;
     s.CurrentCase = DefaultCase();
     s.PuzzleMode = pmPlay;
     g.Page.FrontMemo = GuideMemo::Play;

@@ -31,13 +31,6 @@ bool IsRegularFile(const std::string& path)
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-std::string WithSeparator(std::string dir)
-{
-    if (dir.empty() || dir.back() != '/')
-        dir += '/';
-    return dir;
-}
-
 }  // namespace
 
 std::string ExecutableDir()
@@ -50,10 +43,12 @@ std::string ExecutableDir()
 }
 
 TDic::TDic(Prompter& prompter, FileChooser& files, BusyCursor& cursor, std::string exeDir)
-    : m_prompter(prompter),
-      m_files(files),
-      m_cursor(cursor),
-      m_exeDir(WithSeparator(exeDir.empty() ? ExecutableDir() : exeDir))
+    : TDic(prompter, files, cursor, PortablePlaces(exeDir.empty() ? ExecutableDir() : exeDir))
+{
+}
+
+TDic::TDic(Prompter& prompter, FileChooser& files, BusyCursor& cursor, Places places)
+    : m_prompter(prompter), m_files(files), m_cursor(cursor), m_places(std::move(places))
 {
     m_dialog.title = "Select a dictionary";
     m_dialog.defaultExt = "*.dic";
@@ -305,20 +300,26 @@ DicLoadResult TDic::LoadDic(bool medium)
 {
     const std::string key = medium ? "Medium Dictionary" : "Large Dictionary";
     std::string& path = medium ? m_mediumDicPath : m_largeDicPath;
-    const std::string iniPath = m_exeDir + "Dic.ini";
+    const std::string defaultName = medium ? "General.Dic" : "Full.Dic";
+    const std::string& iniPath = m_places.dicIni;
     IniFile ini(iniPath);
     // It then reads as empty: the default lists are looked for, and it is never written over.
     DicLoadResult iniRead;
     if (!ini.ReadError().empty())
         iniRead = Problem("Could not read " + QuotedPath(iniPath) + "\r" + ini.ReadError());
-    path = ini.ReadString("Files", key, m_exeDir + (medium ? "General.Dic" : "Full.Dic"));
+    path = ini.ReadString("Files", key, m_places.exeDir + defaultName);
+    // A list Dic.ini doesn't name, or names where it no longer is: the shipped one, wherever it
+    // was installed.
+    if (!IsRegularFile(path))
+        if (std::string shipped = FindInFolders(m_places.listDirs, defaultName, IsRegularFile); !shipped.empty())
+            path = std::move(shipped);
     if (!IsRegularFile(path)) {
         m_dialog.title = medium ? "Select Medium dictionary" : "Select Large dictionary";
-        m_dialog.initialDir = m_exeDir;
+        m_dialog.initialDir = m_places.exeDir;
         if (std::optional<std::string> chosen = ShowDicDialog()) {
             path = *chosen;
             std::string error;
-            if (!ini.WriteString("Files", key, path, error)) {
+            if (!MakeFolderFor(m_places, iniPath, error) || !ini.WriteString("Files", key, path, error)) {
                 const DicLoadResult written = Problem("Could not write " + QuotedPath(iniPath) + "\r" + error);
                 return iniRead.ok ? written : iniRead;
             }

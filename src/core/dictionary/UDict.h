@@ -3,7 +3,7 @@
 // where each initial letter's words begin. Loads compressed dictionary files and plain word
 // lists (told apart by the first byte), enumerates words by initial-letter range and length in
 // dictionary order, answers whether a string is a word, and locates the Medium and Large lists
-// through Dic.ini next to the executable.
+// through Dic.ini and the program's places (beside the executable, or where it is installed).
 //
 // Entry: a header byte (bit 7 always set; bits 6, 5, 4 the marks A, B, C; bits 3..0 SharedLen,
 // the letters shared with the previous word) followed by the rest of the word.
@@ -20,6 +20,7 @@
 #include "common/BusyCursor.h"
 #include "common/FileIO.h"
 #include "common/FileChooser.h"
+#include "common/Places.h"
 #include "common/Prompter.h"
 
 namespace quadlex {
@@ -48,6 +49,8 @@ public:
     // `prompter` reports what can't be loaded, `files` asks for a list that is not where Dic.ini
     // says, `cursor` shows that a list is being read.
     TDic(Prompter& prompter, FileChooser& files, BusyCursor& cursor, std::string exeDir = {});
+    // The same where the files are not all beside the executable (an installed program).
+    TDic(Prompter& prompter, FileChooser& files, BusyCursor& cursor, Places places);
     // The same with one object that is all three (the command line's prompter, the tests').
     template <class User>
         requires std::derived_from<User, Prompter> && std::derived_from<User, FileChooser> &&
@@ -93,7 +96,9 @@ public:
     const std::array<std::int32_t, 27>& LetterIndex() const { return m_letterIndex; }
     bool IndexStale() const { return m_indexStale; }
     std::int32_t MaxWordLen() const { return m_maxWordLen; }
-    const std::string& ExeDir() const { return m_exeDir; }
+    const std::string& ExeDir() const { return m_places.exeDir; }
+    // Where the lists, Dic.ini and the puzzle file are.
+    const Places& FilePlaces() const { return m_places; }
     const std::string& MediumDicPath() const { return m_mediumDicPath; }
     const std::string& LargeDicPath() const { return m_largeDicPath; }
     char RangeFirst() const { return m_rangeFirst; }
@@ -121,7 +126,7 @@ private:
     std::array<std::int32_t, 27> m_letterIndex{};
     bool m_indexStale = true;
     std::int32_t m_maxWordLen = 0;
-    std::string m_exeDir;
+    Places m_places;
     std::string m_mediumDicPath;
     std::string m_largeDicPath;
     char m_rangeFirst = 0;

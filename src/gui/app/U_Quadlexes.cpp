@@ -72,17 +72,27 @@ void SetLabel(QLabel* label, const std::string& text)
 
 }  // namespace
 
-TForm1::TForm1(const std::string& exeDir, QWidget* parent) : TForm1(nullptr, nullptr, exeDir, parent) {}
-
-TForm1::TForm1(Prompter& prompter, FileChooser& files, const std::string& exeDir, QWidget* parent)
-    : TForm1(&prompter, &files, exeDir, parent)
+TForm1::TForm1(const std::string& exeDir, QWidget* parent)
+    : TForm1(nullptr, nullptr, PortablePlaces(exeDir.empty() ? ExecutableDir() : exeDir), parent)
 {
 }
 
-TForm1::TForm1(Prompter* prompter, FileChooser* files, const std::string& exeDir, QWidget* parent)
+TForm1::TForm1(Prompter& prompter, FileChooser& files, const std::string& exeDir, QWidget* parent)
+    : TForm1(&prompter, &files, PortablePlaces(exeDir.empty() ? ExecutableDir() : exeDir), parent)
+{
+}
+
+TForm1::TForm1(Places places, QWidget* parent) : TForm1(nullptr, nullptr, std::move(places), parent) {}
+
+TForm1::TForm1(Prompter& prompter, FileChooser& files, Places places, QWidget* parent)
+    : TForm1(&prompter, &files, std::move(places), parent)
+{
+}
+
+TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* parent)
     : QWidget(parent),
       m_qtPrompter(prompter && files ? nullptr : std::make_unique<QtPrompter>(this)),
-      m_dic(prompter ? *prompter : *m_qtPrompter, files ? *files : *m_qtPrompter, *this, exeDir),
+      m_dic(prompter ? *prompter : *m_qtPrompter, files ? *files : *m_qtPrompter, *this, std::move(places)),
       m_model(prompter ? *prompter : *m_qtPrompter, *this, m_dic)
 {
     setObjectName("Form1");
@@ -91,9 +101,12 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, const std::string& exeDir
     setFont(Arial(20));
 
     const QString address = QStringLiteral(QUADLEX_WEB_ADDRESS);
-    m_webAddress = address.isEmpty()
-                       ? QUrl::fromLocalFile(QString::fromStdString(m_dic.ExeDir()) + "user-guide.html")
-                       : QUrl::fromUserInput(address);
+    // The shipped guide: beside the executable, or where it was installed.
+    const Places& where = m_dic.FilePlaces();
+    std::string guide = FindInFolders(where.guideDirs, "user-guide.html", SystemProbe().exists);
+    if (guide.empty())
+        guide = where.exeDir + "user-guide.html";
+    m_webAddress = address.isEmpty() ? QUrl::fromLocalFile(QString::fromStdString(guide)) : QUrl::fromUserInput(address);
 
     const QLocale locale;
     m_model.SetSeparators(LocaleChar(locale.decimalPoint(), '.'), LocaleChar(locale.groupSeparator(), ','));

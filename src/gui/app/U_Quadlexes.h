@@ -13,6 +13,7 @@
 
 #include "app/MainModel.h"
 #include "common/FileChooser.h"
+#include "common/Places.h"
 #include "common/Prompter.h"
 #include "common/WindowHost.h"
 #include "dictionary/UDict.h"
@@ -42,6 +43,9 @@ public:
     // in front. Questions and the file dialog are Qt's boxes, or `prompter` and `files`.
     explicit TForm1(const std::string& exeDir = {}, QWidget* parent = nullptr);
     TForm1(Prompter& prompter, FileChooser& files, const std::string& exeDir = {}, QWidget* parent = nullptr);
+    // The same with the files where `places` says (an installed program).
+    explicit TForm1(Places places, QWidget* parent = nullptr);
+    TForm1(Prompter& prompter, FileChooser& files, Places places, QWidget* parent = nullptr);
     ~TForm1() override;
 
     const MainModel& Model() const { return m_model; }
@@ -84,7 +88,7 @@ protected:
 
 private:
     // Null `prompter` and `files`: the window's own Qt boxes.
-    TForm1(Prompter* prompter, FileChooser* files, const std::string& exeDir, QWidget* parent);
+    TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* parent);
     void BuildIntroPage();
     void BuildPlayPage();
     void BuildSourceGroup(QWidget* page);

@@ -1,0 +1,111 @@
+#include "common/Places.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quadlex {
+
+namespace {
+
+std::string Under(const std::string& dir, const std::string& folder)
+{
+    return dir.empty() ? std::string() : WithSeparator(WithSeparator(dir) + folder);
+}
+
+// `exeDir`, then `folder` under each of `dataDirs`, each once.
+std::vector<std::string> Beside(const std::string& exeDir, const std::vector<std::string>& dataDirs,
+                                const std::string& folder)
+{
+    std::vector<std::string> dirs{exeDir};
+    for (const std::string& dir : dataDirs)
+        if (std::string under = Under(dir, folder);
+            !under.empty() && std::find(dirs.begin(), dirs.end(), under) == dirs.end())
+            dirs.push_back(std::move(under));
+    return dirs;
+}
+
+// Beside the executable, or in `userDir`, by the rule of ResolvePlaces.
+std::string Settle(const PlaceCandidates& c, const PlaceProbe& probe, const std::string& userDir,
+                   const char* name, std::vector<std::string>& madeOnWrite)
+{
+    const std::string exeDir = WithSeparator(c.exeDir);
+    if (probe.writable(exeDir) && (probe.exists(exeDir + name) || probe.exists(exeDir + kPortableMarker)))
+        return exeDir + name;
+    const std::string dir = Under(userDir, kPlacesFolder);
+    if (std::find(madeOnWrite.begin(), madeOnWrite.end(), dir) == madeOnWrite.end())
+        madeOnWrite.push_back(dir);
+    return dir + name;
+}
+
+}  // namespace
+
+std::string WithSeparator(std::string dir)
+{
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+PlaceProbe SystemProbe()
+{
+    return {[](const std::string& file) {
+                std::error_code ec;
+                return std::filesystem::is_regular_file(file, ec);
+            },
+            [](const std::string& dir) { return ::access(dir.c_str(), W_OK) == 0; }};
+}
+
+Places PortablePlaces(const std::string& exeDir)
+{
+    const std::string dir = WithSeparator(exeDir);
+    return {dir, {dir}, dir + kDicIniName, dir + kPuzzleFileName, {dir}, {}};
+}
+
+Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe)
+{
+    Places p;
+    p.exeDir = WithSeparator(candidates.exeDir);
+    p.listDirs = Beside(p.exeDir, candidates.dataDirs, kPlacesFolder);
+    p.guideDirs = Beside(p.exeDir, candidates.dataDirs, std::string("doc/") + kPlacesFolder);
+    p.dicIni = Settle(candidates, probe, candidates.userConfigDir, kDicIniName, p.madeOnWrite);
+    p.puzzleFile = Settle(candidates, probe, candidates.userDataDir, kPuzzleFileName, p.madeOnWrite);
+    return p;
+}
+
+std::string FindInFolders(const std::vector<std::string>& dirs, const std::string& name,
+                          const std::function<bool(const std::string&)>& exists)
+{
+    for (const std::string& dir : dirs)
+        if (exists(dir + name))
+            return dir + name;
+    return {};
+}
+
+bool MakeFolderFor(const Places& places, const std::string& file, std::string& error)
+{
+    const std::string dir = WithSeparator(std::filesystem::path(file).parent_path().string());
+    if (std::find(places.madeOnWrite.begin(), places.madeOnWrite.end(), dir) == places.madeOnWrite.end())
+        return true;
+    // Each missing level is made private to the user, as the desktop's folders are.
+    std::vector<std::filesystem::path> missing;
+    std::error_code ec;
+    for (std::filesystem::path p = std::filesystem::path(dir).parent_path();
+         !p.empty() && !std::filesystem::exists(p, ec); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.root_path())
+            break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+            error = std::generic_category().message(errno);
+            return false;
+        }
+    return true;
+}
+
+}  // namespace quadlex
