@@ -1,6 +1,7 @@
 // quadlex-cli solve and generate: the two searches without the window, for puzzle makers and
 // for measuring them.
 #include <algorithm>
+#include <cstdlib>
 #include <climits>
 #include <chrono>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "common/Places.h"
 #include "common/Random.h"
 #include "common/Sizes.h"
 #include "common/Text.h"
@@ -291,7 +293,11 @@ int Solve(const Options& o)
     if (!NoArguments(o))
         return 2;
     CliPrompter prompter;
-    TDic dic(prompter);
+    // A stored puzzle's own list is found where the window finds it: beside the program, or
+    // where it is installed.
+    TDic dic(prompter, prompter, prompter,
+             ResolvePlaces(XdgCandidates(ExecutableDir(), [](const char* name) { return std::getenv(name); }),
+                           SystemProbe()));
     SolveInput input;
     const bool ready = o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, dic, input);
     return ready ? RunSolve(o, dic, input) : 2;

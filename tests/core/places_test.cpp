@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,6 +119,40 @@ TEST(Places, EachIniFileStaysBesideAWritableExecutableThatHoldsItOrIsMarkedPorta
         EXPECT_EQ(p.puzzleFile, c.puzzleFile);
         EXPECT_EQ(p.dicIni, c.dicIni);
         EXPECT_EQ(p.madeOnWrite, c.madeOnWrite);
+    }
+}
+
+TEST(Places, XdgCandidatesFollowTheBaseDirectoryRules)
+{
+    using Env = std::map<std::string, std::string>;
+    struct Case {
+        const char* name;
+        Env env;
+        Paths dataDirs;
+        std::string userData, userConfig;
+    };
+    const Case cases[] = {
+        {"defaults from HOME", {{"HOME", "/home/u"}},
+         {"/home/u/.local/share", "/usr/local/share", "/usr/share"}, "/home/u/.local/share", "/home/u/.config"},
+        {"every variable set",
+         {{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_DATA_DIRS", "/p/share:/usr/share"},
+          {"XDG_CONFIG_HOME", "/c"}},
+         {"/d", "/p/share", "/usr/share"}, "/d", "/c"},
+        {"empty and relative values count as unset",
+         {{"HOME", "/home/u"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", "rel"},
+          {"XDG_DATA_DIRS", "rel:/p/share::"}},
+         {"/home/u/.local/share", "/p/share"}, "/home/u/.local/share", "/home/u/.config"},
+        {"no HOME: no user folders", {}, {"/usr/local/share", "/usr/share"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        const PlaceCandidates got = XdgCandidates("/opt/q/bin", [&c](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        });
+        EXPECT_EQ(got.exeDir, "/opt/q/bin") << c.name;
+        EXPECT_EQ(got.dataDirs, c.dataDirs) << c.name;
+        EXPECT_EQ(got.userDataDir, c.userData) << c.name;
+        EXPECT_EQ(got.userConfigDir, c.userConfig) << c.name;
     }
 }
 

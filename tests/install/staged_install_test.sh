@@ -45,5 +45,12 @@ fi
 out=$("$prefix/bin/quadlex-cli" check --dict "$prefix/share/quadlex/General.Dic" QUIZ QUIXZ 2>&1)
 [ "$out" = "$(printf 'QUIZ yes\nQUIXZ no')" ] || fail "installed quadlex-cli check: $out"
 
+# A stored puzzle's own list, found in the prefix's data folder as the window finds it.
+printf '[Tub]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nDictionary=0\nUnique=1\n' >"$tmp/p.ini"
+mkdir -p "$tmp/home"
+out=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$tmp/home" XDG_DATA_DIRS="$prefix/share" \
+  "$prefix/bin/quadlex-cli" solve --puzzles "$tmp/p.ini" --name Tub 2>&1)
+[ "$(echo "$out" | head -n 1)" = TUBERAANY ] || fail "installed quadlex-cli solve --puzzles: $out"
+
 [ "$failures" -eq 0 ] || { echo "staged install: $failures failed" >&2; exit 1; }
 echo "staged install: all passed"

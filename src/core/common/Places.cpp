@@ -60,6 +60,38 @@ PlaceProbe SystemProbe()
             [](const std::string& dir) { return ::access(dir.c_str(), W_OK) == 0; }};
 }
 
+PlaceCandidates XdgCandidates(const std::string& exeDir,
+                              const std::function<const char*(const char* name)>& env)
+{
+    // A variable that is unset or empty counts as absent; relative paths are not XDG paths.
+    const auto absolute = [&env](const char* name) -> std::string {
+        const char* value = env(name);
+        return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+    };
+    const std::string home = absolute("HOME");
+    PlaceCandidates c;
+    c.exeDir = exeDir;
+    c.userDataDir = absolute("XDG_DATA_HOME");
+    if (c.userDataDir.empty() && !home.empty())
+        c.userDataDir = home + "/.local/share";
+    c.userConfigDir = absolute("XDG_CONFIG_HOME");
+    if (c.userConfigDir.empty() && !home.empty())
+        c.userConfigDir = home + "/.config";
+    if (!c.userDataDir.empty())
+        c.dataDirs.push_back(c.userDataDir);
+    const char* dirs = env("XDG_DATA_DIRS");
+    std::string list = dirs != nullptr && dirs[0] != '\0' ? dirs : "/usr/local/share:/usr/share";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        const std::string dir = list.substr(start, end - start);
+        if (!dir.empty() && dir[0] == '/')
+            c.dataDirs.push_back(dir);
+        start = end + 1;
+    }
+    return c;
+}
+
 Places PortablePlaces(const std::string& exeDir)
 {
     const std::string dir = WithSeparator(exeDir);

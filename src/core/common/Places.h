@@ -45,6 +45,12 @@ struct PlaceProbe {
 // The probe on the real file system.
 PlaceProbe SystemProbe();
 
+// The desktop's folders as the XDG base directory rules name them, read through `env`
+// (XDG_DATA_HOME, XDG_DATA_DIRS, XDG_CONFIG_HOME and HOME, with their usual defaults). For a
+// program without Qt's QStandardPaths: the command line finds the files where the window does.
+PlaceCandidates XdgCandidates(const std::string& exeDir,
+                              const std::function<const char*(const char* name)>& env);
+
 // Everything beside the executable in `exeDir`, as run from the build's bin/.
 Places PortablePlaces(const std::string& exeDir);
 
