@@ -23,4 +23,32 @@ std::vector<std::string_view> SpellableWords(const std::string& pool, const std:
 using LetterSets = std::vector<std::array<std::uint32_t, kMaxGridSize>>;
 LetterSets LettersBelow(const WordTrie& trie);
 
+// The pool's letters not yet placed: a count per letter and a mask of the letters with any left,
+// so a search step tests a letter with one AND.
+class PoolLetters {
+public:
+    PoolLetters() = default;
+    explicit PoolLetters(const std::string& letters)
+    {
+        for (char ch : letters)
+            if (ch >= 'A' && ch <= 'Z' && m_count[static_cast<std::size_t>(ch - 'A')]++ == 0)
+                m_mask |= 1u << (ch - 'A');
+    }
+    std::uint32_t Mask() const { return m_mask; }
+    void Take(int l)
+    {
+        if (--m_count[static_cast<std::size_t>(l)] == 0)
+            m_mask &= ~(1u << l);
+    }
+    void PutBack(int l)
+    {
+        if (m_count[static_cast<std::size_t>(l)]++ == 0)
+            m_mask |= 1u << l;
+    }
+
+private:
+    std::array<int, 26> m_count{};
+    std::uint32_t m_mask = 0;
+};
+
 }  // namespace quadlex

@@ -41,12 +41,7 @@ public:
                 mask &= IsLetter(in.Grid[up]) ? 1u << LetterIndex(in.Grid[up]) : 0u;
             m_cellMask[up] = mask;
         }
-        for (char ch : in.Letters)
-            if (IsLetter(ch))
-                ++m_count[static_cast<std::size_t>(LetterIndex(ch))];
-        for (int l = 0; l < 26; ++l)
-            if (m_count[static_cast<std::size_t>(l)] > 0)
-                m_avail |= 1u << l;
+        m_pool = PoolLetters(in.Letters);
         m_colNode[0].fill(WordTrie::Root);
     }
 
@@ -129,18 +124,6 @@ private:
     }
 
     // Places the letters of row r from column c on; `node` is the row's prefix so far.
-    // The pool as counts per letter, and a mask of the letters with any left.
-    void TakeLetter(int l)
-    {
-        if (--m_count[static_cast<std::size_t>(l)] == 0)
-            m_avail &= ~(1u << l);
-    }
-    void PutBackLetter(int l)
-    {
-        if (m_count[static_cast<std::size_t>(l)]++ == 0)
-            m_avail |= 1u << l;
-    }
-
     bool Cells(int r, int c, int node)
     {
         const auto p = static_cast<std::size_t>(r * m_n + c);
@@ -148,7 +131,7 @@ private:
         const WordTrie::Node& nd = m_trie[node];
         const bool fromPool = m_fromPool[p];
         const std::uint32_t allowed =
-            nd.ChildMask & ColumnLetters(colNode, c) & m_cellMask[p] & (fromPool ? m_avail : kAllLetters);
+            nd.ChildMask & ColumnLetters(colNode, c) & m_cellMask[p] & (fromPool ? m_pool.Mask() : kAllLetters);
         if (allowed == 0)
             return false;
         if (c + 1 == m_n)
@@ -159,7 +142,7 @@ private:
             if (Stopped())
                 return false;
             if (fromPool)
-                TakeLetter(l);
+                m_pool.Take(l);
             bool found = false;
             const int child = m_trie.Child(node, l);
             if (CanFinish(r, c, child)) {
@@ -168,7 +151,7 @@ private:
                 found = Cells(r, c + 1, child);
             }
             if (fromPool)
-                PutBackLetter(l);
+                m_pool.PutBack(l);
             if (found)
                 return true;
             if (Stopped())
@@ -188,14 +171,14 @@ private:
             if (Stopped())
                 return false;
             if (fromPool)
-                TakeLetter(l);
+                m_pool.Take(l);
             m_letter[p] = static_cast<std::int8_t>(l);
             if (!lastRow)
                 m_colNode[static_cast<std::size_t>(r) + 1][static_cast<std::size_t>(m_n) - 1] = m_trie.Child(colNode, l);
             ++m_hooks.TestCount;   // a row word that fits the letters and every column
             const bool found = Rows(r + 1);
             if (fromPool)
-                PutBackLetter(l);
+                m_pool.PutBack(l);
             if (found)
                 return true;
             if (Stopped())
@@ -213,7 +196,7 @@ private:
         const auto* keep = &m_keepCell[static_cast<std::size_t>(r * m_n)];
         for (int j = c + 1; j < m_n; ++j) {
             const auto uj = static_cast<std::size_t>(j);
-            if ((below[uj] & rowAllowed[uj] & (m_avail | keep[uj])) == 0)
+            if ((below[uj] & rowAllowed[uj] & (m_pool.Mask() | keep[uj])) == 0)
                 return false;
         }
         return true;
@@ -254,8 +237,7 @@ private:
     std::array<bool, kMaxN * kMaxN> m_fromPool{};
     std::array<std::uint32_t, kMaxN * kMaxN> m_keepCell{};   // all letters where no pool letter goes
     std::array<std::int8_t, kMaxN * kMaxN> m_letter{};
-    std::array<int, 26> m_count{};
-    std::uint32_t m_avail = 0;
+    PoolLetters m_pool;
     // m_colNode[r][c]: column c's prefix node after rows 0..r-1.
     std::array<std::array<int, kMaxN>, kMaxN + 1> m_colNode{};
 };
