@@ -352,6 +352,9 @@ TEST(OneSolutionHints, ByHand)
         {"SymmetricSquare", kCat, "CATARETEA", {0}, "C........"},
         // Cell (2, 1) rules out all three other Latin squares at once.
         {"LatinSquare", kLatin, "ABCCABBCA", {0, 5}, "A....B..."},
+        // ABC BED CFE and its transpose ABC BEF CDE differ from the symmetric square in the four
+        // cells at the bottom right, two on the diagonal: the first one off it is taken.
+        {"OffTheDiagonalFirst", {"ABC", "BDE", "BED", "BEF", "CDE", "CEF", "CFE"}, "ABCBDECEF", {0, 5}, "A....E..."},
         // Only the centre rules out all three: it beats the cells off the diagonal.
         {"SymmetricLatinSquare", kLatin, "ABCBCACAB", {0, 4}, "A...C...."},
     };
@@ -364,6 +367,16 @@ TEST(OneSolutionHints, ByHand)
                   std::vector<std::string>{row.square})
             << row.name;
     }
+}
+
+// The greedy choice would take cell 3 first (it rules out four grids) and then need 1 and 2 as
+// well; 1 and 2 alone rule out all six.
+TEST(OneSolutionHints, FewerThanTheGreedyChoice)
+{
+    const std::vector<std::uint32_t> differences{0b1010, 0b1010, 0b0010, 0b1100, 0b1100, 0b0100};
+    EXPECT_EQ(FewestHintCells(3, differences), (std::vector<int>{1, 2}));
+    EXPECT_EQ(FewestHintCells(3, {0b1000, 0b1010}), std::vector<int>{3});
+    EXPECT_TRUE(FewestHintCells(3, {}).empty());
 }
 
 TEST(OneSolutionHints, MoreGridsThanAreListedAtOnce)

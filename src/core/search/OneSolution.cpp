@@ -109,9 +109,9 @@ bool HitAll(const std::vector<CellSet>& others, const std::vector<int>& rank, Ce
     return false;
 }
 
-// The fewest cells that rule out every grid of `others`, in the order their gain gives them:
-// the greedy set unless a smaller one turns up.
-std::vector<int> FewestHints(int n, const std::vector<CellSet>& others)
+}  // namespace
+
+std::vector<int> FewestHintCells(int n, const std::vector<CellSet>& others)
 {
     std::vector<int> best = GreedyHints(n, others);
     std::vector<int> rank(static_cast<std::size_t>(n * n), n * n);
@@ -141,8 +141,6 @@ std::vector<int> FewestHints(int n, const std::vector<CellSet>& others)
     return best;
 }
 
-}  // namespace
-
 std::optional<OneSolutionStart> OneSolutionHints(const std::string& square, const std::vector<std::string>& words,
                                                  SearchHooks& hooks)
 {
@@ -164,7 +162,7 @@ std::optional<OneSolutionStart> OneSolutionHints(const std::string& square, cons
         if (!count.LimitReached) {
             if (!listed)
                 return std::nullopt;
-            for (int p : FewestHints(n, others))
+            for (int p : FewestHintCells(n, others))
                 hints.push_back(p);
             break;
         }

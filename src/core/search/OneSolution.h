@@ -6,6 +6,7 @@
 // only grid the completion check accepts: as few as the grids found allow, each chosen so that
 // the count falls fastest, a cell off the diagonal before one on it (only those tell a square
 // from its transpose), then the earlier cell in reading order.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,5 +25,10 @@ struct OneSolutionStart {
 // stopped or the square is not a grid of `words`.
 std::optional<OneSolutionStart> OneSolutionHints(const std::string& square, const std::vector<std::string>& words,
                                                  SearchHooks& hooks);
+
+// The fewest cells that rule out every other grid, each given as the set of cells where it
+// differs from the square (bit p: cell p), in the order that makes the count fall fastest. The
+// greedy choice unless a smaller set turns up within a bounded search.
+std::vector<int> FewestHintCells(int n, const std::vector<std::uint32_t>& differences);
 
 }  // namespace quadlex
