@@ -8,6 +8,10 @@
 //   SolveSide/<list>/<engine>  20 cases of 5x5, engine and step-by-step reference side by side
 //   Generate/<list>/<N>        one unique square per seed, 200 seeds
 //   WordList/<list>/<N>        the dictionary pass that collects the words of N letters
+//   Count/<list>/<rule>        every solution of the 5x5 case set, by the solver's rule (0) or
+//                              the completion check's (1)
+//   OneSolution/<list>/<unique>  a 5x5 square per seed, 200 seeds, with the hints that leave
+//                              it the one solution; the counters add the number of hints
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +25,8 @@
 #include "dictionary/UDict.h"
 #include "puzzle/Caserec.h"
 #include "search/Generator.h"
+#include "search/OneSolution.h"
+#include "search/SolutionCount.h"
 #include "search/Solver.h"
 
 namespace {
@@ -219,6 +225,68 @@ void WordList(benchmark::State& state)
         benchmark::DoNotOptimize(dic.WholeWordsOfLength(n));
 }
 
+const std::vector<std::string>& CompletionWords(int list, int n)
+{
+    static std::map<std::pair<int, int>, std::vector<std::string>> cache;
+    auto& w = cache[{list, n}];
+    if (w.empty())
+        w = CountWords(Dictionary(list), n, CountRule::Completion);
+    return w;
+}
+
+void Count(benchmark::State& state)
+{
+    const int list = static_cast<int>(state.range(0));
+    const auto rule = state.range(1) == 0 ? CountRule::Solver : CountRule::Completion;
+    const auto& words = rule == CountRule::Solver ? Words(list, 5) : CompletionWords(list, 5);
+    const auto& cases = Cases(list, 5);
+    std::vector<std::int64_t> solutions(cases.size());
+    RunCases(
+        state, cases, cases.size(),
+        [&](const SolveInput& in) {
+            int stop = 0;
+            std::int64_t tests = 0;
+            SearchHooks hooks{{}, stop, tests};
+            const CountResult r = CountSolutions(in, words, 0, hooks, rule);
+            solutions[static_cast<std::size_t>(&in - cases.data())] = r.Solutions;
+            return tests;
+        },
+        100.0);
+    std::sort(solutions.begin(), solutions.end());
+    state.counters["solutions_median"] = static_cast<double>(solutions[solutions.size() / 2]);
+    state.counters["solutions_max"] = static_cast<double>(solutions.back());
+    state.counters["one_solution"] =
+        static_cast<double>(std::count(solutions.begin(), solutions.end(), std::int64_t{1}));
+}
+
+// Generation and hints together, as a one-solution puzzle is made.
+void OneSolution(benchmark::State& state)
+{
+    const int list = static_cast<int>(state.range(0));
+    const bool unique = state.range(1) == 1;
+    const auto& words = Words(list, 5);
+    const auto& checked = CompletionWords(list, 5);
+    CaseTimes times;
+    std::vector<double> hints(kCases);
+    for (auto _ : state) {
+        for (int seed = 1; seed <= kCases; ++seed) {
+            Random random(static_cast<std::uint64_t>(seed) + 1000);
+            int stop = 0;
+            std::int64_t tries = 0;
+            SearchHooks hooks{{}, stop, tries};
+            const auto start = Clock::now();
+            const auto square = GenerateQuadlex(5, unique, words, random, hooks, [](std::int64_t) { return true; });
+            const auto puzzle = OneSolutionHints(*square, checked, hooks);
+            times.Record(static_cast<std::size_t>(seed - 1), Ms(Clock::now() - start));
+            hints[static_cast<std::size_t>(seed - 1)] = static_cast<double>(puzzle->Hints.size());
+        }
+    }
+    times.Report(state, 1000.0);
+    std::sort(hints.begin(), hints.end());
+    state.counters["hints_median"] = hints[hints.size() / 2];
+    state.counters["hints_max"] = hints.back();
+}
+
 void ListsAndSizes(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"list", "N"});
@@ -233,4 +301,6 @@ BENCHMARK(Solve)->Apply(ListsAndSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolvePumped)->ArgName("list")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolveSide)->ArgNames({"list", "literal"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Generate)->Apply(ListsAndSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(Count)->ArgNames({"list", "rule"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(OneSolution)->ArgNames({"list", "unique"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(WordList)->Apply(ListsAndSizes)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,8 @@
 // candidate, bisection in sorted word lists, a pump call at every step that pumps. Slow on
 // purpose; the tests hold the fast engines (search/Solver.h, search/Generator.h) to the same
 // first grid, the same test count and the same random draws, and the benchmarks measure the
-// engines against it.
+// engines against it. The solver run on to the end of its search lists every grid it accepts,
+// which the counts (search/SolutionCount.h) are held to.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,15 @@ public:
 
     // `words`: the dictionary's words of N letters, upper case, in dictionary order.
     std::optional<std::string> Solve(const std::vector<std::string>& words)
+    {
+        const std::vector<std::string> grids = Grids(words, 1);
+        if (grids.empty())
+            return std::nullopt;
+        return grids.front();
+    }
+
+    // Every grid the search accepts, in the order it finds them, until `limit` are found.
+    std::vector<std::string> Grids(const std::vector<std::string>& words, std::size_t limit)
     {
         const std::string pool = GatherLetterPool(m_n, m_in.Letters, m_in.Placed);
         std::vector<std::string> candidates;
@@ -52,9 +62,10 @@ public:
         }
         for (auto& list : m_cols)
             std::sort(list.begin(), list.end());
-        m_found.reset();
+        m_grids.clear();
+        m_limit = limit;
         SearchRows(0, m_in.Grid, m_in.Letters);
-        return m_found;
+        return m_grids;
     }
 
 private:
@@ -157,15 +168,16 @@ private:
             if (m_in.Unique && !addUnique(w))
                 return false;
         }
-        m_found = grid;
-        return true;
+        m_grids.push_back(grid);
+        return m_grids.size() >= m_limit;
     }
 
     const SolveInput& m_in;
     const int m_n;
     SearchHooks& m_hooks;
     std::vector<std::vector<std::string>> m_rows, m_cols;
-    std::optional<std::string> m_found;
+    std::vector<std::string> m_grids;
+    std::size_t m_limit = 1;
 };
 
 class LiteralGenerator {

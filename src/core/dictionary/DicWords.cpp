@@ -149,7 +149,9 @@ std::vector<std::string> TDic::AllWords()
     return out;
 }
 
-std::vector<std::string> TDic::WholeWordsOfLength(int length)
+std::vector<std::string> TDic::WholeWordsOfLength(int length) { return WordsOfLength(length, false); }
+
+std::vector<std::string> TDic::WordsOfLength(int length, bool withMarked)
 {
     std::vector<std::string> out;
     if (length < 0 || length > 255)
@@ -157,9 +159,10 @@ std::vector<std::string> TDic::WholeWordsOfLength(int length)
     const auto len = static_cast<std::uint8_t>(length);
     SetRange('a', len, 'z', len);
     std::string word;
-    while (NextWholeWord(word)) {
-        for (char& c : word)
-            c = UpperCase(c);
+    bool a = false, b = false, c = false;
+    while (withMarked ? GetNextWord(word, a, b, c) : NextWholeWord(word)) {
+        for (char& ch : word)
+            ch = UpperCase(ch);
         out.push_back(word);
     }
     return out;

@@ -86,6 +86,9 @@ public:
     // Every unmarked word of exactly `length` letters, upper case, in dictionary order: the
     // SetRange a..z / NextWholeWord pass that the solver and generator make.
     std::vector<std::string> WholeWordsOfLength(int length);
+    // Every word of exactly `length` letters, upper case, in dictionary order; with `withMarked`
+    // the marked ones too, so the list is the words of that length IsValidWord accepts.
+    std::vector<std::string> WordsOfLength(int length, bool withMarked);
     // Every word of up to 255 letters, marked or not, lower case, in dictionary order (a full
     // SetRange a..z / GetNextWord pass).
     std::vector<std::string> AllWords();

@@ -7,7 +7,7 @@
 
 #include "common/Sizes.h"
 #include "puzzle/Caserec.h"
-#include "search/WordTrie.h"
+#include "search/Candidates.h"
 
 namespace quadlex {
 
@@ -27,7 +27,7 @@ public:
         : m_n(in.N), m_unique(in.Unique), m_hooks(hooks), m_pump(hooks)
     {
         m_trie.Build(candidates, m_n);
-        PrepareLetterSets();
+        m_below = LettersBelow(m_trie);
         for (int c = 0; c < m_n; ++c)
             PrepareColumn(in, candidates, c);
         for (int p = 0; p < m_n * m_n; ++p) {
@@ -41,12 +41,7 @@ public:
                 mask &= IsLetter(in.Grid[up]) ? 1u << LetterIndex(in.Grid[up]) : 0u;
             m_cellMask[up] = mask;
         }
-        for (char ch : in.Letters)
-            if (IsLetter(ch))
-                ++m_count[static_cast<std::size_t>(LetterIndex(ch))];
-        for (int l = 0; l < 26; ++l)
-            if (m_count[static_cast<std::size_t>(l)] > 0)
-                m_avail |= 1u << l;
+        m_pool = PoolLetters(in.Letters);
         m_colNode[0].fill(WordTrie::Root);
     }
 
@@ -61,25 +56,6 @@ public:
     }
 
 private:
-    // m_below[node][j]: the letters at position j of the words below the node (j at or after
-    // the node's depth), so a row prefix that can no longer be finished is dropped at once.
-    void PrepareLetterSets()
-    {
-        m_below.assign(m_trie.Size(), {});
-        for (int depth = m_n - 1; depth >= 0; --depth)
-            for (int node = m_trie.LevelStart(depth); node < m_trie.LevelStart(depth + 1); ++node) {
-                const WordTrie::Node& nd = m_trie[node];
-                auto& sets = m_below[static_cast<std::size_t>(node)];
-                sets[static_cast<std::size_t>(depth)] = nd.ChildMask;
-                const int children = WordTrie::BitCount(nd.ChildMask);
-                for (int k = 0; k < children; ++k) {
-                    const auto& below = m_below[static_cast<std::size_t>(nd.FirstChild + k)];
-                    for (int j = depth + 1; j < m_n; ++j)
-                        sets[static_cast<std::size_t>(j)] |= below[static_cast<std::size_t>(j)];
-                }
-            }
-    }
-
     // A column with pre-placed letters only takes the candidates that agree with them, so its
     // prefixes are those of its own subset of the tree: per node, the letters whose child still
     // leads to such a word.
@@ -148,18 +124,6 @@ private:
     }
 
     // Places the letters of row r from column c on; `node` is the row's prefix so far.
-    // The pool as counts per letter, and a mask of the letters with any left.
-    void TakeLetter(int l)
-    {
-        if (--m_count[static_cast<std::size_t>(l)] == 0)
-            m_avail &= ~(1u << l);
-    }
-    void PutBackLetter(int l)
-    {
-        if (m_count[static_cast<std::size_t>(l)]++ == 0)
-            m_avail |= 1u << l;
-    }
-
     bool Cells(int r, int c, int node)
     {
         const auto p = static_cast<std::size_t>(r * m_n + c);
@@ -167,7 +131,7 @@ private:
         const WordTrie::Node& nd = m_trie[node];
         const bool fromPool = m_fromPool[p];
         const std::uint32_t allowed =
-            nd.ChildMask & ColumnLetters(colNode, c) & m_cellMask[p] & (fromPool ? m_avail : kAllLetters);
+            nd.ChildMask & ColumnLetters(colNode, c) & m_cellMask[p] & (fromPool ? m_pool.Mask() : kAllLetters);
         if (allowed == 0)
             return false;
         if (c + 1 == m_n)
@@ -178,7 +142,7 @@ private:
             if (Stopped())
                 return false;
             if (fromPool)
-                TakeLetter(l);
+                m_pool.Take(l);
             bool found = false;
             const int child = m_trie.Child(node, l);
             if (CanFinish(r, c, child)) {
@@ -187,7 +151,7 @@ private:
                 found = Cells(r, c + 1, child);
             }
             if (fromPool)
-                PutBackLetter(l);
+                m_pool.PutBack(l);
             if (found)
                 return true;
             if (Stopped())
@@ -207,14 +171,14 @@ private:
             if (Stopped())
                 return false;
             if (fromPool)
-                TakeLetter(l);
+                m_pool.Take(l);
             m_letter[p] = static_cast<std::int8_t>(l);
             if (!lastRow)
                 m_colNode[static_cast<std::size_t>(r) + 1][static_cast<std::size_t>(m_n) - 1] = m_trie.Child(colNode, l);
             ++m_hooks.TestCount;   // a row word that fits the letters and every column
             const bool found = Rows(r + 1);
             if (fromPool)
-                PutBackLetter(l);
+                m_pool.PutBack(l);
             if (found)
                 return true;
             if (Stopped())
@@ -232,7 +196,7 @@ private:
         const auto* keep = &m_keepCell[static_cast<std::size_t>(r * m_n)];
         for (int j = c + 1; j < m_n; ++j) {
             const auto uj = static_cast<std::size_t>(j);
-            if ((below[uj] & rowAllowed[uj] & (m_avail | keep[uj])) == 0)
+            if ((below[uj] & rowAllowed[uj] & (m_pool.Mask() | keep[uj])) == 0)
                 return false;
         }
         return true;
@@ -267,14 +231,13 @@ private:
     PumpClock m_pump;
     WordTrie m_trie;
     std::array<std::vector<std::uint32_t>, kMaxN> m_colMask;   // empty: column without hints
-    std::vector<std::array<std::uint32_t, kMaxN>> m_below;
+    LetterSets m_below;   // LettersBelow of the tree
     std::array<std::array<std::uint32_t, kMaxN>, kMaxN> m_rowAllowed{};
     std::array<std::uint32_t, kMaxN * kMaxN> m_cellMask{};
     std::array<bool, kMaxN * kMaxN> m_fromPool{};
     std::array<std::uint32_t, kMaxN * kMaxN> m_keepCell{};   // all letters where no pool letter goes
     std::array<std::int8_t, kMaxN * kMaxN> m_letter{};
-    std::array<int, 26> m_count{};
-    std::uint32_t m_avail = 0;
+    PoolLetters m_pool;
     // m_colNode[r][c]: column c's prefix node after rows 0..r-1.
     std::array<std::array<int, kMaxN>, kMaxN + 1> m_colNode{};
 };
@@ -303,49 +266,9 @@ std::optional<std::string> SolveQuadlex(const SolveInput& input, const std::vect
         return std::nullopt;
 
     // The candidate words: those the pool can spell, each pool letter used at most once.
-    std::array<int, 26> pool{};
-    for (char ch : GatherLetterPool(n, input.Letters, input.Placed))
-        if (IsLetter(ch))
-            ++pool[static_cast<std::size_t>(LetterIndex(ch))];
-    std::uint32_t poolMask = 0;
-    for (int l = 0; l < 26; ++l)
-        if (pool[static_cast<std::size_t>(l)] > 0)
-            poolMask |= 1u << l;
-    std::vector<std::string_view> candidates;
-    bool ordered = true;
-    for (const std::string& w : words) {
-        if (w.size() != static_cast<std::size_t>(n))
-            continue;
-        // Most words fail or pass on their set of letters alone; only a word that repeats a
-        // letter needs counting.
-        std::uint32_t mask = 0;
-        bool repeats = false, letters = true;
-        for (char ch : w) {
-            const auto l = static_cast<unsigned>(ch - 'A');
-            letters = letters && l < 26;
-            const std::uint32_t bit = l < 26 ? 1u << l : 0u;
-            repeats = repeats || (mask & bit) != 0;
-            mask |= bit;
-        }
-        if (!letters || (mask & ~poolMask) != 0)
-            continue;
-        if (repeats) {
-            std::array<int, 26> left = pool;
-            bool ok = true;
-            for (char ch : w)
-                ok = ok && --left[static_cast<std::size_t>(LetterIndex(ch))] >= 0;
-            if (!ok)
-                continue;
-        }
-        ordered = ordered && (candidates.empty() || candidates.back() < w);
-        candidates.push_back(w);
-    }
-    // Only a list that TDic did not make can be out of order or hold a word twice.
     std::vector<std::string> sorted;
-    if (!ordered) {
-        sorted = NormalisedWordList(std::vector<std::string>(candidates.begin(), candidates.end()), n);
-        candidates.assign(sorted.begin(), sorted.end());
-    }
+    const std::vector<std::string_view> candidates =
+        SpellableWords(GatherLetterPool(n, input.Letters, input.Placed), words, n, sorted);
     RowSearch search(input, candidates, hooks);
     return search.Run();
 }

@@ -1,0 +1,50 @@
+#pragma once
+// Counting the grids that complete a puzzle: the hints in place and the pool's letters in the
+// other cells, every row and every column a word of the list. The search goes cell by cell in
+// reading order over the prefix tree of the words the pool can spell, each cell's letters being
+// what its row's prefix, its column's prefix, its hint and the pool still allow, and a letter
+// stays only while every other cell of its row and its column can still take a letter. Each
+// grid is reached once, so the count is exact up to the limit.
+//
+// Like the solver it knows nothing of the window: the caller passes the pump, the stop flag and
+// the counter (which grows by one per row completed), and chooses the word list.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "search/SearchHooks.h"
+#include "search/Solver.h"
+
+namespace quadlex {
+
+class TDic;
+
+// Which grids count.
+enum class CountRule {
+    // The solver's: its candidate words (unmarked ones); with the puzzle's Unique flag, the N row
+    // words and the N column words all different. The grids a solve can end with.
+    Solver,
+    // The completion check's: every word the dictionary knows, marked ones included, and a word
+    // may repeat whatever the Unique flag says. The grids a player's filled grid is accepted as.
+    Completion,
+};
+
+// The words a rule counts over: the dictionary's words of `n` letters, upper case, in dictionary
+// order; marked words only for the completion check's rule.
+std::vector<std::string> CountWords(TDic& dic, int n, CountRule rule);
+
+struct CountResult {
+    std::int64_t Solutions = 0;   // grids found
+    bool LimitReached = false;    // it stopped at the limit: there may be more
+    bool Stopped = false;         // the stop flag ended it first
+};
+
+// Counts the grids of `input` (as the solver reads it) over `words` (as CountWords gives them;
+// another list is normalised first) by `rule`, stopping once `limit` are found (`limit` < 1:
+// no limit). A grid is handed to `found`, row-major, as it is counted.
+CountResult CountSolutions(const SolveInput& input, const std::vector<std::string>& words, std::int64_t limit,
+                           SearchHooks& hooks, CountRule rule,
+                           const std::function<void(const std::string& grid)>& found = {});
+
+}  // namespace quadlex
