@@ -20,6 +20,19 @@
 
 namespace quadlex::testing {
 
+// A 5 x 5 pool that the Large list cannot square: the search runs through all of it.
+inline TCaserec Unsolvable5x5()
+{
+    TCaserec c;
+    c.Name = "Long";
+    c.Size = 5;
+    c.FillLetters = "AACDEEGGHHIKNOOOPRRSSTTUU";
+    c.GridLetters = std::string(25, '.');
+    c.InitialGrid = c.GridLetters;
+    c.Dictionary = 1;
+    return c;
+}
+
 // The words of the default puzzle (rows TUB ERA ANY, columns TEA URN BAY) and a few more.
 inline const char* const kMediumWords = "any are at bay ear era tea tub tubs urn\n";
 // The Large list has one word more, so a test can tell which list is loaded.

@@ -15,19 +15,6 @@ using namespace quadlex::testing;
 
 namespace {
 
-// A 5 x 5 pool that the Large list cannot square: the search runs through all of it.
-TCaserec Unsolvable5x5()
-{
-    TCaserec c;
-    c.Name = "Long";
-    c.Size = 5;
-    c.FillLetters = "AACDEEGGHHIKNOOOPRRSSTTUU";
-    c.GridLetters = std::string(25, '.');
-    c.InitialGrid = c.GridLetters;
-    c.Dictionary = 1;
-    return c;
-}
-
 // What the window shows behind the message that ends a search.
 struct Behind {
     bool panelHidden = false;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
@@ -172,6 +173,33 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     b->setObjectName(name);
     b->setGeometry(geometry);
     return b;
+}
+
+}  // namespace quadlex
+
+namespace quadlex {
+
+void CentreOver(QWidget* dialog, const QWidget* owner)
+{
+    if (!owner || !owner->window()->isVisible())
+        return;
+    const QWidget* window = owner->window();
+    // The frame is only known once the dialog has been shown; until then, the title bar of the
+    // main window stands in for its own.
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         window->geometry().top() - window->frameGeometry().top(),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    QRect outer(QPoint(), dialog->size().grownBy(frame));
+    outer.moveCenter(window->frameGeometry().center());
+    if (const QScreen* screen = window->screen()) {
+        const QRect free = screen->availableGeometry();
+        outer.moveRight(std::min(outer.right(), free.right()));
+        outer.moveBottom(std::min(outer.bottom(), free.bottom()));
+        outer.moveLeft(std::max(outer.left(), free.left()));
+        outer.moveTop(std::max(outer.top(), free.top()));
+    }
+    dialog->move(outer.topLeft());
 }
 
 }  // namespace quadlex

@@ -107,6 +107,9 @@ private:
 // A plain-text label at (`x`, `y`), sized to its text, in `colour` when one is given.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
                   const QColor& colour = QColor());
+// Places `dialog` over the middle of `owner`'s window, inside the screen's free area. Qt does
+// this only for a dialog's first showing; the window may have moved since.
+void CentreOver(QWidget* dialog, const QWidget* owner);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
 
 }  // namespace quadlex

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -28,6 +30,9 @@
 #endif
 #ifndef QUADLEX_BANNER_TEXT
 #define QUADLEX_BANNER_TEXT ""
+#endif
+#ifndef QUADLEX_VERSION
+#define QUADLEX_VERSION ""
 #endif
 
 namespace quadlex {
@@ -97,8 +102,8 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
 {
     setObjectName("Form1");
     setWindowTitle("Quadlex, Version 3.01");
-    resize(1072, 748);
     setFont(Arial(20));
+    m_commands.Create(this);
 
     const QString address = QStringLiteral(QUADLEX_WEB_ADDRESS);
     // The shipped guide: beside the executable, or where it was installed.
@@ -106,7 +111,8 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     std::string guide = FindInFolders(where.guideDirs, "user-guide.html", SystemProbe().exists);
     if (guide.empty())
         guide = where.exeDir + "user-guide.html";
-    m_webAddress = address.isEmpty() ? QUrl::fromLocalFile(QString::fromStdString(guide)) : QUrl::fromUserInput(address);
+    m_guideAddress = QUrl::fromLocalFile(QString::fromStdString(guide));
+    m_webAddress = address.isEmpty() ? m_guideAddress : QUrl::fromUserInput(address);
 
     const QLocale locale;
     m_model.SetSeparators(LocaleChar(locale.decimalPoint(), '.'), LocaleChar(locale.groupSeparator(), ','));
@@ -128,15 +134,20 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     m_banner->setPalette(bannerPal);
     connect(m_banner, &ClickLabel::clicked, this, &TForm1::StaticText1Click);
 
+    m_menuBar = m_commands.BuildMenuBar(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
     layout->addWidget(m_pages, 1);
     layout->addWidget(m_banner);
+    // The pages and the banner keep their 1072 x 748; the menu bar comes on top of them.
+    resize(1072, 748 + m_menuBar->sizeHint().height());
 
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
     BuildDialogs();
+    ConnectCommands();
 
     // FormCreate: the layout steps around the model's own start-up steps.
     for (QTextEdit* memo : m_guideMemos)
@@ -238,32 +249,59 @@ void TForm1::BuildSourceGroup(QWidget* page)
         b->setObjectName(QString("OpsGrp1Item%1").arg(i));
         b->setGeometry(12, 24 + i * 25, 410, 25);
         m_opsButtons->addButton(b, i);
+        // The group is a row of command buttons: the model clears the choice after each one.
+        BindButton(b, m_commands.sources[static_cast<std::size_t>(i)]);
     }
-    // The group is a row of command buttons: the model clears the choice after each one.
-    connect(m_opsButtons, &QButtonGroup::idClicked, this,
-            [this](int id) { Handle([&] { m_model.OpsGrp1Click(id); }); });
 }
 
 void TForm1::BuildButtons(QWidget* page)
 {
     m_hintBtn = MakeButton(page, "HintBrn", "Add a hint", {32, 384, 193, 25});
-    connect(m_hintBtn, &QPushButton::clicked, this, [this] { Handle([&] { m_model.HintBrnClick(); }); });
+    BindButton(m_hintBtn, m_commands.hint);
 
     m_searchBtn = new WrapButton("Let the program solve the current puzzle", page);
     m_searchBtn->setObjectName("SearchBtn");
     m_searchBtn->setGeometry(368, 536, 193, 81);
     m_searchBtn->setFont(Arial(20, true));
-    connect(m_searchBtn, &QPushButton::clicked, this, [this] { Handle([&] { m_model.SearchBtnClick(); }); });
+    BindButton(m_searchBtn, m_commands.solve);
 
     m_resetBtn = MakeButton(page, "ResetBtn", "Restart current puzzle", {640, 504, 185, 25});
     m_saveBtn = MakeButton(page, "SaveBtn", "Save current puzzle...", {640, 544, 185, 26});
     m_setCurrentBtn = MakeButton(page, "SetCurrentBtn", "Set as current puzzle", {640, 592, 185, 25});
     m_setCurrentBtn->setFont(Arial(17, true));
     m_setCurrentBtn->hide();
-    connect(m_resetBtn, &QPushButton::clicked, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
-    connect(m_saveBtn, &QPushButton::clicked, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
-    connect(m_setCurrentBtn, &QPushButton::clicked, this,
-            [this] { Handle([&] { m_model.SetCurrentBtnClick(); }); });
+    BindButton(m_resetBtn, m_commands.restart);
+    BindButton(m_saveBtn, m_commands.save);
+    BindButton(m_setCurrentBtn, m_commands.setCurrent);
+}
+
+void TForm1::ConnectCommands()
+{
+    const FormCommands& c = m_commands;
+    for (int i = 0; i < 4; ++i)
+        connect(c.sources[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { Handle([&] { m_model.OpsGrp1Click(i); }); });
+    connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
+    connect(c.restart, &QAction::triggered, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
+    connect(c.hint, &QAction::triggered, this, [this] { Handle([&] { m_model.HintBrnClick(); }); });
+    connect(c.solve, &QAction::triggered, this, [this] { Handle([&] { m_model.SearchBtnClick(); }); });
+    connect(c.setCurrent, &QAction::triggered, this, [this] { Handle([&] { m_model.SetCurrentBtnClick(); }); });
+    connect(c.stop, &QAction::triggered, this, [this] { m_model.StopPanelClick(); });
+    // The same road as the window's close button: the save question first.
+    connect(c.quit, &QAction::triggered, this, &QWidget::close);
+    connect(c.userGuide, &QAction::triggered, this, [this] { QDesktopServices::openUrl(m_guideAddress); });
+    connect(c.about, &QAction::triggered, this, &TForm1::ShowAbout);
+}
+
+void TForm1::ShowAbout()
+{
+    QMessageBox box(QMessageBox::Information, "About Quadlex",
+                    AboutText(QStringLiteral(QUADLEX_VERSION), m_guideAddress.toString()), QMessageBox::Ok, this);
+    box.setObjectName("AboutBox");
+    box.setTextFormat(Qt::RichText);
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    box.exec();
 }
 
 void TForm1::BuildGuideMemos(QWidget* page)
@@ -313,11 +351,13 @@ void TForm1::BuildDialogs()
 
 bool TForm1::ShowOptionsDialog()
 {
+    CentreOver(m_optionsDlg, this);
     return m_optionsDlg->exec() == QDialog::Accepted;
 }
 
 bool TForm1::ShowPuzzleDialog(const std::vector<std::string>& names, int& selected)
 {
+    CentreOver(m_puzzleDlg, this);
     return m_puzzleDlg->Run(names, selected);
 }
 
@@ -374,6 +414,7 @@ void TForm1::Mirror()
     for (std::size_t i = 0; i < m_guideMemos.size(); ++i)
         m_guideMemos[i]->setVisible(i == front);
     m_guideMemos[front]->raise();
+    m_commands.UpdateCommands(m_model);
 
     if (QAbstractButton* chosen = m_opsButtons->button(m.OpsGrp1Index)) {
         chosen->setChecked(true);
@@ -431,7 +472,6 @@ void TForm1::StaticText1Click()
 
 void TForm1::FormActivate()
 {
-    m_optionsDlg->move(pos());
     m_model.FormActivate();
 }
 

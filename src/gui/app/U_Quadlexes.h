@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FormCommands.h"
 #include "app/MainModel.h"
 #include "common/FileChooser.h"
 #include "common/Places.h"
@@ -21,6 +22,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QTextEdit;
 
@@ -57,6 +59,11 @@ public:
     // Where the banner points and what it says.
     QUrl WebAddress() const { return m_webAddress; }
     QString BannerText() const;
+    // The user guide that F1 opens: the shipped file, whatever the banner points at.
+    QUrl GuideAddress() const { return m_guideAddress; }
+    const FormCommands& Commands() const { return m_commands; }
+    // "About Quadlex", modal.
+    void ShowAbout();
 
     // WindowHost
     void RefreshWindow() override;
@@ -96,6 +103,7 @@ private:
     void BuildGuideMemos(QWidget* page);
     void BuildStopPanel(QWidget* page);
     void BuildDialogs();
+    void ConnectCommands();
     // Runs a handler of the model, then mirrors the model once.
     template <class Handler>
     void Handle(Handler handler)
@@ -111,6 +119,9 @@ private:
     TDic m_dic;
     MainModel m_model;
     QUrl m_webAddress;
+    QUrl m_guideAddress;
+    FormCommands m_commands;
+    QMenuBar* m_menuBar = nullptr;
     TPuzzleDlg* m_puzzleDlg = nullptr;            // children of the window
     TQuadlexOptionsDlg* m_optionsDlg = nullptr;
     std::string m_shownAvailable;   // the letters-box text last copied from the model

@@ -1,0 +1,256 @@
+// The window's commands: the menu bar's actions and their shortcuts, the buttons that share
+// them, their enabled states while idle, during a solve and in manual entry, Quit's save
+// question, the About box, and dialogs placed over the middle of the window.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "GuiHarness.h"
+#include "app/FormCommands.h"
+#include "app/QtPrompter.h"
+
+using namespace quadlex;
+using namespace quadlex::testing;
+
+namespace {
+
+// Which commands can be reached, with the buttons that share them.
+struct Reachable {
+    bool sources = true, save = true, restart = true, hint = true, solve = true, stop = true;
+    bool setCurrent = true, setCurrentShown = true;
+    bool buttonsAgree = true;   // every button and group item is enabled exactly when its action is
+    bool operator==(const Reachable&) const = default;
+};
+
+Reachable ReachableNow(GuiWindow& w)
+{
+    const FormCommands& c = w.Form->Commands();
+    Reachable r;
+    r.sources = std::all_of(c.sources.begin(), c.sources.end(), [](QAction* a) { return a->isEnabled(); });
+    r.save = c.save->isEnabled();
+    r.restart = c.restart->isEnabled();
+    r.hint = c.hint->isEnabled();
+    r.solve = c.solve->isEnabled();
+    r.stop = c.stop->isEnabled();
+    r.setCurrent = c.setCurrent->isEnabled();
+    r.setCurrentShown = c.setCurrent->isVisible();
+    const std::pair<const char*, QAction*> shared[] = {
+        {"OpsGrp1Item0", c.sources[0]}, {"OpsGrp1Item1", c.sources[1]}, {"OpsGrp1Item2", c.sources[2]},
+        {"OpsGrp1Item3", c.sources[3]}, {"HintBrn", c.hint},           {"SearchBtn", c.solve},
+        {"ResetBtn", c.restart},        {"SaveBtn", c.save},           {"SetCurrentBtn", c.setCurrent}};
+    for (const auto& [name, action] : shared)
+        r.buttonsAgree = r.buttonsAgree && w.Find<QAbstractButton>(name)->isEnabled() == action->isEnabled();
+    return r;
+}
+
+// Shows the play page in the active window, where window shortcuts apply.
+void ShowActive(GuiWindow& w)
+{
+    w.ShowPlay();
+    w.Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
+    w.Grid()->setFocus();
+}
+
+// Runs `during` once, from inside the message pump of a long solve started by `start`.
+void DuringALongSolve(GuiWindow& w, const std::function<void()>& start, const std::function<void()>& during)
+{
+    w.Edit([&](Game& g) { g.State.CurrentCase = Unsolvable5x5(); });
+    w.Model().ShowCase();
+    int busyTicks = 0;
+    QTimer pump;
+    pump.setInterval(0);
+    QObject::connect(&pump, &QTimer::timeout, [&] {
+        if (w.Model().IsBusy() && ++busyTicks == 3)
+            during();
+    });
+    pump.start();
+    start();
+    pump.stop();
+    QVERIFY(busyTicks >= 3);
+}
+
+QPoint Centre(const QWidget* widget) { return widget->frameGeometry().center(); }
+
+}  // namespace
+
+class ActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMenusHoldEveryCommand()
+    {
+        GuiWindow w;
+        QStringList titles;
+        for (QAction* menu : w.Find<QMenuBar>("MenuBar")->actions()) {
+            QStringList items;
+            for (QAction* a : menu->menu()->actions())
+                if (!a->isSeparator())
+                    items << a->objectName();
+            titles << menu->text() + ": " + items.join(' ');
+        }
+        QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction SaveAction "
+                                      "RestartAction QuitAction",
+                                      "&Play: HintAction SolveAction SetCurrentAction StopAction",
+                                      "&Help: UserGuideAction AboutAction"}));
+        const FormCommands& c = w.Form->Commands();
+        QCOMPARE(c.save->shortcut(), QKeySequence(QKeySequence::Save));
+        QVERIFY(!c.quit->shortcut().isEmpty());
+        QCOMPARE(c.userGuide->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        QCOMPARE(c.hint->shortcut(), QKeySequence("Ctrl+H"));
+        QCOMPARE(c.stop->shortcut(), QKeySequence("Esc"));
+    }
+
+    void enabledStatesFollowTheBusyAndModeRules()
+    {
+        GuiWindow w("@Full.Dic", "@Full.Dic");
+        ShowActive(w);
+        Reachable idle;
+        idle.stop = idle.setCurrent = idle.setCurrentShown = false;
+        QCOMPARE(ReachableNow(w), idle);
+
+        Reachable busy;
+        DuringALongSolve(
+            w, [&] { QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton); },
+            [&] {
+                busy = ReachableNow(w);
+                w.Model().StopPanelClick();
+            });
+        Reachable searching{false, false, false, false, false, true, false, false, true};
+        QCOMPARE(busy, searching);
+        QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
+        QCOMPARE(ReachableNow(w), idle);   // all back once the search ends
+
+        // Manual entry: Set as current becomes a command of its own, in the menu as on the page.
+        w.Prompter.OptionsAnswers.push_back([] { return true; });
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
+        QCOMPARE(w.Model().State().PuzzleMode, pmManualEntry);
+        Reachable manual;
+        manual.stop = false;
+        QCOMPARE(ReachableNow(w), manual);
+    }
+
+    void shortcutsReachTheirHandlers()
+    {
+        GuiWindow w;
+        ShowActive(w);
+        // Ctrl+S: the name question of a save.
+        w.Prompter.InputAnswers.push_back(std::nullopt);
+        w.Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.Prompter.Log.size(), std::size_t(1));
+        QVERIFY2(w.Prompter.Log[0].rfind("input: ", 0) == 0, w.Prompter.Log[0].c_str());
+        // Ctrl+H: a hint on the default puzzle, whose solution is known.
+        const std::size_t pool = w.Case().FillLetters.size();
+        w.Key(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(w.Case().FillLetters.size(), pool - 1);
+        QCOMPARE(w.Model().State().Score, -1);
+        QCOMPARE(w.Prompter.Log.size(), std::size_t(1));
+        QVERIFY(w.Prompter.Unexpected.empty());
+    }
+
+    void escapeStopsASolveAndOtherShortcutsAreRefused()
+    {
+        GuiWindow w("@Full.Dic", "@Full.Dic");
+        ShowActive(w);
+        w.Edit([&](Game& g) { g.State.CurrentCase = Unsolvable5x5(); });
+        w.Model().ShowCase();
+        QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);   // the whole search
+        const std::int64_t whole = w.Model().State().TestCount;
+        w.Prompter.Log.clear();
+
+        std::string poolThen;
+        std::size_t logThen = 0;
+        DuringALongSolve(
+            w, [&] { QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton); },
+            [&] {
+                logThen = w.Prompter.Log.size();
+                w.Key(Qt::Key_H, Qt::ControlModifier);
+                w.Key(Qt::Key_S, Qt::ControlModifier);
+                poolThen = w.Case().FillLetters;
+                QVERIFY(w.Model().IsBusy());
+                w.Key(Qt::Key_Escape);
+            });
+        QCOMPARE(logThen, std::size_t(0));
+        QCOMPARE(poolThen, std::string("AACDEEGGHHIKNOOOPRRSSTTUU"));   // no hint while busy
+        QCOMPARE(w.Prompter.Log, std::vector<std::string>{"inform: No solution found"});   // no save question
+        QVERIFY(w.Model().State().TestCount < whole);
+        QVERIFY(!w.Model().IsBusy());
+    }
+
+    void quitAsksTheSaveQuestion()
+    {
+        GuiWindow w;
+        ShowActive(w);
+        w.Edit([](Game& g) { g.State.Modified = true; });   // a change to save
+        w.Prompter.Answers.push_back(Answer::Cancel);
+        w.Key(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(w.Prompter.Questions, std::vector<std::string>{"Save current case first?"});
+        QVERIFY(w.Form->isVisible());
+
+        w.Prompter.Answers.push_back(Answer::No);
+        w.Form->Commands().quit->trigger();   // from the menu
+        QCOMPARE(w.Prompter.Questions.size(), std::size_t(2));
+        QVERIFY(!w.Form->isVisible());
+    }
+
+    void aboutNamesTheProgramItsListsAndTheGuide()
+    {
+        GuiWindow w;
+        w.Form->show();
+        QString text, title;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                title = box->windowTitle();
+                box->accept();
+            }
+        });
+        w.Form->Commands().about->trigger();
+        QCOMPARE(title, QString("About Quadlex"));
+        for (const char* part : {"Quadlex 3.01", "SCOWL", "Kevin Atkinson", "CC-BY-4.0", "user guide"})
+            QVERIFY2(text.contains(part), part);
+        QVERIFY(text.contains(w.Form->GuideAddress().toString().toHtmlEscaped()));
+    }
+
+    void dialogsOpenOverTheMiddleOfTheWindow()
+    {
+        GuiWindow w;
+        // Small enough for the test screen, so that no dialog is pushed back inside it.
+        w.Form->setGeometry(60, 40, 700, 520);
+        ShowActive(w);
+        const QPoint middle = Centre(w.Form.get());
+        // The options dialog, shown by the real window.
+        QPoint options;
+        w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& dlg) {
+            options = Centre(&dlg);
+            dlg.reject();
+        });
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item1"), Qt::LeftButton);
+        QVERIFY2((options - middle).manhattanLength() <= 4,
+                 qPrintable(QString("%1,%2 vs %3,%4").arg(options.x()).arg(options.y()).arg(middle.x()).arg(middle.y())));
+        // A message box of the Qt prompter.
+        QtPrompter boxes(w.Form.get());
+        w.Prompter.RealBoxes = &boxes;
+        QPoint message;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                message = Centre(box);
+                box->close();
+            }
+        });
+        w.Edit([](Game& g) { g.State.CurrentCase.Solution.clear(); });
+        w.Form->Commands().hint->trigger();   // "Hints are only available for solved puzzles"
+        QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"Hints are only available for solved puzzles"});
+        QVERIFY2((message - middle).manhattanLength() <= 4,
+                 qPrintable(QString("%1,%2 vs %3,%4").arg(message.x()).arg(message.y()).arg(middle.x()).arg(middle.y())));
+    }
+};
+
+QTEST_MAIN(ActionsTest)
+#include "actions_test.moc"
