@@ -13,6 +13,7 @@
 
 #include "GuiHarness.h"
 #include "app/FormCommands.h"
+#include "app/FormWidgets.h"
 #include "app/QtPrompter.h"
 
 using namespace quadlex;
@@ -105,6 +106,34 @@ private slots:
         QCOMPARE(c.userGuide->shortcut(), QKeySequence(QKeySequence::HelpContents));
         QCOMPARE(c.hint->shortcut(), QKeySequence("Ctrl+H"));
         QCOMPARE(c.stop->shortcut(), QKeySequence("Esc"));
+    }
+
+    void everyLabelledControlHasItsOwnAccessKey()
+    {
+        GuiWindow w;
+        // The captions as shown are the window's own texts, unchanged by the markers.
+        QStringList shown, keys;
+        auto note = [&](const QString& text) {
+            shown << WithoutAccessKey(text);
+            keys << QKeySequence::mnemonic(text).toString();
+        };
+        auto* pages = w.Find<QTabWidget>("PageControl1");
+        for (int i = 0; i < pages->count(); ++i)
+            note(pages->tabText(i));
+        for (const char* name : {"OpsGrp1Item0", "OpsGrp1Item1", "OpsGrp1Item2", "OpsGrp1Item3", "HintBrn",
+                                 "SearchBtn", "ResetBtn", "SaveBtn", "SetCurrentBtn"})
+            note(w.Find<QAbstractButton>(name)->text());
+        auto* letters = w.Find<QLabel>("Label1");
+        note(letters->text());
+        QCOMPARE(letters->buddy(), w.Find<QWidget>("Available"));
+        QCOMPARE(shown, QStringList({"  Introduction  ", "Play", "Load a puzzle", "Generate a new puzzle",
+                                     "Manually enter a new puzzle", "Modify the current puzzle", "Add a hint",
+                                     "Let the program solve the current puzzle", "Restart current puzzle",
+                                     "Save current puzzle...", "Set as current puzzle", "Available Letters"}));
+        for (QAction* menu : w.Find<QMenuBar>("MenuBar")->actions())
+            note(menu->text());
+        for (const QString& key : keys)
+            QVERIFY2(key.startsWith("Alt+") && keys.count(key) == 1, qPrintable(keys.join(' ')));
     }
 
     void enabledStatesFollowTheBusyAndModeRules()

@@ -62,8 +62,8 @@ private slots:
         QCOMPARE(w.Find<QWidget>("PageControl1")->y(), menu->height());
         auto* pages = w.Find<PageControl>("PageControl1");
         QCOMPARE(pages->currentWidget()->objectName(), QString("IntroPage"));
-        QCOMPARE(pages->tabText(0), QString("  Introduction  "));
-        QCOMPARE(pages->tabText(1), QString("Play"));
+        QCOMPARE(WithoutAccessKey(pages->tabText(0)), QString("  Introduction  "));
+        QCOMPARE(WithoutAccessKey(pages->tabText(1)), QString("Play"));
         QCOMPARE(TabColour(pages->flatTabBar(), 0), FlatTabBar::highlightColor());
 
         const std::pair<const char*, const char*> labels[] = {

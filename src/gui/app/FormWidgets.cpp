@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -10,6 +11,12 @@
 #include "common/Theme.h"
 
 namespace quadlex {
+
+QString WithoutAccessKey(QString text)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return text.replace(marker, QStringLiteral("\\1"));
+}
 
 FlatTabBar::FlatTabBar(QWidget* parent) : QTabBar(parent)
 {
@@ -28,7 +35,7 @@ void FlatTabBar::setHighlighted(int index)
 QSize FlatTabBar::tabSizeHint(int index) const
 {
     const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(tabText(index)) + 24, fm.height() + 12};
+    return {fm.horizontalAdvance(WithoutAccessKey(tabText(index))) + 24, fm.height() + 12};
 }
 
 void FlatTabBar::paintEvent(QPaintEvent*)
@@ -42,7 +49,7 @@ void FlatTabBar::paintEvent(QPaintEvent*)
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(r);
         p.setPen(lit ? Theme::Current().tabHighlightText : palette().color(QPalette::ButtonText));
-        p.drawText(r, Qt::AlignCenter, tabText(i));
+        p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
     }
 }
 
@@ -68,7 +75,7 @@ void WrapButton::paintEvent(QPaintEvent*)
     style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 LettersEdit::LettersEdit(QWidget* parent) : QLineEdit(parent), m_designFont(font())

@@ -13,6 +13,9 @@
 
 namespace quadlex {
 
+// A caption as shown: its access-key marker ('&') dropped, "&&" as one '&'.
+QString WithoutAccessKey(QString text);
+
 // Tabs drawn as flat buttons. The highlighted tab is set by the window after each switch
 // (PageControl1Change), independent of Qt's own notion of the current tab.
 class FlatTabBar : public QTabBar {

@@ -182,7 +182,7 @@ void TForm1::BuildIntroPage()
     auto* layout = new QVBoxLayout(m_introPage);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_memo2);
-    m_pages->addTab(m_introPage, "  Introduction  ");
+    m_pages->addTab(m_introPage, "  &Introduction  ");
 }
 
 void TForm1::BuildPlayPage()
@@ -201,13 +201,14 @@ void TForm1::BuildPlayPage()
     BuildSourceGroup(page);
 
     MakeLabel(page, "Label3", "Use these letters to fill  in grid words", 33, 296, Arial(17));
-    MakeLabel(page, "Label1", "Available Letters", 40, 320, Arial(17));
+    QLabel* lettersLbl = MakeLabel(page, "Label1", "&Available Letters", 40, 320, Arial(17));
 
     m_available = new LettersEdit(page);
     m_available->setObjectName("Available");
     m_available->setGeometry(33, 344, 352, 32);
     m_available->setFont(Arial(20, true));
     m_available->setContextMenuPolicy(Qt::NoContextMenu);   // letters arrive as key strokes only
+    lettersLbl->setBuddy(m_available);
     m_available->OnKeyDown = [this] {
         bool passes = true;
         Handle([&] { passes = m_model.AvailableKeyDown(); });
@@ -233,7 +234,7 @@ void TForm1::BuildPlayPage()
     BuildButtons(page);
     BuildGuideMemos(page);
     BuildStopPanel(page);
-    m_pages->addTab(m_playPage, "Play");
+    m_pages->addTab(m_playPage, "Pla&y");
 }
 
 void TForm1::BuildSourceGroup(QWidget* page)
@@ -242,8 +243,9 @@ void TForm1::BuildSourceGroup(QWidget* page)
     m_opsGrp1->setObjectName("OpsGrp1");
     m_opsGrp1->setGeometry(32, 160, 433, 129);
     m_opsButtons = new QButtonGroup(this);
-    const char* sources[] = {"Load a puzzle", "Generate a new puzzle", "Manually enter a new puzzle",
-                             "Modify the current puzzle"};
+    // Access keys: each '&' only underlines, and none repeats another of the window's.
+    const char* sources[] = {"L&oad a puzzle", "Generate a &new puzzle", "&Manually enter a new puzzle",
+                             "Mo&dify the current puzzle"};
     for (int i = 0; i < 4; ++i) {
         auto* b = new GroupItem(sources[i], m_opsGrp1);
         b->setObjectName(QString("OpsGrp1Item%1").arg(i));
@@ -256,18 +258,18 @@ void TForm1::BuildSourceGroup(QWidget* page)
 
 void TForm1::BuildButtons(QWidget* page)
 {
-    m_hintBtn = MakeButton(page, "HintBrn", "Add a hint", {32, 384, 193, 25});
+    m_hintBtn = MakeButton(page, "HintBrn", "Add a hin&t", {32, 384, 193, 25});
     BindButton(m_hintBtn, m_commands.hint);
 
-    m_searchBtn = new WrapButton("Let the program solve the current puzzle", page);
+    m_searchBtn = new WrapButton("Let the program sol&ve the current puzzle", page);
     m_searchBtn->setObjectName("SearchBtn");
     m_searchBtn->setGeometry(368, 536, 193, 81);
     m_searchBtn->setFont(Arial(20, true));
     BindButton(m_searchBtn, m_commands.solve);
 
-    m_resetBtn = MakeButton(page, "ResetBtn", "Restart current puzzle", {640, 504, 185, 25});
-    m_saveBtn = MakeButton(page, "SaveBtn", "Save current puzzle...", {640, 544, 185, 26});
-    m_setCurrentBtn = MakeButton(page, "SetCurrentBtn", "Set as current puzzle", {640, 592, 185, 25});
+    m_resetBtn = MakeButton(page, "ResetBtn", "&Restart current puzzle", {640, 504, 185, 25});
+    m_saveBtn = MakeButton(page, "SaveBtn", "&Save current puzzle...", {640, 544, 185, 26});
+    m_setCurrentBtn = MakeButton(page, "SetCurrentBtn", "Set as &current puzzle", {640, 592, 185, 25});
     m_setCurrentBtn->setFont(Arial(17, true));
     m_setCurrentBtn->hide();
     BindButton(m_resetBtn, m_commands.restart);
