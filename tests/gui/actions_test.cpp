@@ -183,6 +183,25 @@ private slots:
         QVERIFY(w.Prompter.Unexpected.empty());
     }
 
+    void aShortcutFromTheLettersBoxAsksNoModifyQuestion()
+    {
+        GuiWindow w;
+        ShowActive(w);
+        QWidget* box = w.Find<QWidget>("Available");
+        box->setFocus();
+        // Ctrl+H from the box: the Ctrl press alone reaches the box first.
+        const std::size_t pool = w.Case().FillLetters.size();
+        QTest::keyPress(box, Qt::Key_Control);
+        QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyRelease(box, Qt::Key_Control);
+        QCOMPARE(w.Prompter.Questions, std::vector<std::string>{});
+        QCOMPARE(w.Case().FillLetters.size(), pool - 1);
+        // A letter still asks, as it always has.
+        w.Prompter.Answers.push_back(Answer::No);
+        QTest::keyClick(box, Qt::Key_X);
+        QCOMPARE(w.Prompter.Questions.size(), std::size_t(1));
+    }
+
     void escapeStopsASolveAndOtherShortcutsAreRefused()
     {
         GuiWindow w("@Full.Dic", "@Full.Dic");

@@ -726,11 +726,11 @@ private slots:
         QLineEdit* box = w.Find<QLineEdit>("Available");
         box->setFocus();
         box->end(false);
-        w.Prompter.Answers = {Answer::No, Answer::No, Answer::No, Answer::No};
+        w.Prompter.Answers = {Answer::No, Answer::No, Answer::No};
         QTest::keyPress(box, Qt::Key_X, Qt::NoModifier);
-        QTest::keyPress(box, Qt::Key_A, Qt::ControlModifier);   // Ctrl, then A: one question each
+        QTest::keyPress(box, Qt::Key_A, Qt::ControlModifier);   // Ctrl alone asks nothing; A asks
         QTest::keyPress(box, Qt::Key_Backspace);
-        QCOMPARE(w.Prompter.Questions.size(), std::size_t(4));
+        QCOMPARE(w.Prompter.Questions.size(), std::size_t(3));
         QCOMPARE(box->text(), QString("AAENRTUY"));
         QCOMPARE(w.Case().FillLetters, std::string("AAENRTUY"));
         QCOMPARE(w.Model().State().PuzzleMode, pmReady);

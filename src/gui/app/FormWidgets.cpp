@@ -141,6 +141,20 @@ void LettersEdit::forceUpperCase(const QString& text)
 
 void LettersEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A modifier on its own types nothing: the Shift of a capital or the Ctrl of a shortcut must
+    // not ask whether to switch to modify mode.
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        QLineEdit::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
     // After any question the key reaches the box as usual, unless the question was declined.
     if (OnKeyDown && !OnKeyDown())
         return;
