@@ -1,5 +1,5 @@
-// quadlex-cli solve and generate: the two searches without the window, for puzzle makers and
-// for measuring them.
+// quadlex-cli solve, count and generate: the searches without the window, for puzzle makers
+// and for measuring them.
 #include <algorithm>
 #include <cstdlib>
 #include <climits>
@@ -23,6 +23,7 @@
 #include "puzzle/PuzzleFile.h"
 #include "search/Generator.h"
 #include "search/SearchMessages.h"
+#include "search/SolutionCount.h"
 #include "search/Solver.h"
 
 namespace quadlex::cli {
@@ -92,14 +93,14 @@ bool StoredPuzzle(const Options& o, TDic& dic, SolveInput& input)
     return (puzzle.Dictionary == 1 ? dic.LoadLargeDic() : dic.LoadMediumDic()).ok;
 }
 
-// solve --dict FILE --size N --grid GRID --letters POOL.
-bool GivenPuzzle(const Options& o, TDic& dic, SolveInput& input)
+// solve (or count) --dict FILE --size N --grid GRID --letters POOL.
+bool GivenPuzzle(const Options& o, const std::string& command, TDic& dic, SolveInput& input)
 {
     const std::string* dict = o.Value("--dict");
     const std::string* grid = o.Value("--grid");
     const std::string* letters = o.Value("--letters");
     if (dict == nullptr || grid == nullptr || letters == nullptr || o.Value("--name"))
-        return Refuse("solve needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
+        return Refuse(command + " needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
     if (!ParseSize(o, input.N))
         return false;
     input.Grid = UpperCase(*grid);
@@ -115,17 +116,24 @@ bool GivenPuzzle(const Options& o, TDic& dic, SolveInput& input)
     return LoadWordList(dic, *dict);
 }
 
+// Whether the hints and the pool make one letter per cell, as the solve button asks; says why
+// not with the program's message.
+bool PoolFillsGrid(SolveInput& input)
+{
+    const auto cells = static_cast<std::size_t>(input.N * input.N);
+    input.Placed = input.Grid;
+    return GatherLetterPool(input.N, input.Letters, input.Placed).size() == cells ||
+           Refuse(PoolSizeMessage(cells));
+}
+
 // Solves `input` with the words of `dic` and prints the grid (or "none": status 1), the tests
 // and with --time the time the search took.
 int RunSolve(const Options& o, TDic& dic, SolveInput& input)
 {
-    const int n = input.N;
-    const auto cells = static_cast<std::size_t>(n * n);
-    input.Placed = input.Grid;
-    if (GatherLetterPool(n, input.Letters, input.Placed).size() != cells)
-        return Fail(PoolSizeMessage(cells));
+    if (!PoolFillsGrid(input))
+        return 2;
 
-    const std::vector<std::string> words = dic.WholeWordsOfLength(n);
+    const std::vector<std::string> words = dic.WholeWordsOfLength(input.N);
     int stop = 0;
     std::int64_t tests = 0;
     SearchHooks hooks{{}, stop, tests};
@@ -136,6 +144,32 @@ int RunSolve(const Options& o, TDic& dic, SolveInput& input)
     if (o.Flag("--time"))
         PrintMs(spent);
     return grid ? 0 : 1;
+}
+
+// ---- count ------------------------------------------------------------------------------------
+
+// Counts the grids of `input` up to --limit and prints "solutions=K" ("K+" when the limit
+// stopped it), then with --time the time the count took. Status 1 when there is none, as
+// solve's "none".
+int RunCount(const Options& o, TDic& dic, SolveInput& input)
+{
+    long long limit = 0;
+    if (const std::string* k = o.Value("--limit"); k && !ParseWholeNumber(*k, 1, LLONG_MAX, limit))
+        return Fail("--limit must be a whole number from 1 up");
+    if (!PoolFillsGrid(input))
+        return 2;
+    const CountRule rule = o.Flag("--checked") ? CountRule::Completion : CountRule::Solver;
+    const std::vector<std::string> words = CountWords(dic, input.N, rule);
+    int stop = 0;
+    std::int64_t rows = 0;
+    SearchHooks hooks{{}, stop, rows};
+    const auto start = Clock::now();
+    const CountResult count = CountSolutions(input, words, limit, hooks, rule);
+    const auto spent = Clock::now() - start;
+    std::cout << "solutions=" << count.Solutions << (count.LimitReached ? "+" : "") << '\n';
+    if (o.Flag("--time"))
+        PrintMs(spent);
+    return count.Solutions > 0 ? 0 : 1;
 }
 
 // ---- generate ---------------------------------------------------------------------------------
@@ -299,8 +333,19 @@ int Solve(const Options& o)
              ResolvePlaces(XdgCandidates(ExecutableDir(), [](const char* name) { return std::getenv(name); }),
                            SystemProbe()));
     SolveInput input;
-    const bool ready = o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, dic, input);
+    const bool ready =
+        o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, "solve", dic, input);
     return ready ? RunSolve(o, dic, input) : 2;
+}
+
+int Count(const Options& o)
+{
+    if (!NoArguments(o))
+        return 2;
+    CliPrompter prompter;
+    TDic dic(prompter);
+    SolveInput input;
+    return GivenPuzzle(o, "count", dic, input) ? RunCount(o, dic, input) : 2;
 }
 
 int Generate(const Options& o)
