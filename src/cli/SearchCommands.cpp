@@ -22,6 +22,7 @@
 #include "dictionary/UDict.h"
 #include "puzzle/PuzzleFile.h"
 #include "search/Generator.h"
+#include "search/OneSolution.h"
 #include "search/SearchMessages.h"
 #include "search/SolutionCount.h"
 #include "search/Solver.h"
@@ -238,6 +239,7 @@ struct GenerateRequest {
     std::uint64_t seed = 0;
     long long count = 1;
     bool unique = false;
+    bool oneSolution = false;   // hints added until the square is the puzzle's one grid
     bool time = false;
     std::optional<PuzzleBatch> out;   // with --out
     std::string outPath;
@@ -262,6 +264,7 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
     if (const std::string* k = o.Value("--count"); k && !ParseWholeNumber(*k, 1, 1000000, r.count))
         return Refuse("--count must be a whole number from 1 to 1000000");
     r.unique = o.Flag("--unique");
+    r.oneSolution = o.Flag("--one-solution");
     r.time = o.Flag("--time");
     if (const std::string* path = o.Value("--out")) {
         if (path->empty())
@@ -274,11 +277,12 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
     return true;
 }
 
-// Makes the squares one by one, printing each and with --out storing it as a puzzle. 1 when
+// Makes the squares one by one, printing each and with --out storing it as a puzzle; with
+// --one-solution the starting grid follows each square and the puzzle has its hints. 1 when
 // the generator gives up (what was made before is kept), 2 when the puzzle file can't be
-// written.
-int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, int dictionary,
-                Prompter& prompter)
+// written. `checked`: the completion check's words, for --one-solution.
+int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const std::vector<std::string>& checked,
+                int dictionary, Prompter& prompter)
 {
     Random random(r.seed);
     // Nobody can answer the keep-looking question: the prompter prints it and it counts as No.
@@ -294,6 +298,10 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, int d
         SearchHooks hooks{{}, stop, tries};
         const auto start = Clock::now();
         const std::optional<std::string> square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
+        // Every square of the generator is a grid of the completion check's words, so only a
+        // stop could leave it without hints, and nothing stops here.
+        const std::optional<OneSolutionStart> hints =
+            square && r.oneSolution ? OneSolutionHints(*square, checked, hooks) : std::nullopt;
         spent += Clock::now() - start;
         if (!square) {
             std::cout << "none\n";
@@ -302,12 +310,15 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, int d
             const int status = store();
             return status != 0 ? status : 1;
         }
-        std::cout << *square << '\n';
+        std::cout << *square << (hints ? " " + hints->Grid : "") << '\n';
         TCaserec puzzle;
         puzzle.Size = r.n;
         puzzle.Dictionary = dictionary;
         puzzle.Unique = r.unique;
-        MakePuzzleOfSquare(puzzle, *square);
+        if (hints)
+            MakePuzzleOfSquare(puzzle, *square, hints->Grid);
+        else
+            MakePuzzleOfSquare(puzzle, *square);
         if (r.out && !r.out->Add(std::move(puzzle), error)) {
             std::cout << std::flush;
             return Fail(r.outPath + ": " + error);
@@ -359,7 +370,9 @@ int Generate(const Options& o)
         return 2;
     // The puzzle file names the list by its choice in the program: the Large list is Full.Dic.
     const int dictionary = std::filesystem::path(request.dict).filename() == "Full.Dic" ? 1 : 0;
-    return MakeSquares(request, dic.WholeWordsOfLength(request.n), dictionary, prompter);
+    const std::vector<std::string> checked =
+        request.oneSolution ? CountWords(dic, request.n, CountRule::Completion) : std::vector<std::string>{};
+    return MakeSquares(request, dic.WholeWordsOfLength(request.n), checked, dictionary, prompter);
 }
 
 }  // namespace quadlex::cli

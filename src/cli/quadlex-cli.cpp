@@ -63,13 +63,17 @@ const Command kCommands[] = {
       grids, shown as "K+". --time adds "ms=". Exit status 1 when there is none; the pool is
       refused as solve refuses it.
 )"},
-    {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--time"},
-     {"generate --dict FILE --size N [--unique] [--seed S] [--count K] [--out PUZZLEFILE] [--time]"},
+    {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--one-solution", "--time"},
+     {"generate --dict FILE --size N [--unique] [--one-solution] [--seed S] [--count K] [--out PUZZLEFILE]\n"
+      "        [--time]"},
      R"(      Print K generated squares (default 1), one per line; with --out also store each as a
       puzzle (sections GenCase1, GenCase2, ..., numbered after the GenCase sections that
       PUZZLEFILE already holds) in PUZZLEFILE, its word list Large when FILE is named
       Full.Dic, else Medium. --seed repeats a run. A generation that gives up (no square
-      after 16 tries) prints "none"; exit status 1.
+      after 16 tries) prints "none"; exit status 1. With --one-solution each square gets
+      the hints that make it the only grid the completion check accepts: the line holds
+      the square, a blank and the starting grid (N*N characters, '.' for an empty cell),
+      and --out stores the puzzle with those hints.
 )"},
     {"puzzles", Puzzles, {}, {},
      {"puzzles FILE"},
