@@ -1,5 +1,5 @@
-// quadlex-cli solve and generate: the two searches without the window, for puzzle makers and
-// for measuring them.
+// quadlex-cli solve, count and generate: the searches without the window, for puzzle makers
+// and for measuring them.
 #include <algorithm>
 #include <cstdlib>
 #include <climits>
@@ -22,7 +22,9 @@
 #include "dictionary/UDict.h"
 #include "puzzle/PuzzleFile.h"
 #include "search/Generator.h"
+#include "search/OneSolution.h"
 #include "search/SearchMessages.h"
+#include "search/SolutionCount.h"
 #include "search/Solver.h"
 
 namespace quadlex::cli {
@@ -92,14 +94,14 @@ bool StoredPuzzle(const Options& o, TDic& dic, SolveInput& input)
     return (puzzle.Dictionary == 1 ? dic.LoadLargeDic() : dic.LoadMediumDic()).ok;
 }
 
-// solve --dict FILE --size N --grid GRID --letters POOL.
-bool GivenPuzzle(const Options& o, TDic& dic, SolveInput& input)
+// solve (or count) --dict FILE --size N --grid GRID --letters POOL.
+bool GivenPuzzle(const Options& o, const std::string& command, TDic& dic, SolveInput& input)
 {
     const std::string* dict = o.Value("--dict");
     const std::string* grid = o.Value("--grid");
     const std::string* letters = o.Value("--letters");
     if (dict == nullptr || grid == nullptr || letters == nullptr || o.Value("--name"))
-        return Refuse("solve needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
+        return Refuse(command + " needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
     if (!ParseSize(o, input.N))
         return false;
     input.Grid = UpperCase(*grid);
@@ -115,17 +117,24 @@ bool GivenPuzzle(const Options& o, TDic& dic, SolveInput& input)
     return LoadWordList(dic, *dict);
 }
 
+// Whether the hints and the pool make one letter per cell, as the solve button asks; says why
+// not with the program's message.
+bool PoolFillsGrid(SolveInput& input)
+{
+    const auto cells = static_cast<std::size_t>(input.N * input.N);
+    input.Placed = input.Grid;
+    return GatherLetterPool(input.N, input.Letters, input.Placed).size() == cells ||
+           Refuse(PoolSizeMessage(cells));
+}
+
 // Solves `input` with the words of `dic` and prints the grid (or "none": status 1), the tests
 // and with --time the time the search took.
 int RunSolve(const Options& o, TDic& dic, SolveInput& input)
 {
-    const int n = input.N;
-    const auto cells = static_cast<std::size_t>(n * n);
-    input.Placed = input.Grid;
-    if (GatherLetterPool(n, input.Letters, input.Placed).size() != cells)
-        return Fail(PoolSizeMessage(cells));
+    if (!PoolFillsGrid(input))
+        return 2;
 
-    const std::vector<std::string> words = dic.WholeWordsOfLength(n);
+    const std::vector<std::string> words = dic.WholeWordsOfLength(input.N);
     int stop = 0;
     std::int64_t tests = 0;
     SearchHooks hooks{{}, stop, tests};
@@ -136,6 +145,32 @@ int RunSolve(const Options& o, TDic& dic, SolveInput& input)
     if (o.Flag("--time"))
         PrintMs(spent);
     return grid ? 0 : 1;
+}
+
+// ---- count ------------------------------------------------------------------------------------
+
+// Counts the grids of `input` up to --limit and prints "solutions=K" ("K+" when the limit
+// stopped it), then with --time the time the count took. Status 1 when there is none, as
+// solve's "none".
+int RunCount(const Options& o, TDic& dic, SolveInput& input)
+{
+    long long limit = 0;
+    if (const std::string* k = o.Value("--limit"); k && !ParseWholeNumber(*k, 1, LLONG_MAX, limit))
+        return Fail("--limit must be a whole number from 1 up");
+    if (!PoolFillsGrid(input))
+        return 2;
+    const CountRule rule = o.Flag("--checked") ? CountRule::Completion : CountRule::Solver;
+    const std::vector<std::string> words = CountWords(dic, input.N, rule);
+    int stop = 0;
+    std::int64_t rows = 0;
+    SearchHooks hooks{{}, stop, rows};
+    const auto start = Clock::now();
+    const CountResult count = CountSolutions(input, words, limit, hooks, rule);
+    const auto spent = Clock::now() - start;
+    std::cout << "solutions=" << count.Solutions << (count.LimitReached ? "+" : "") << '\n';
+    if (o.Flag("--time"))
+        PrintMs(spent);
+    return count.Solutions > 0 ? 0 : 1;
 }
 
 // ---- generate ---------------------------------------------------------------------------------
@@ -204,6 +239,7 @@ struct GenerateRequest {
     std::uint64_t seed = 0;
     long long count = 1;
     bool unique = false;
+    bool oneSolution = false;   // hints added until the square is the puzzle's one grid
     bool time = false;
     std::optional<PuzzleBatch> out;   // with --out
     std::string outPath;
@@ -228,6 +264,7 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
     if (const std::string* k = o.Value("--count"); k && !ParseWholeNumber(*k, 1, 1000000, r.count))
         return Refuse("--count must be a whole number from 1 to 1000000");
     r.unique = o.Flag("--unique");
+    r.oneSolution = o.Flag("--one-solution");
     r.time = o.Flag("--time");
     if (const std::string* path = o.Value("--out")) {
         if (path->empty())
@@ -240,11 +277,12 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
     return true;
 }
 
-// Makes the squares one by one, printing each and with --out storing it as a puzzle. 1 when
+// Makes the squares one by one, printing each and with --out storing it as a puzzle; with
+// --one-solution the starting grid follows each square and the puzzle has its hints. 1 when
 // the generator gives up (what was made before is kept), 2 when the puzzle file can't be
-// written.
-int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, int dictionary,
-                Prompter& prompter)
+// written. `checked`: the completion check's words, for --one-solution.
+int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const std::vector<std::string>& checked,
+                int dictionary, Prompter& prompter)
 {
     Random random(r.seed);
     // Nobody can answer the keep-looking question: the prompter prints it and it counts as No.
@@ -260,6 +298,10 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, int d
         SearchHooks hooks{{}, stop, tries};
         const auto start = Clock::now();
         const std::optional<std::string> square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
+        // Every square of the generator is a grid of the completion check's words, so only a
+        // stop could leave it without hints, and nothing stops here.
+        const std::optional<OneSolutionStart> hints =
+            square && r.oneSolution ? OneSolutionHints(*square, checked, hooks) : std::nullopt;
         spent += Clock::now() - start;
         if (!square) {
             std::cout << "none\n";
@@ -268,12 +310,15 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, int d
             const int status = store();
             return status != 0 ? status : 1;
         }
-        std::cout << *square << '\n';
+        std::cout << *square << (hints ? " " + hints->Grid : "") << '\n';
         TCaserec puzzle;
         puzzle.Size = r.n;
         puzzle.Dictionary = dictionary;
         puzzle.Unique = r.unique;
-        MakePuzzleOfSquare(puzzle, *square);
+        if (hints)
+            MakePuzzleOfSquare(puzzle, *square, hints->Grid);
+        else
+            MakePuzzleOfSquare(puzzle, *square);
         if (r.out && !r.out->Add(std::move(puzzle), error)) {
             std::cout << std::flush;
             return Fail(r.outPath + ": " + error);
@@ -299,8 +344,19 @@ int Solve(const Options& o)
              ResolvePlaces(XdgCandidates(ExecutableDir(), [](const char* name) { return std::getenv(name); }),
                            SystemProbe()));
     SolveInput input;
-    const bool ready = o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, dic, input);
+    const bool ready =
+        o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, "solve", dic, input);
     return ready ? RunSolve(o, dic, input) : 2;
+}
+
+int Count(const Options& o)
+{
+    if (!NoArguments(o))
+        return 2;
+    CliPrompter prompter;
+    TDic dic(prompter);
+    SolveInput input;
+    return GivenPuzzle(o, "count", dic, input) ? RunCount(o, dic, input) : 2;
 }
 
 int Generate(const Options& o)
@@ -314,7 +370,9 @@ int Generate(const Options& o)
         return 2;
     // The puzzle file names the list by its choice in the program: the Large list is Full.Dic.
     const int dictionary = std::filesystem::path(request.dict).filename() == "Full.Dic" ? 1 : 0;
-    return MakeSquares(request, dic.WholeWordsOfLength(request.n), dictionary, prompter);
+    const std::vector<std::string> checked =
+        request.oneSolution ? CountWords(dic, request.n, CountRule::Completion) : std::vector<std::string>{};
+    return MakeSquares(request, dic.WholeWordsOfLength(request.n), checked, dictionary, prompter);
 }
 
 }  // namespace quadlex::cli

@@ -54,13 +54,26 @@ const Command kCommands[] = {
       program finds it). A pool that doesn't make N*N letters with the hints is refused (exit
       status 2).
 )"},
-    {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--time"},
-     {"generate --dict FILE --size N [--unique] [--seed S] [--count K] [--out PUZZLEFILE] [--time]"},
+    {"count", Count, {"--dict", "--size", "--grid", "--letters", "--limit"}, {"--unique", "--checked", "--time"},
+     {"count --dict FILE --size N --grid GRID --letters POOL [--unique] [--checked] [--limit K] [--time]"},
+     R"(      Count the grids that complete a puzzle (GRID and POOL as for solve): the grids solve
+      can end with, every row and column an unmarked word (with --unique, all 2N words
+      different), or with --checked the grids the completion check accepts (marked words
+      too, a word may repeat). Prints "solutions=" and the number; --limit K stops at K
+      grids, shown as "K+". --time adds "ms=". Exit status 1 when there is none; the pool is
+      refused as solve refuses it.
+)"},
+    {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--one-solution", "--time"},
+     {"generate --dict FILE --size N [--unique] [--one-solution] [--seed S] [--count K] [--out PUZZLEFILE]\n"
+      "        [--time]"},
      R"(      Print K generated squares (default 1), one per line; with --out also store each as a
       puzzle (sections GenCase1, GenCase2, ..., numbered after the GenCase sections that
       PUZZLEFILE already holds) in PUZZLEFILE, its word list Large when FILE is named
       Full.Dic, else Medium. --seed repeats a run. A generation that gives up (no square
-      after 16 tries) prints "none"; exit status 1.
+      after 16 tries) prints "none"; exit status 1. With --one-solution each square gets
+      the hints that make it the only grid the completion check accepts: the line holds
+      the square, a blank and the starting grid (N*N characters, '.' for an empty cell),
+      and --out stores the puzzle with those hints.
 )"},
     {"puzzles", Puzzles, {}, {},
      {"puzzles FILE"},
@@ -73,8 +86,8 @@ const char* const kConventions = R"(
 A word list (FILE, IN, --mark-a FILE) of "-" is read from standard input. An option's value
 follows it as the next argument or after "=" (--size 5, --size=5). Each option may be given
 once; "--" ends the options (check --dict FILE -- --word).
-Exit status: 0 on success; 1 when check finds a word that is not valid, solve or generate
-finds no square, or puzzles finds a puzzle that would not load; 2 on bad arguments, a
+Exit status: 0 on success; 1 when check finds a word that is not valid, solve, count or
+generate finds no square, or puzzles finds a puzzle that would not load; 2 on bad arguments, a
 missing or unreadable file, or a write error.
 )";
 

@@ -23,6 +23,7 @@ run "$CLI" --version
 for c in "make-dic|make-dic [--mark-a FILE] IN OUT" "words|words --dict FILE --size N" \
          "check|check --dict FILE WORD..." \
          "solve|solve --dict FILE --size N --grid GRID --letters POOL [--unique] [--time]" \
+         "count|count --dict FILE --size N --grid GRID --letters POOL [--unique] [--checked]" \
          "generate|generate --dict FILE --size N [--unique]" "puzzles|puzzles FILE"; do
   command=${c%%|*}; form=${c#*|}
   for args in "--help" "$tmp/missing.dic --help --size 9"; do

@@ -1,6 +1,7 @@
 #!/bin/sh
 # quadlex-cli solve and generate: the two output lines, the refused pool, --time, repeatable
-# seeds, --out written as puzzles that solve --puzzles reads back.
+# seeds, --out written as puzzles that solve --puzzles reads back, --one-solution puzzles that an
+# independent count finds one grid of.
 # Usage: search_cli_test.sh QUADLEX_CLI
 . "$(dirname "$0")/common.sh"
 DATA="$(cd "$(dirname "$0")/../../data" && pwd)"
@@ -61,6 +62,35 @@ direct=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid "$hint........" --le
 [ "$from_file" = "$direct" ] || fail "solve --puzzles gave '$from_file', solve --grid '$direct'"
 "$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp/p.ini" --name Missing 2> /dev/null
 [ $? -eq 2 ] || fail "a missing section was solved"
+
+# --one-solution: the same squares as without it, each followed by its starting grid, which
+# holds the square's letters at its hints and which an independent count finds one grid of.
+DICT="$DATA/General.Dic"
+plain=$("$CLI" generate --dict "$DICT" --size 5 --unique --seed 5 --count 4)
+"$CLI" generate --dict "$DICT" --size 5 --unique --seed 5 --count 4 --one-solution --out "$tmp/one.ini" > "$tmp/one" \
+  || fail "generate --one-solution"
+[ "$(cut -d' ' -f1 "$tmp/one")" = "$plain" ] || fail "--one-solution changed the squares: $(cat "$tmp/one")"
+k=0
+while read -r square start; do
+  k=$((k + 1))
+  echo "$start" | grep -Eq '^[A-Z][A-Z.]{24}$' || { fail "starting grid '$start' of $square"; continue; }
+  echo "$start" | grep -q '[A-Z].*[A-Z]' || fail "$square kept only its top-left hint: a transpose fits too"
+  printf '%s' "$square" | fold -w1 > "$tmp/s"
+  printf '%s' "$start" | fold -w1 > "$tmp/g"
+  [ -z "$(paste "$tmp/s" "$tmp/g" | awk '$2 != "." && $2 != $1')" ] || fail "hints of $start are not the letters of $square"
+  pool=$(paste "$tmp/s" "$tmp/g" | awk '$2 == "." {print $1}' | sort | tr -d '\n')
+  out=$("$CLI" count --dict "$DICT" --size 5 --grid "$start" --letters "$pool" --checked)
+  [ "$out" = "solutions=1" ] || fail "count --checked of $start: '$out'"
+  grep -qx "GridLetters=$start" "$tmp/one.ini" || fail "GenCase$k of $start: $(grep GridLetters "$tmp/one.ini")"
+  grep -qx "FillLetters=$pool" "$tmp/one.ini" || fail "GenCase$k pool $pool: $(grep FillLetters "$tmp/one.ini")"
+  [ "$("$CLI" solve --puzzles "$tmp/one.ini" --name "GenCase$k" --dict "$DICT" | head -n 1)" = "$square" ] \
+    || fail "GenCase$k does not solve to $square"
+done < "$tmp/one"
+[ "$k" -eq 4 ] || fail "--one-solution --count 4 printed $k lines"
+# A square that is its own transpose needs no hint beyond the top-left one.
+printf 'bat are ten\n' > "$tmp/bat.txt"
+out=$("$CLI" generate --dict "$tmp/bat.txt" --size 3 --seed 1 --one-solution)
+[ "$out" = "BATARETEN B........" ] || fail "symmetric square: '$out'"
 
 # solve --puzzles names the file and the cause when it can't be read.
 "$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp" --name GenCase1 2> "$tmp/err"

@@ -70,7 +70,34 @@ private slots:
         QVERIFY(Item(d.DicGrp(), 0)->isChecked());
         QVERIFY(Item(d.Sizegrp(), 0)->isChecked());
         QVERIFY(!d.UniqueWordsBox()->isChecked());
+        QCOMPARE(d.OneSolutionBox()->text(), QString("Only puzzles with one solution"));
+        QVERIFY(!d.OneSolutionBox()->isChecked());
         QVERIFY(d.OkButton()->isDefault());
+    }
+
+    // Checked in one run, the box is checked in the next: the settings file beside Dic.ini
+    // carries it.
+    void oneSolutionIsRememberedBetweenRuns()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) {
+            QTest::mouseClick(d.OneSolutionBox(), Qt::LeftButton);
+            QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
+        QVERIFY(w.Model().Options().OneSolutionBox);
+        QFile settings(w.Dir() + "Settings.ini");
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("OneSolution=1"));
+        settings.close();
+
+        TForm1 next(w.Prompter, w.Prompter, w.Dir().toStdString());
+        QVERIFY(next.Model().Options().OneSolutionBox);
+        next.OptionsDlg().show();   // the dialog shows the model's settings as it opens
+        QVERIFY(next.OptionsDlg().OneSolutionBox()->isChecked());
+        next.OptionsDlg().hide();
+        QVERIFY(w.Prompter.Unexpected.empty());
     }
 
     void largeThenCancelKeepsLarge()

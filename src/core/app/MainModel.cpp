@@ -73,6 +73,7 @@ void MainModel::FormShow() { options::FormShow(m_game); }
 void MainModel::DicGrpClick(int index) { options::DicGrpClick(m_game, m_ctx, index); }
 void MainModel::SizegrpClick(int index) { options::SizegrpClick(m_game, index); }
 void MainModel::UniqueWordsBoxClick(bool checked) { options::UniqueWordsBoxClick(m_game, checked); }
+void MainModel::OneSolutionBoxClick(bool checked) { options::OneSolutionBoxClick(m_game, m_ctx, checked); }
 void MainModel::SetDicChoice(int index) { options::SetDicChoice(m_game, m_ctx, index); }
 void MainModel::SetSizeChoice(int index) { options::SetSizeChoice(m_game, index); }
 void MainModel::NewBlankPuzzle() { options::NewBlankPuzzle(m_game, m_ctx); }

@@ -89,6 +89,7 @@ public:
     void DicGrpClick(int index);
     void SizegrpClick(int index);
     void UniqueWordsBoxClick(bool checked);
+    void OneSolutionBoxClick(bool checked);
     // The program setting a choice: runs the change handler only when the choice changes.
     void SetDicChoice(int index);
     void SetSizeChoice(int index);

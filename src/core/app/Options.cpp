@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
 #include "app/SaveLoad.h"
+#include "common/Settings.h"
 #include "common/Sizes.h"
+#include "common/Text.h"
 
 namespace quadlex::options {
 
@@ -31,6 +33,15 @@ void SizegrpClick(Game& g, int index)
 void UniqueWordsBoxClick(Game& g, bool checked)
 {
     g.Options.UniqueWordsBox = checked;
+}
+
+void OneSolutionBoxClick(Game& g, Context& ctx, bool checked)
+{
+    g.Options.OneSolutionBox = checked;
+    const Places& places = ctx.dic.FilePlaces();
+    std::string error;
+    if (!WriteOneSolutionSetting(places, checked, error))
+        ctx.prompter.inform("Could not write " + Shorten(places.settingsIni) + "\r" + error);
 }
 
 void SetDicChoice(Game& g, Context& ctx, int index)

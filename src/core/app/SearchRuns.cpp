@@ -11,6 +11,8 @@
 #include "common/Sizes.h"
 #include "play/Show.h"
 #include "search/Generator.h"
+#include "search/OneSolution.h"
+#include "search/SolutionCount.h"
 #include "puzzle/PuzzleFile.h"
 #include "search/Progress.h"
 #include "search/SearchMessages.h"
@@ -161,14 +163,24 @@ void SearchBtnClick(Game& g, Context& ctx)
 
 namespace {
 
-// A generated square becomes the current puzzle: its first letter the hint, the rest the pool.
-void TakeSquare(Game& g, Context& ctx, const std::string& square)
+// A generated square becomes the current puzzle: its first letter the hint, the rest the pool;
+// with `start`, the hints that leave it one solution.
+void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::optional<OneSolutionStart>& start)
 {
     TCaserec& c = g.Puzzle();
-    MakePuzzleOfSquare(c, square);
     g.State.Score = 0;
-    g.State.HintCells = {TCell{0, 0}};
+    if (start) {
+        MakePuzzleOfSquare(c, square, start->Grid);
+        g.State.HintCells.clear();
+        for (int p : start->Hints)
+            g.State.HintCells.push_back(TCell{p % c.Size, p / c.Size});
+    } else {
+        MakePuzzleOfSquare(c, square);
+        g.State.HintCells = {TCell{0, 0}};
+    }
     c.Name = saveload::NewPuzzleName(g, "GenCase");
+    if (start)
+        g.OneSolution = OneSolutionPuzzle::Of(c);
     show::ShowCase(g, ctx);
 }
 
@@ -202,11 +214,16 @@ void genBtnClick(Game& g, Context& ctx)
     };
     const std::optional<std::string> square =
         GenerateQuadlex(n, g.Options.UniqueWordsBox, words, ProgramRandom(), hooks, keepLooking);
+    // A stop while the hints are chosen leaves the square as the plain generator gives it.
+    const std::optional<OneSolutionStart> start =
+        square && g.Options.OneSolutionBox
+            ? OneSolutionHints(*square, CountWords(ctx.dic, n, CountRule::Completion), hooks)
+            : std::nullopt;
     ctx.host.setBusyCursor(false);
     const bool watched = EndSearch(g, ctx);
 
     if (square && g.Puzzle().Size == n) {
-        TakeSquare(g, ctx, *square);
+        TakeSquare(g, ctx, *square, start);
     } else {
         // The blank puzzle stays, as the grid already shows it; showing it again would only add
         // a definition error (it has no letters) to "No solution found". The search is over,

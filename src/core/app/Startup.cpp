@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "common/Random.h"
+#include "common/Settings.h"
 #include "play/Show.h"
 
 namespace quadlex::startup {
@@ -9,6 +10,7 @@ void FormCreate(Game& g, Context& ctx)
 {
     ProgramRandom().seed(Random::clockSeed());
     ctx.dic.LoadMediumDic();
+    g.Options.OneSolutionBox = ReadSettings(ctx.dic.FilePlaces()).OneSolution;
     PlayState& s = g.State;
     s.PuzzleFileName = ctx.dic.FilePlaces().puzzleFile;
     s.CurrentCase = DefaultCase();

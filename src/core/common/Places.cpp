@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -95,7 +96,7 @@ PlaceCandidates XdgCandidates(const std::string& exeDir,
 Places PortablePlaces(const std::string& exeDir)
 {
     const std::string dir = WithSeparator(exeDir);
-    return {dir, {dir}, dir + kDicIniName, dir + kPuzzleFileName, {dir}, {}};
+    return {dir, {dir}, dir + kDicIniName, dir + kPuzzleFileName, {dir}, {}, dir + kSettingsIniName};
 }
 
 Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe)
@@ -106,6 +107,9 @@ Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe)
     p.guideDirs = Beside(p.exeDir, candidates.dataDirs, std::string("doc/") + kPlacesFolder);
     p.dicIni = Settle(candidates, probe, candidates.userConfigDir, kDicIniName, p.madeOnWrite);
     p.puzzleFile = Settle(candidates, probe, candidates.userDataDir, kPuzzleFileName, p.madeOnWrite);
+    // One file of settings beside the other, so that a portable copy keeps both and an
+    // installed one finds both in the configuration folder.
+    p.settingsIni = p.dicIni.substr(0, p.dicIni.size() - std::string_view(kDicIniName).size()) + kSettingsIniName;
     return p;
 }
 

@@ -18,6 +18,7 @@ inline constexpr const char* kPlacesFolder = "quadlex";
 inline constexpr const char* kPortableMarker = "portable.txt";
 inline constexpr const char* kPuzzleFileName = "PuzzleFile.ini";
 inline constexpr const char* kDicIniName = "Dic.ini";
+inline constexpr const char* kSettingsIniName = "Settings.ini";
 
 struct Places {
     std::string exeDir;                 // the executable's folder, ending with a separator
@@ -27,6 +28,7 @@ struct Places {
     std::vector<std::string> guideDirs; // where the user guide is looked for, in order
     // Folders that may be missing and are made when a file is first written into them.
     std::vector<std::string> madeOnWrite;
+    std::string settingsIni;            // Settings.ini, in Dic.ini's folder
 };
 
 // What the desktop offers, as it names it.
@@ -58,7 +60,7 @@ Places PortablePlaces(const std::string& exeDir);
 // beside the executable, then under each data folder's doc/quadlex/. Each INI file stays
 // beside the executable when that folder is writable and already holds it or carries the
 // portable marker; otherwise the puzzles go to the user's data folder and Dic.ini to the
-// configuration folder, each under quadlex/.
+// configuration folder, each under quadlex/. Settings.ini goes where Dic.ini goes.
 Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe);
 
 // The first of `dirs` holding `name`; empty when none does.

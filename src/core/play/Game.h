@@ -3,6 +3,8 @@
 // the play grid's board, the settings of the options dialog, and the texts and flags the play
 // page shows. The rules are free functions on it (play/, app/); the window only mirrors it, so
 // a copy of it is a whole snapshot of the program (tests build one directly, undo can keep them).
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "play/Board.h"
@@ -13,11 +15,13 @@ namespace quadlex {
 // The four guideline memos of the play page; one is in front.
 enum class GuideMemo { Play, Gen, Change, New };
 
-// The settings of "Options for new puzzles"; they live for the run.
+// The settings of "Options for new puzzles"; they live for the run, except OneSolutionBox, which
+// is remembered between runs (common/Settings).
 struct OptionsState {
     int DicGrp = 0;            // 0 Medium, 1 Large; -1 nothing chosen
     int Sizegrp = 0;           // 0, 1, 2 for 3x3, 4x4, 5x5
     bool UniqueWordsBox = false;
+    bool OneSolutionBox = false;   // "Only puzzles with one solution"
     bool SizegrpEnabled = true;
     // The dialog is being shown for "Modify the current puzzle" (its size stays fixed).
     bool ForModify = false;
@@ -26,6 +30,7 @@ struct OptionsState {
 // The texts and flags of the play page, as the window shows them.
 struct PlayPage {
     std::string CurrentLbl, SolvedLbl, DIcSizeLbl, UniqueLbl, GridSizeLbl;
+    std::string OneSolutionLbl;   // beside SolvedLbl: "One solution", or empty
     std::string ScoreLbl = "Score: 0";
     std::string SolvetimeLbl = "0:00:00";
     std::string LoopLbl = "0";
@@ -42,6 +47,19 @@ struct PlayPage {
     char ThousandsSeparator = ',';
 };
 
+// A puzzle the generator gave the hints that leave it one solution, known by what decides that:
+// its size, solution, starting grid and word list. Any puzzle that differs in one of them is
+// another puzzle.
+struct OneSolutionPuzzle {
+    std::int32_t Size = 0;
+    std::string Solution;
+    std::string InitialGrid;
+    std::int32_t Dictionary = 0;
+
+    static OneSolutionPuzzle Of(const TCaserec& c) { return {c.Size, c.Solution, c.InitialGrid, c.Dictionary}; }
+    friend bool operator==(const OneSolutionPuzzle&, const OneSolutionPuzzle&) = default;
+};
+
 struct Game {
     PlayState State;
     Board Grid;
@@ -49,6 +67,8 @@ struct Game {
     PlayPage Page;
     // The running search was stopped by closing the window: nobody is left to answer it.
     bool SearchUnwatched = false;
+    // Set by the generator for the puzzle it made; cleared once another puzzle is shown.
+    std::optional<OneSolutionPuzzle> OneSolution;
 
     bool IsBusy() const { return Page.StopPanelVisible; }
     TCaserec& Puzzle() { return State.CurrentCase; }

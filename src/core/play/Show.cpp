@@ -54,6 +54,9 @@ void RefreshBoard(Game& g)
 void ShowSolvedLabel(Game& g)
 {
     g.Page.SolvedLbl = std::string("Solution is ") + (g.Puzzle().Solution.empty() ? "Unknown" : "Known");
+    if (g.OneSolution && *g.OneSolution != OneSolutionPuzzle::Of(g.Puzzle()))
+        g.OneSolution.reset();
+    g.Page.OneSolutionLbl = g.OneSolution ? "One solution" : "";
 }
 
 void ShowRuleLabels(Game& g)

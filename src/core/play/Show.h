@@ -12,7 +12,8 @@ void RefreshBoard(Game& g);
 void ResetBtnClick(Game& g);
 
 // "Solution is Known/Unknown" from the current Solution, so the label never lags behind a
-// solution that was found, typed or removed since the puzzle was shown.
+// solution that was found, typed or removed since the puzzle was shown; beside it "One
+// solution" while the puzzle is the one-solution puzzle the generator made.
 void ShowSolvedLabel(Game& g);
 // The word-list and uniqueness labels from the puzzle's own settings.
 void ShowRuleLabels(Game& g);

@@ -69,13 +69,22 @@ std::string PuzzleLoadError(const std::string& section, const std::string& reaso
 
 void MakePuzzleOfSquare(TCaserec& puzzle, const std::string& square)
 {
-    puzzle.Solution = square;
-    puzzle.GridLetters.assign(square.size(), '.');
+    std::string start(square.size(), '.');
     if (!square.empty())
-        puzzle.GridLetters[0] = square[0];
-    puzzle.InitialGrid = puzzle.GridLetters;
-    puzzle.HintCount = 1;
-    puzzle.FillLetters = square.empty() ? std::string() : square.substr(1);
+        start[0] = square[0];
+    MakePuzzleOfSquare(puzzle, square, start);
+}
+
+void MakePuzzleOfSquare(TCaserec& puzzle, const std::string& square, const std::string& start)
+{
+    puzzle.Solution = square;
+    puzzle.GridLetters = start;
+    puzzle.InitialGrid = start;
+    puzzle.HintCount = CountLetters(start);
+    puzzle.FillLetters.clear();
+    for (std::size_t p = 0; p < square.size() && p < start.size(); ++p)
+        if (start[p] == '.')
+            puzzle.FillLetters += square[p];
     SortLetters(puzzle.FillLetters);
 }
 

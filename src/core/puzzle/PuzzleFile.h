@@ -38,5 +38,8 @@ bool WritePuzzleSection(IniFile& file, const std::string& section, const TCasere
 // solution, its top-left letter the one hint, the other letters sorted into the pool. Size,
 // name, word list, Unique rule and high score stay as they are.
 void MakePuzzleOfSquare(TCaserec& puzzle, const std::string& square);
+// The same with the hints of `start` (the square's letters in some cells, '.' elsewhere), the
+// letters of the other cells sorted into the pool.
+void MakePuzzleOfSquare(TCaserec& puzzle, const std::string& square, const std::string& start);
 
 }  // namespace quadlex

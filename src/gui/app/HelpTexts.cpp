@@ -90,6 +90,14 @@ const char* const GenerateGuidelines =
     "the grid and the other letters in the \"Available Letters\"" QL_LINE
     "box." QL_LINE
     QL_LINE
+    "Most such puzzles can be filled in more than one way: the" QL_LINE
+    "square read down instead of across uses the same letters." QL_LINE
+    "With \"Only puzzles with one solution\" checked in the" QL_LINE
+    "options dialog (the choice is remembered), the program adds" QL_LINE
+    "hints, usually one or two more letters on the grid, until the" QL_LINE
+    "puzzle's own square is the only grid that completes it; the" QL_LINE
+    "play page then shows \"One solution\"." QL_LINE
+    QL_LINE
     "If the current puzzle has unsaved changes, you are offered" QL_LINE
     "to save it first.";
 

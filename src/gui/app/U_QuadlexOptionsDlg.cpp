@@ -78,6 +78,9 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
     m_unique = new QCheckBox("All words must be unique", this);
     m_unique->setObjectName("UniqueWordsBox");
     m_unique->setGeometry(48, 192, 289, 28);
+    m_oneSolution = new QCheckBox("Only puzzles with one solution", this);
+    m_oneSolution->setObjectName("OneSolutionBox");
+    m_oneSolution->setGeometry(48, 222, 360, 28);
 
     m_ok = new QPushButton("OK", this);
     m_ok->setObjectName("OKBtn");
@@ -99,6 +102,7 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
             m_model.SizegrpClick(id);
     });
     connect(m_unique, &QCheckBox::toggled, this, [this](bool on) { m_model.UniqueWordsBoxClick(on); });
+    connect(m_oneSolution, &QCheckBox::toggled, this, [this](bool on) { m_model.OneSolutionBoxClick(on); });
 
     MirrorOptions();
 }
@@ -108,10 +112,12 @@ void TQuadlexOptionsDlg::MirrorOptions()
     const QSignalBlocker blockDic(m_dicButtons);
     const QSignalBlocker blockSize(m_sizeButtons);
     const QSignalBlocker blockUnique(m_unique);
+    const QSignalBlocker blockOneSolution(m_oneSolution);
     const OptionsState& o = m_model.Options();
     SelectButton(m_dicButtons, o.DicGrp);
     SelectButton(m_sizeButtons, o.Sizegrp);
     m_unique->setChecked(o.UniqueWordsBox);
+    m_oneSolution->setChecked(o.OneSolutionBox);
     m_sizeGrp->setEnabled(o.SizegrpEnabled);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// TQuadlexOptionsDlg: "Options for new puzzles". Shows the model's three settings (word list,
-// size, unique words) and hands every real change of a choice to the model at once: a word list
+// TQuadlexOptionsDlg: "Options for new puzzles". Shows the model's four settings (word list,
+// size, unique words, one solution) and hands every real change of a choice to the model at once: a word list
 // chosen here is loaded even if the dialog is then cancelled. The settings live in the model
 // (MainModel::Options()); the dialog mirrors them each time it is shown.
 #include <QDialog>
@@ -22,6 +22,7 @@ public:
     QGroupBox* DicGrp() const { return m_dicGrp; }
     QGroupBox* Sizegrp() const { return m_sizeGrp; }
     QCheckBox* UniqueWordsBox() const { return m_unique; }
+    QCheckBox* OneSolutionBox() const { return m_oneSolution; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 
@@ -38,6 +39,7 @@ private:
     QButtonGroup* m_dicButtons;
     QButtonGroup* m_sizeButtons;
     QCheckBox* m_unique;
+    QCheckBox* m_oneSolution;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

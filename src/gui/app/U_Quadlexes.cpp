@@ -195,6 +195,7 @@ void TForm1::BuildPlayPage()
 
     m_currentLbl = MakeLabel(page, "CurrentLbl", "Current Puzzle: ", 32, 8, Arial(20, true, true), maroon);
     m_solvedLbl = MakeLabel(page, "SolvedLbl", "Solution is ", 32, 40, Arial(20), maroon);
+    m_oneSolutionLbl = MakeLabel(page, "OneSolutionLbl", "", 232, 40, Arial(20, true), maroon);
     m_dicSizeLbl = MakeLabel(page, "DIcSizeLbl", " dictionary used", 32, 66, Arial(20), maroon);
     m_uniqueLbl = MakeLabel(page, "UniqueLbl", "Duplicate words are allowed", 32, 93, Arial(23), maroon);
     m_gridSizeLbl = MakeLabel(page, "GridSizeLbl", "Grid size is 3 x 3", 32, 120, Arial(20), maroon);
@@ -387,6 +388,7 @@ void TForm1::Mirror()
     const PlayPage& m = m_model.Page();
     SetLabel(m_currentLbl, m.CurrentLbl);
     SetLabel(m_solvedLbl, m.SolvedLbl);
+    SetLabel(m_oneSolutionLbl, m.OneSolutionLbl);
     SetLabel(m_dicSizeLbl, m.DIcSizeLbl);
     SetLabel(m_uniqueLbl, m.UniqueLbl);
     SetLabel(m_gridSizeLbl, m.GridSizeLbl);

@@ -133,6 +133,7 @@ private:
     ClickLabel* m_banner = nullptr;
     QLabel* m_currentLbl = nullptr;
     QLabel* m_solvedLbl = nullptr;
+    QLabel* m_oneSolutionLbl = nullptr;
     QLabel* m_dicSizeLbl = nullptr;
     QLabel* m_uniqueLbl = nullptr;
     QLabel* m_gridSizeLbl = nullptr;
