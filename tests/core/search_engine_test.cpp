@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LiteralSearch.h"
+#include "StopAtPump.h"
 #include "ScriptedPrompter.h"
 #include "dictionary/UDict.h"
 #include "puzzle/Caserec.h"
@@ -292,17 +293,10 @@ TEST(Solver, StopEndsTheSearchAtThePump)
     const std::vector<std::string>& words = ShippedWords("General.Dic", 5);
     // No hints and a letter no word uses fully: a long search without a solution.
     const SolveInput in = Puzzle(5, std::string(25, '.'), "AAEEEEIILLNNORRSSSSTTTTTX", false);
-    int stop = 0;
-    std::int64_t tests = 0;
-    int pumps = 0;
-    SearchHooks hooks{[&] {
-                          if (++pumps == 3)
-                              stop = 1;
-                      },
-                      stop, tests, std::chrono::nanoseconds(0)};
-    EXPECT_FALSE(SolveQuadlex(in, words, hooks));
-    EXPECT_EQ(pumps, 3);   // nothing runs after the pump that stopped it
-    EXPECT_GT(tests, 0);
+    testing::StopAtPump at(3);
+    EXPECT_FALSE(SolveQuadlex(in, words, at.Hooks));
+    EXPECT_EQ(at.Pumps, 3);   // nothing runs after the pump that stopped it
+    EXPECT_GT(at.Tests, 0);
 }
 
 TEST(Solver, RefusesInputsOfTheWrongShape)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LiteralSearch.h"
+#include "StopAtPump.h"
 #include "ScriptedPrompter.h"
 #include "dictionary/UDict.h"
 #include "puzzle/Caserec.h"
@@ -230,23 +231,16 @@ TEST(CountSolutions, StopEndsTheCountAtThePump)
 {
     const std::vector<std::string>& words = Shipped("General.Dic", 5).solver;
     const SolveInput in = Puzzle(5, std::string(25, '.'), "AAEEEEIILLNNORRSSSSTTTTTX", false);
-    int stop = 0;
-    std::int64_t tests = 0;
-    int pumps = 0;
-    SearchHooks hooks{[&] {
-                          if (++pumps == 3)
-                              stop = 1;
-                      },
-                      stop, tests, std::chrono::nanoseconds(0)};
-    const CountResult r = CountSolutions(in, words, 0, hooks, CountRule::Solver);
+    testing::StopAtPump at(3);
+    const CountResult r = CountSolutions(in, words, 0, at.Hooks, CountRule::Solver);
     EXPECT_TRUE(r.Stopped);
     EXPECT_FALSE(r.LimitReached);
-    EXPECT_EQ(pumps, 3);   // nothing runs after the pump that stopped it
-    EXPECT_GT(tests, 0);
+    EXPECT_EQ(at.Pumps, 3);   // nothing runs after the pump that stopped it
+    EXPECT_GT(at.Tests, 0);
 
     // A flag raised before the count starts: nothing is counted.
-    pumps = 0;
-    const CountResult before = CountSolutions(Puzzle(3, "T........", "UBERAANY", false), kTub, 0, hooks,
+    at.Pumps = 0;
+    const CountResult before = CountSolutions(Puzzle(3, "T........", "UBERAANY", false), kTub, 0, at.Hooks,
                                               CountRule::Completion);
     EXPECT_TRUE(before.Stopped);
     EXPECT_EQ(before.Solutions, 0);
