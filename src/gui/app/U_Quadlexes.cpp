@@ -66,6 +66,21 @@ char LocaleChar(const QString& s, char fallback)
     return u < 128 ? static_cast<char>(u) : fallback;
 }
 
+// Sets the roles of `widget`'s palette that the theme gives; an invalid colour keeps the
+// system's own (so a palette change reaches it again).
+void SetRoles(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
+{
+    QPalette pal = widget->palette();
+    for (const auto& [role, colour] : roles) {
+        if (colour.isValid())
+            pal.setColor(role, colour);
+        else
+            pal.setColor(role, widget->parentWidget() ? widget->parentWidget()->palette().color(role)
+                                                      : QGuiApplication::palette().color(role));
+    }
+    widget->setPalette(pal);
+}
+
 void SetLabel(QLabel* label, const std::string& text)
 {
     const QString t = QString::fromStdString(text);
@@ -129,9 +144,6 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     m_banner->setAlignment(Qt::AlignCenter);
     m_banner->setFont(Arial(17, true, true));
     m_banner->setCursor(Qt::PointingHandCursor);
-    QPalette bannerPal = m_banner->palette();
-    bannerPal.setColor(QPalette::WindowText, Theme::Current().link);
-    m_banner->setPalette(bannerPal);
     connect(m_banner, &ClickLabel::clicked, this, &TForm1::StaticText1Click);
 
     m_menuBar = m_commands.BuildMenuBar(this);
@@ -148,6 +160,7 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
     BuildDialogs();
     ConnectCommands();
+    ApplyThemeColours();
 
     // FormCreate: the layout steps around the model's own start-up steps.
     for (QTextEdit* memo : m_guideMemos)
@@ -175,9 +188,6 @@ void TForm1::BuildIntroPage()
     m_memo2->setReadOnly(true);
     m_memo2->setFont(Arial(20));
     m_memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette pal = m_memo2->palette();
-    pal.setColor(QPalette::Base, Theme::Current().introPaper);
-    m_memo2->setPalette(pal);
     m_memo2->setPlainText(FromCrLf(help::Introduction));
     auto* layout = new QVBoxLayout(m_introPage);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -335,9 +345,6 @@ void TForm1::BuildStopPanel(QWidget* page)
     m_stopPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_stopPanel->setLineWidth(2);
     m_stopPanel->setAutoFillBackground(true);
-    QPalette stopPal = m_stopPanel->palette();
-    stopPal.setColor(QPalette::Window, Theme::Current().panel);
-    m_stopPanel->setPalette(stopPal);
     m_stopPanel->hide();
     connect(m_stopPanel, &ClickLabel::clicked, this, [this] { m_model.StopPanelClick(); });
 }
@@ -528,9 +535,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TForm1::ApplyThemeColours()
+{
+    if (!m_grid)
+        return;   // not built yet
+    const Theme& theme = Theme::Current();
+    SetRoles(m_memo2, {{QPalette::Base, theme.introPaper}, {QPalette::Text, theme.introText}});
+    SetRoles(m_banner, {{QPalette::WindowText, theme.link}});
+    SetRoles(m_stopPanel, {{QPalette::Window, theme.panel}, {QPalette::WindowText, theme.panelText}});
+    for (QLabel* label : {m_currentLbl, m_solvedLbl, m_oneSolutionLbl, m_dicSizeLbl, m_uniqueLbl, m_gridSizeLbl})
+        SetRoles(label, {{QPalette::WindowText, theme.labelText}});
+    m_grid->update();
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // The theme follows the system palette: the widgets given colours of their own take the
+    // new set (the others follow the palette by themselves).
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        ApplyThemeColours();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
 }

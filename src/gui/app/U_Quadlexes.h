@@ -92,6 +92,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void ApplyThemeColours();
 
 private:
     // Null `prompter` and `files`: the window's own Qt boxes.

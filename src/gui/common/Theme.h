@@ -1,23 +1,29 @@
 #pragma once
 // Theme: the look of every window in one place, colours by the role they play and the fonts
 // by size. Widgets ask it instead of naming a colour or a face themselves. Its default is the
-// program's own look (the colours and the Arial pixel sizes the windows were designed with).
+// program's own look (the colours and the Arial pixel sizes the windows were designed with);
+// on a dark system palette the same roles take dark colours whose texts stay readable.
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QStringList>
 
 namespace quadlex {
 
 struct Theme {
     // Text and backgrounds of the windows.
+    // A role left invalid keeps the system palette's colour (the light look sets only a few).
     QColor introPaper{255, 255, 234};   // the introduction memo
+    QColor introText;
     QColor labelText{128, 0, 64};       // the puzzle's labels on the play page
     QColor link{0, 0, 255};             // the banner
     QColor panel{192, 220, 192};        // the STOP panel and the puzzle list dialog
+    QColor panelText;
     QColor tabHighlight{0, 120, 215};   // the tab of the page in front
     QColor tabHighlightText{255, 255, 255};
 
     // The play grid.
+    QColor gridPaper;
     QColor gridFocus{166, 202, 240};    // the current cell while the grid has the focus
     QColor gridLine{192, 192, 192};
     // The sunken border, outside in: top-left outer and inner, bottom-right outer and inner.
@@ -36,8 +42,21 @@ struct Theme {
     QFont Font(int px, bool bold = false, bool underline = false) const;
     QFont DialogFont(int px, bool bold = false) const;
 
-    // The theme every widget uses.
+    bool dark = false;
+
+    // The paper of the grid's cells: its own, or the palette's base.
+    QColor GridPaper(const QPalette& palette) const;
+
+    static Theme Light();
+    static Theme Dark();
+    // Dark when the palette's window is darker than mid-grey.
+    static Theme ForPalette(const QPalette& palette);
+    // The theme every widget uses; it follows the application's palette.
     static const Theme& Current();
 };
+
+// WCAG 2 relative luminance (0 black .. 1 white) and the contrast ratio of two colours (1..21).
+double RelativeLuminance(const QColor& colour);
+double ContrastRatio(const QColor& a, const QColor& b);
 
 }  // namespace quadlex

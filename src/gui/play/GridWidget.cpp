@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kPitch = GridWidget::kCellSize + GridWidget::kLineWidth;
 
+// The wrong letter's flag: a small triangle in the cell's top-right corner, clear of the glyph.
+QPolygon WrongMark(const QRect& cell)
+{
+    constexpr int size = 8;
+    const int right = cell.right() - 2, top = cell.top() + 2;
+    return QPolygon({{right - size, top}, {right, top}, {right, top + size}});
+}
+
 }  // namespace
 
 GridWidget::GridWidget(MainModel& model, QWidget* parent) : QWidget(parent), m_model(model)
@@ -70,7 +78,7 @@ void GridWidget::paintEvent(QPaintEvent*)
     // smaller puzzle does not sit in an empty white box.
     const QSize extent = CellsExtent();
     const QRect outer(0, 0, std::min(width(), extent.width()), std::min(height(), extent.height()));
-    p.fillRect(outer, palette().color(QPalette::Base));
+    p.fillRect(outer, Theme::Current().GridPaper(palette()));
 
     // The sunken border of a desktop string grid.
     const Theme& theme = Theme::Current();
@@ -105,12 +113,12 @@ void GridWidget::paintEvent(QPaintEvent*)
 void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, bool focused)
 {
     const CellLook look = CellInk(m_model.Snapshot(), col, row);
-    p.fillRect(rect, focused && look.current ? focusColor() : palette().color(QPalette::Base));
+    const Theme& theme = Theme::Current();
+    p.fillRect(rect, focused && look.current ? focusColor() : theme.GridPaper(palette()));
     p.setPen(lineColor());
     p.drawRect(rect.adjusted(0, 0, -1, -1));
     if (look.letter == 0)
         return;
-    const Theme& theme = Theme::Current();
     QColor ink = theme.inkPlain;
     switch (look.ink) {
     case Ink::Plain: break;
@@ -124,6 +132,13 @@ void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, 
     // Centred on the default column width, as the letters of every cell line up the same way.
     const int left = rect.left() + (kCellSize - fm.horizontalAdvance(shown)) / 2;
     p.drawText(left, rect.top() + 2 + fm.ascent(), shown);
+    if (look.ink == Ink::Wrong) {
+        // A wrong letter is marked by more than its colour: a flag in the top-right corner.
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPolygon(WrongMark(rect));
+        p.setBrush(Qt::NoBrush);
+    }
 }
 
 int GridWidget::VirtualKey(const QKeyEvent& e)
