@@ -66,8 +66,8 @@ char LocaleChar(const QString& s, char fallback)
     return u < 128 ? static_cast<char>(u) : fallback;
 }
 
-// Sets the roles of `widget`'s palette that the theme gives; an invalid colour keeps the
-// system's own (so a palette change reaches it again).
+// Sets the roles of `widget`'s palette that the theme gives; an invalid colour takes the
+// application's own again.
 void SetRoles(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
 {
     QPalette pal = widget->palette();
@@ -75,8 +75,7 @@ void SetRoles(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRo
         if (colour.isValid())
             pal.setColor(role, colour);
         else
-            pal.setColor(role, widget->parentWidget() ? widget->parentWidget()->palette().color(role)
-                                                      : QGuiApplication::palette().color(role));
+            pal.setColor(role, QApplication::palette(widget).color(role));
     }
     widget->setPalette(pal);
 }
@@ -161,6 +160,7 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     BuildDialogs();
     ConnectCommands();
     ApplyThemeColours();
+    m_pages->installEventFilter(this);
 
     // FormCreate: the layout steps around the model's own start-up steps.
     for (QTextEdit* memo : m_guideMemos)
@@ -532,6 +532,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && (watched == m_puzzleDlg || watched == m_optionsDlg))
         Mirror();
+    // A top-level window is not told of a new application palette before it is shown; its pages are.
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == m_pages)
+        ApplyThemeColours();
     return QWidget::eventFilter(watched, event);
 }
 

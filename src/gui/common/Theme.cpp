@@ -46,7 +46,7 @@ Theme Theme::Dark()
     t.introPaper = QColor(40, 40, 30);
     t.introText = QColor(236, 234, 214);
     t.labelText = QColor(255, 180, 215);
-    t.link = QColor(150, 190, 255);
+    t.link = QColor(175, 208, 255);
     t.panel = QColor(34, 68, 34);
     t.panelText = QColor(232, 244, 232);
     t.tabHighlight = QColor(0, 90, 170);
