@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "play/CellInk.h"
+#include "play/GridAccessible.h"
 #include "play/Input.h"
 
 class QKeyEvent;
@@ -35,6 +37,11 @@ public:
     // Grows the control when the board has more cells than it can show (it never shrinks here).
     void EnsureCellsVisible();
     QRect CellRect(int col, int row) const;
+    // What the grid shows, for its accessible table.
+    const Board& Cells() const;
+    CellLook Look(int col, int row) const;
+    // The model changed outside the grid's own events: repaint, and tell screen readers.
+    void ModelShown();
 
     // The virtual-key code of a key (play/Keys.h; 0 for keys the grid's table has no use for),
     // and the character the stroke types (0: none).
@@ -60,6 +67,7 @@ private:
     void Handled();
 
     MainModel& m_model;
+    GridAnnouncer m_announcer;
 };
 
 }  // namespace quadlex
