@@ -4,7 +4,8 @@
 // grid has the focus, letters coloured against the known solution) and turns Qt's key press
 // and release into the model's one key event (MainModel::GridKeyEvent), which runs the whole
 // stroke. It keeps no editor and no scroll bars: the cells, the current cell and the selection
-// are the model's Board.
+// are the model's Board. Screen readers see it as a table (GridAccessible), told of every change
+// after a handler and whenever the window mirrors the model (ModelShown).
 #include <QWidget>
 #include <functional>
 
