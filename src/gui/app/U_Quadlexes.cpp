@@ -133,6 +133,7 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
 
     m_pages = new PageControl(this);
     m_pages->setObjectName("PageControl1");
+    m_pages->setAccessibleName("Pages");
     m_pages->flatTabBar()->setFont(Arial(20, true));
     BuildIntroPage();
     BuildPlayPage();
@@ -185,6 +186,7 @@ void TForm1::BuildIntroPage()
     m_introPage->setObjectName("IntroPage");
     m_memo2 = new QTextEdit(m_introPage);
     m_memo2->setObjectName("Memo2");
+    m_memo2->setAccessibleName("Introduction");
     m_memo2->setReadOnly(true);
     m_memo2->setFont(Arial(20));
     m_memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -237,11 +239,15 @@ void TForm1::BuildPlayPage()
 
     m_grid = new GridWidget(m_model, page);
     m_grid->setGeometry(32, 416, 273, 257);
+    m_grid->setAccessibleName("Puzzle grid");
     m_grid->AfterHandler = [this] { Mirror(); };
 
     m_scoreLbl = MakeLabel(page, "ScoreLbl", "Score: 0", 344, 408, Arial(33));
     m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", "0:00:00", 368, 624, Arial(17));
     m_loopLbl = MakeLabel(page, "LoopLbl", "0", 368, 648, Arial(17));
+    // Their texts are bare figures: the description says what they count.
+    m_solvetimeLbl->setAccessibleDescription("Time taken");
+    m_loopLbl->setAccessibleDescription("Search loops");
     BuildButtons(page);
     BuildGuideMemos(page);
     BuildStopPanel(page);
@@ -323,9 +329,12 @@ void TForm1::BuildGuideMemos(QWidget* page)
     const char* memoTexts[] = {help::PlayGuidelines, help::GenerateGuidelines, help::ModifyGuidelines,
                                help::ManualEntryGuidelines};
     const int memoWidths[] = {513, 497, 489, 489};
+    const char* memoTitles[] = {"Play guidelines", "Generate guidelines", "Modify guidelines",
+                                "Manual entry guidelines"};
     for (std::size_t i = 0; i < m_guideMemos.size(); ++i) {
         auto* memo = new QTextEdit(page);
         memo->setObjectName(memoNames[i]);
+        memo->setAccessibleName(memoTitles[i]);
         memo->setReadOnly(true);
         memo->setGeometry(512, 0, memoWidths[i], 425);
         memo->setPlainText(FromCrLf(memoTexts[i]));
@@ -412,7 +421,7 @@ void TForm1::Mirror()
     m_available->setReadOnly(m_model.IsBusy());
 
     m_grid->EnsureCellsVisible();
-    m_grid->update();
+    m_grid->ModelShown();
     m_setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 
     if (m.StopPanelVisible) {

@@ -31,6 +31,7 @@ GridWidget::GridWidget(MainModel& model, QWidget* parent) : QWidget(parent), m_m
     setObjectName("Grid");
     setFocusPolicy(Qt::StrongFocus);
     setFont(Theme::Current().Font(40));
+    InstallGridAccessible();
 }
 
 QColor GridWidget::focusColor() { return Theme::Current().gridFocus; }
@@ -58,6 +59,16 @@ void GridWidget::EnsureCellsVisible()
 QRect GridWidget::CellRect(int col, int row) const
 {
     return {kBorder + col * kPitch, kBorder + row * kPitch, kCellSize, kCellSize};
+}
+
+const Board& GridWidget::Cells() const { return m_model.Grid(); }
+
+CellLook GridWidget::Look(int col, int row) const { return CellInk(m_model.Snapshot(), col, row); }
+
+void GridWidget::ModelShown()
+{
+    update();
+    m_announcer.Changed(*this);
 }
 
 bool GridWidget::CellAt(const QPoint& pos, int& col, int& row) const
@@ -244,6 +255,7 @@ void GridWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
+    m_announcer.Changed(*this, true);
 }
 
 void GridWidget::focusOutEvent(QFocusEvent* event)
@@ -256,6 +268,7 @@ void GridWidget::focusOutEvent(QFocusEvent* event)
 void GridWidget::Handled()
 {
     update();
+    m_announcer.Changed(*this);
     if (AfterHandler)
         AfterHandler();
 }

@@ -4,10 +4,13 @@
 // grid has the focus, letters coloured against the known solution) and turns Qt's key press
 // and release into the model's one key event (MainModel::GridKeyEvent), which runs the whole
 // stroke. It keeps no editor and no scroll bars: the cells, the current cell and the selection
-// are the model's Board.
+// are the model's Board. Screen readers see it as a table (GridAccessible), told of every change
+// after a handler and whenever the window mirrors the model (ModelShown).
 #include <QWidget>
 #include <functional>
 
+#include "play/CellInk.h"
+#include "play/GridAccessible.h"
 #include "play/Input.h"
 
 class QKeyEvent;
@@ -35,6 +38,11 @@ public:
     // Grows the control when the board has more cells than it can show (it never shrinks here).
     void EnsureCellsVisible();
     QRect CellRect(int col, int row) const;
+    // What the grid shows, for its accessible table.
+    const Board& Cells() const;
+    CellLook Look(int col, int row) const;
+    // The model changed outside the grid's own events: repaint, and tell screen readers.
+    void ModelShown();
 
     // The virtual-key code of a key (play/Keys.h; 0 for keys the grid's table has no use for),
     // and the character the stroke types (0: none).
@@ -60,6 +68,7 @@ private:
     void Handled();
 
     MainModel& m_model;
+    GridAnnouncer m_announcer;
 };
 
 }  // namespace quadlex
