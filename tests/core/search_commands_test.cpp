@@ -234,19 +234,25 @@ TEST(SearchBtnClick, ClosingTheSetAsCurrentQuestionEndsTheSolveToo)
     EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
 }
 
-TEST(SearchBtnClick, StopDuringTheSearch)
+// A 5x5 puzzle of the Large list with no hints and a pool that makes no square: a search of
+// some hundred thousand row words, long enough to be stopped or closed in the middle.
+void ShowHardPuzzle(PlayModel& p)
 {
-    PlayModel p("");
     LoadShipped(p, "Full.Dic");
     TCaserec c;
     c.Name = "Hard";
     c.Size = 5;
     c.Unique = false;
-    // No hints, and a pool that makes no square: a search of some hundred thousand row words.
     c.FillLetters = "AAACDEEEGHIILMNNOOSSTUUVY";
     c.GridLetters = std::string(25, '.');
     c.InitialGrid = c.GridLetters;
     p.Show(c);
+}
+
+TEST(SearchBtnClick, StopDuringTheSearch)
+{
+    PlayModel p("");
+    ShowHardPuzzle(p);
     p.Prompter.Log.clear();
     const TCaserec restarted = p.Case();
 
@@ -333,15 +339,7 @@ TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)
 TEST(SearchEnd, ClosingTheWindowEndsTheSolveWithoutAWord)
 {
     PlayModel p("");
-    LoadShipped(p, "Full.Dic");
-    TCaserec c;
-    c.Name = "Hard";
-    c.Size = 5;
-    c.Unique = false;
-    c.FillLetters = "AAACDEEEGHIILMNNOOSSTUUVY";   // no square: a long search
-    c.GridLetters = std::string(25, '.');
-    c.InitialGrid = c.GridLetters;
-    p.Show(c);
+    ShowHardPuzzle(p);
     int pumps = 0;
     p.Host.OnPump = [&] {
         if (++pumps == 2)   // inside the search
