@@ -158,9 +158,7 @@ DicLoadResult TDic::Problem(const std::string& message)
 
 DicLoadResult TDic::LoadDicFile(std::string FileName)
 {
-    m_store.clear();
-    m_spans.clear();
-    m_skipped = 0;
+    ClearWords();
     if (FileName.empty()) {
         ShowDicDialog();
         FileName = m_dialog.fileName;   // after a cancel: the name the dialog held before
@@ -169,25 +167,24 @@ DicLoadResult TDic::LoadDicFile(std::string FileName)
     if (::stat(FileName.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
         return Problem(NotFound(FileName));   // nothing to read: the cursor is left alone
     }
-    const bool wasBusy = m_cursor.busyCursor();
-    m_cursor.setBusyCursor(true);
-    std::string contents;
-    std::string error;
-    const ReadOutcome read = ReadRegularFile(FileName, kMaxFileSize, contents, error);
-    return LoadRead(FileName, read, contents, error, wasBusy);
+    return LoadRead(FileName, [&FileName](std::string& contents, std::string& error) {
+        return ReadRegularFile(FileName, kMaxFileSize, contents, error);
+    });
 }
 
 DicLoadResult TDic::LoadDicStream(int fd, const std::string& name)
 {
+    ClearWords();
+    return LoadRead(name, [fd](std::string& contents, std::string& error) {
+        return ReadStream(fd, kMaxFileSize, contents, error);
+    });
+}
+
+void TDic::ClearWords()
+{
     m_store.clear();
     m_spans.clear();
     m_skipped = 0;
-    const bool wasBusy = m_cursor.busyCursor();
-    m_cursor.setBusyCursor(true);
-    std::string contents;
-    std::string error;
-    const ReadOutcome read = ReadStream(fd, kMaxFileSize, contents, error);
-    return LoadRead(name, read, contents, error, wasBusy);
 }
 
 std::string TDic::NotFound(const std::string& name)
@@ -195,12 +192,17 @@ std::string TDic::NotFound(const std::string& name)
     return "Dictionary file " + QuotedPath(name) + " not found";
 }
 
-DicLoadResult TDic::LoadRead(const std::string& name, ReadOutcome read, std::string& contents,
-                             const std::string& error, bool wasBusy)
+DicLoadResult TDic::LoadRead(const std::string& name,
+                             const std::function<ReadOutcome(std::string& contents, std::string& error)>& read)
 {
-    if (read != ReadOutcome::Read) {
+    const bool wasBusy = m_cursor.busyCursor();
+    m_cursor.setBusyCursor(true);
+    std::string contents;
+    std::string error;
+    const ReadOutcome outcome = read(contents, error);
+    if (outcome != ReadOutcome::Read) {
         m_cursor.setBusyCursor(wasBusy);
-        return Problem(read == ReadOutcome::Missing
+        return Problem(outcome == ReadOutcome::Missing
                            ? NotFound(name)
                            : "Dictionary file " + QuotedPath(name) + " could not be read\r" + error);
     }
@@ -219,9 +221,7 @@ DicLoadResult TDic::LoadRead(const std::string& name, ReadOutcome read, std::str
 
 void TDic::LoadDicBuffer(std::string contents)
 {
-    m_store.clear();
-    m_spans.clear();
-    m_skipped = 0;
+    ClearWords();
     if (contents.size() > kMaxFileSize)
         contents.clear();
     // An empty first line (the file starts with a line break) makes a plain list too.

@@ -11,6 +11,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -167,10 +168,12 @@ private:
     DicLoadResult LoadDic(bool medium);
     DicLoadResult Problem(const std::string& message);   // tells the prompter, returns not ok
     static std::string NotFound(const std::string& name);
-    // The end of a load once the bytes are read, or could not be: the store from `contents`,
-    // or the problem told; the cursor back as it was.
-    DicLoadResult LoadRead(const std::string& name, ReadOutcome read, std::string& contents,
-                           const std::string& error, bool wasBusy);
+    // The old words gone: the state every load starts from.
+    void ClearWords();
+    // A load under the busy cursor: `read` fills the bytes (or says why it could not), then the
+    // store is made from them or the problem told; the cursor goes back as it was.
+    DicLoadResult LoadRead(const std::string& name,
+                           const std::function<ReadOutcome(std::string& contents, std::string& error)>& read);
     void LoadCompressed(std::string& contents);
     void LoadPlain(std::string& contents);
     void AppendEntry(std::string_view prevWord, std::string_view word, bool markA, bool markB,
