@@ -45,13 +45,6 @@ bool IsUpperLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
 
 using Clock = std::chrono::steady_clock;
 
-void PrintMs(Clock::duration spent)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "ms=%.3f", std::chrono::duration<double, std::milli>(spent).count());
-    std::cout << buf << '\n';
-}
-
 // ---- solve ------------------------------------------------------------------------------------
 
 // The puzzle as the solve button sees it after its restart, from a puzzle file.

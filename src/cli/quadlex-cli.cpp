@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -75,6 +77,15 @@ const Command kCommands[] = {
       the square, a blank and the starting grid (N*N characters, '.' for an empty cell),
       and --out stores the puzzle with those hints.
 )"},
+    {"define", Define, {}, {"--time"},
+     {"define [--time] WORD..."},
+     R"(      Print the meanings of each WORD from WordNet: the word, then each base form WordNet
+      holds for it (plurals and verb forms find theirs: MICE gives mouse, RAN run) with its
+      part of speech, then its glosses, numbered, most common sense first; "not in WordNet"
+      when it has none (exit status 1). The database is Debian's wordnet-base, read from
+      /usr/share/wordnet or the folder WNSEARCHDIR names; without it, exit status 2. --time
+      adds "ms=" with the time the lookups took.
+)"},
     {"puzzles", Puzzles, {}, {},
      {"puzzles FILE"},
      R"(      List every puzzle of a puzzle file in file order with "ok" or the reason it would not load.
@@ -86,9 +97,9 @@ const char* const kConventions = R"(
 A word list (FILE, IN, --mark-a FILE) of "-" is read from standard input. An option's value
 follows it as the next argument or after "=" (--size 5, --size=5). Each option may be given
 once; "--" ends the options (check --dict FILE -- --word).
-Exit status: 0 on success; 1 when check finds a word that is not valid, solve, count or
-generate finds no square, or puzzles finds a puzzle that would not load; 2 on bad arguments, a
-missing or unreadable file, or a write error.
+Exit status: 0 on success; 1 when check finds a word that is not valid, define a word WordNet
+doesn't know, solve, count or generate finds no square, or puzzles finds a puzzle that would
+not load; 2 on bad arguments, a missing or unreadable file, or a write error.
 )";
 
 std::string FullHelp()
@@ -207,6 +218,13 @@ bool Refuse(const std::string& message)
 {
     Fail(message);
     return false;
+}
+
+void PrintMs(std::chrono::steady_clock::duration spent)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "ms=%.3f", std::chrono::duration<double, std::milli>(spent).count());
+    std::cout << buf << '\n';
 }
 
 }  // namespace quadlex::cli

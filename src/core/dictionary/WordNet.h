@@ -1,0 +1,71 @@
+#pragma once
+// The meanings of English words from WordNet's own database files (Debian's wordnet-base:
+// index.noun/verb/adj/adv, data.*, and the exception lists *.exc in one folder), read where they
+// lie: a word is found by binary search in the sorted index files and its glosses by seeking to
+// the synset offsets in the data files, so nothing is loaded up front and an absent or damaged
+// database costs nothing but its own answers. Inflected forms ("MICE", "TAXES", "RAN") find
+// their base forms as WordNet's morphology does: the exception list of each part of speech
+// first, else its rules of detachment, keeping only forms the index holds.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quadlex {
+
+enum class PartOfSpeech { Noun, Verb, Adjective, Adverb };
+
+// "noun", "verb", "adjective", "adverb".
+const char* PartOfSpeechName(PartOfSpeech pos);
+
+// One base form of a word in one part of speech, with the glosses of its senses, most common
+// sense first.
+struct WordMeaning {
+    std::string lemma;   // lower case as WordNet indexes it, words of a phrase split by blanks
+    PartOfSpeech pos = PartOfSpeech::Noun;
+    std::vector<std::string> glosses;
+
+    friend bool operator==(const WordMeaning&, const WordMeaning&) = default;
+};
+
+class WordNet {
+public:
+    // Where the database is looked for: $WNSEARCHDIR when it is set and not empty (WordNet's
+    // own variable), else Debian's /usr/share/wordnet.
+    static std::string DataFolder();
+
+    // Opens the index and data files in `folder`; an exception list that is missing only means
+    // no exceptions for its part of speech.
+    explicit WordNet(const std::string& folder = DataFolder());
+    ~WordNet();
+    WordNet(const WordNet&) = delete;
+    WordNet& operator=(const WordNet&) = delete;
+
+    const std::string& Folder() const { return m_folder; }
+    // All eight index and data files are there and are regular files.
+    bool Available() const { return m_available; }
+
+    // The base forms of `word` (any case; blanks stand for WordNet's underscores) that the index
+    // of `pos` holds, in the index's spelling: the word itself, then the forms its exception
+    // list gives or, when it has none, the forms the rules of detachment make.
+    std::vector<std::string> BaseForms(std::string_view word, PartOfSpeech pos) const;
+
+    // Every base form of `word` in every part of speech (nouns, verbs, adjectives, adverbs) with
+    // its glosses. A sense whose data line is missing or does not match its offset is left out.
+    // Empty: WordNet doesn't know the word (or is not available).
+    std::vector<WordMeaning> Define(std::string_view word) const;
+
+    class LineFile;
+
+private:
+    static bool GlossAt(const LineFile& data, std::uint64_t offset, std::string& gloss);
+
+    std::string m_folder;
+    bool m_available = false;
+    std::unique_ptr<LineFile> m_index[4];
+    std::unique_ptr<LineFile> m_data[4];
+    std::unique_ptr<LineFile> m_exceptions[4];
+};
+
+}  // namespace quadlex
