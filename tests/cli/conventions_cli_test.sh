@@ -24,7 +24,8 @@ for c in "make-dic|make-dic [--mark-a FILE] IN OUT" "words|words --dict FILE --s
          "check|check --dict FILE WORD..." \
          "solve|solve --dict FILE --size N --grid GRID --letters POOL [--unique] [--time]" \
          "count|count --dict FILE --size N --grid GRID --letters POOL [--unique] [--checked]" \
-         "generate|generate --dict FILE --size N [--unique]" "puzzles|puzzles FILE"; do
+         "generate|generate --dict FILE --size N [--unique]" "puzzles|puzzles FILE" \
+         "define|define [--time] WORD..."; do
   command=${c%%|*}; form=${c#*|}
   for args in "--help" "$tmp/missing.dic --help --size 9"; do
     # shellcheck disable=SC2086
