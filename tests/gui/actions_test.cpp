@@ -98,7 +98,7 @@ private slots:
         }
         QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction SaveAction "
                                       "RestartAction QuitAction",
-                                      "&Play: HintAction SolveAction SetCurrentAction StopAction",
+                                      "&Play: HintAction SolveAction SetCurrentAction WordsAction StopAction",
                                       "&Help: UserGuideAction AboutAction"}));
         const FormCommands& c = w.Form->Commands();
         QCOMPARE(c.save->shortcut(), QKeySequence(QKeySequence::Save));

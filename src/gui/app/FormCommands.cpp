@@ -1,6 +1,7 @@
 #include "app/FormCommands.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -41,6 +42,7 @@ void FormCommands::Create(QWidget* owner)
     solve = MakeAction(owner, "SolveAction", "&Solve the current puzzle");
     setCurrent = MakeAction(owner, "SetCurrentAction", "Set as &current puzzle");
     stop = MakeAction(owner, "StopAction", "S&top the search", QKeySequence(Qt::Key_Escape));
+    words = MakeAction(owner, "WordsAction", QCoreApplication::translate("quadlex::FormCommands", "&Words of the square"));
     userGuide = MakeAction(owner, "UserGuideAction", "&User guide", QKeySequence::HelpContents);
     about = MakeAction(owner, "AboutAction", "&About Quadlex");
     about->setMenuRole(QAction::AboutRole);
@@ -64,6 +66,7 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     play->addAction(hint);
     play->addAction(solve);
     play->addAction(setCurrent);
+    play->addAction(words);
     play->addSeparator();
     play->addAction(stop);
     QMenu* help = bar->addMenu("&Help");
@@ -83,6 +86,7 @@ void FormCommands::UpdateCommands(const MainModel& model) const
     setCurrent->setEnabled(idle && model.Page().SetCurrentBtnVisible);
     setCurrent->setVisible(model.Page().SetCurrentBtnVisible);
     stop->setEnabled(!idle);
+    words->setEnabled(idle && model.AllWordsValid());
     // Quit, the guide and About stay open to a running search: closing the window stops it.
 }
 

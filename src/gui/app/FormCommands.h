@@ -25,6 +25,7 @@ struct FormCommands {
     QAction* solve = nullptr;
     QAction* setCurrent = nullptr;
     QAction* stop = nullptr;
+    QAction* words = nullptr;   // the meanings of a finished square's words
     QAction* userGuide = nullptr;
     QAction* about = nullptr;
 

@@ -21,6 +21,7 @@
 #include "app/Memo.h"
 #include "app/QtPrompter.h"
 #include "app/U_QuadlexOptionsDlg.h"
+#include "app/WordsDlg.h"
 #include "common/Theme.h"
 #include "play/GridWidget.h"
 #include "puzzle/U_PuzzleDlg.h"
@@ -240,7 +241,10 @@ void TForm1::BuildPlayPage()
     m_grid = new GridWidget(m_model, page);
     m_grid->setGeometry(32, 416, 273, 257);
     m_grid->setAccessibleName("Puzzle grid");
-    m_grid->AfterHandler = [this] { Mirror(); };
+    m_grid->AfterHandler = [this] {
+        Mirror();
+        OfferWords();
+    };
 
     m_scoreLbl = MakeLabel(page, "ScoreLbl", "Score: 0", 344, 408, Arial(33));
     m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", "0:00:00", 368, 624, Arial(17));
@@ -302,14 +306,59 @@ void TForm1::ConnectCommands()
                 [this, i] { Handle([&] { m_model.OpsGrp1Click(i); }); });
     connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
     connect(c.restart, &QAction::triggered, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
-    connect(c.hint, &QAction::triggered, this, [this] { Handle([&] { m_model.HintBrnClick(); }); });
-    connect(c.solve, &QAction::triggered, this, [this] { Handle([&] { m_model.SearchBtnClick(); }); });
+    connect(c.hint, &QAction::triggered, this, [this] {
+        Handle([&] { m_model.HintBrnClick(); });
+        OfferWords();
+    });
+    connect(c.solve, &QAction::triggered, this, [this] {
+        Handle([&] { m_model.SearchBtnClick(); });
+        OfferWords();
+    });
     connect(c.setCurrent, &QAction::triggered, this, [this] { Handle([&] { m_model.SetCurrentBtnClick(); }); });
     connect(c.stop, &QAction::triggered, this, [this] { m_model.StopPanelClick(); });
     // The same road as the window's close button: the save question first.
     connect(c.quit, &QAction::triggered, this, &QWidget::close);
     connect(c.userGuide, &QAction::triggered, this, [this] { QDesktopServices::openUrl(m_guideAddress); });
     connect(c.about, &QAction::triggered, this, &TForm1::ShowAbout);
+    connect(c.words, &QAction::triggered, this, &TForm1::ShowWords);
+}
+
+std::string TForm1::ShownSquare() const
+{
+    const int n = m_model.State().GridSize;
+    std::string square;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            square += m_model.ShownLetter(c, r);
+    return square;
+}
+
+void TForm1::ShowWords()
+{
+    const auto n = static_cast<std::size_t>(m_model.State().GridSize);
+    const std::string square = ShownSquare();
+    std::vector<std::string> rows(n), columns(n);
+    for (std::size_t i = 0; i < square.size(); ++i) {
+        rows[i / n] += square[i];
+        columns[i % n] += square[i];
+    }
+    if (!m_wordsDlg)
+        m_wordsDlg = new WordsDlg(this);
+    m_wordsDlg->ShowWords(rows, columns);
+}
+
+void TForm1::OfferWords()
+{
+    // Typing a puzzle in makes a square without solving one.
+    if (m_model.IsBusy() || m_model.State().PuzzleMode == pmManualEntry || !m_model.AllWordsValid()) {
+        m_offeredSquare.clear();
+        return;
+    }
+    const std::string square = ShownSquare();
+    if (square == m_offeredSquare)
+        return;
+    m_offeredSquare = square;
+    ShowWords();
 }
 
 void TForm1::ShowAbout()

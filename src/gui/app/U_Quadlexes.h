@@ -35,6 +35,7 @@ class PageControl;
 class QtPrompter;
 class TPuzzleDlg;
 class TQuadlexOptionsDlg;
+class WordsDlg;
 class WrapButton;
 
 class TForm1 : public QWidget, public WindowHost {
@@ -64,6 +65,10 @@ public:
     const FormCommands& Commands() const { return m_commands; }
     // "About Quadlex", modal.
     void ShowAbout();
+    // "Words of the square": the rows and columns of the grid with their meanings, not modal.
+    void ShowWords();
+    // Null until the words were first shown.
+    WordsDlg* WordsDialog() const { return m_wordsDlg; }
 
     // WindowHost
     void RefreshWindow() override;
@@ -114,6 +119,11 @@ private:
     }
     // Copies the model into the widgets.
     void Mirror();
+    // After a move or a search: a square that has just become whole and valid shows its words,
+    // once, until play breaks it again.
+    void OfferWords();
+    // The letters the grid shows, row-major.
+    std::string ShownSquare() const;
 
     std::unique_ptr<QtPrompter> m_qtPrompter;   // only when no prompter was given
     bool m_busy = false;
@@ -125,6 +135,8 @@ private:
     QMenuBar* m_menuBar = nullptr;
     TPuzzleDlg* m_puzzleDlg = nullptr;            // children of the window
     TQuadlexOptionsDlg* m_optionsDlg = nullptr;
+    WordsDlg* m_wordsDlg = nullptr;
+    std::string m_offeredSquare;    // the letters of the square whose words were last offered
     std::string m_shownAvailable;   // the letters-box text last copied from the model
 
     PageControl* m_pages = nullptr;
