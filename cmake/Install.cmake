@@ -23,6 +23,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/General.Dic ${CMAKE_SOURCE_DIR}/data/Full
 install(FILES ${CMAKE_SOURCE_DIR}/doc/user-guide.html
               ${CMAKE_SOURCE_DIR}/data/SCOWL-COPYRIGHT
               ${CMAKE_SOURCE_DIR}/data/offensive-words.ATTRIBUTION
+              ${CMAKE_SOURCE_DIR}/data/WordNet-LICENSE
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quadlex)
 
 # cpack -G DEB in the build folder gives quadlex_<version>_<arch>.deb.
@@ -50,6 +51,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Qt plugin that draws the SVG window icon, which no ELF file links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# The words' meanings come from WordNet's database when it is installed; nothing else needs it,
+# and the dialog says how to get it.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wordnet-base")
 include(CPack)
 
 # Tests of the install: each validator on its files (skipped when the tool is missing), and a

@@ -32,7 +32,7 @@ rm -f "$build"/quadlex_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/quadlex_*.deb)
 echo "== $deb"
-dpkg-deb --field "$deb" Package Version Architecture Section Depends
+dpkg-deb --field "$deb" Package Version Architecture Section Depends Suggests
 
 base="$cache/base"
 if [ ! -f "$base/.complete" ]; then

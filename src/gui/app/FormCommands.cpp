@@ -108,6 +108,8 @@ QString AboutText(const QString& version, const QString& guide)
                "The list of offensive words left out of new puzzles comes from the "
                "List of Dirty, Naughty, Obscene, and Otherwise Bad Words, licensed under CC-BY-4.0 "
                "(offensive-words.ATTRIBUTION).</p>"
+               "<p>The meanings of words come from WordNet 3.0, Copyright 2006 by Princeton "
+               "University, when it is installed, used under its licence (WordNet-LICENSE).</p>"
                "<p>How to play: the <a href=\"%2\">user guide</a> (F1).</p>")
         .arg(version.toHtmlEscaped(), guide.toHtmlEscaped());
 }
