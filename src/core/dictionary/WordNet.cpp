@@ -314,6 +314,8 @@ std::vector<std::string> WordNet::BaseForms(std::string_view word, PartOfSpeech 
 std::vector<WordMeaning> WordNet::Define(std::string_view word) const
 {
     std::vector<WordMeaning> meanings;
+    if (!m_available)
+        return meanings;
     for (PartOfSpeech pos : kParts) {
         const LineFile& index = *m_index[IndexOf(pos)];
         const LineFile& data = *m_data[IndexOf(pos)];
