@@ -145,13 +145,15 @@ TEST(WordNet, MalformedIndexLineGivesNoMeaning)
 {
     TempDir dir;
     const std::string folder = Fixture().Write(dir);
-    // Says five senses but lists one offset; then a count that is no number.
-    std::string index = "  1 licence  \nbad n 5 0 5 0 00000000  \nworse n x 0 1 0 00000000  \n";
+    // Five senses but one offset, pointer and sense counts that overflow, a count that is no
+    // number.
+    std::string index = "  1 licence  \nbad n 5 0 5 0 00000000  \nhuge n 1 18446744073709551613 1 0 00000000  \n"
+                        "vast n 18446744073709551615 0 1 0 00000000  \nworse n x 0 1 0 00000000  \n";
     dir.Write("wn/index.adv", index);
     const WordNet wn(folder);
     ASSERT_TRUE(wn.Available());
-    EXPECT_TRUE(wn.Define("bad").empty());
-    EXPECT_TRUE(wn.Define("worse").empty());
+    for (const char* word : {"bad", "huge", "vast", "worse"})
+        EXPECT_TRUE(wn.Define(word).empty()) << word;
 }
 
 TEST(WordNet, MissingFilesMakeItUnavailable)

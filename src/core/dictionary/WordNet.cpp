@@ -191,7 +191,8 @@ std::vector<std::uint64_t> SynsetOffsets(std::string_view line)
     const std::vector<std::string_view> f = Fields(line);
     std::uint64_t senses = 0;
     std::uint64_t pointers = 0;
-    if (f.size() < 4 || !Number(f[2], senses) || !Number(f[3], pointers))
+    if (f.size() < 4 || !Number(f[2], senses) || !Number(f[3], pointers) || senses > f.size() ||
+        pointers > f.size())
         return {};
     const std::uint64_t first = 4 + pointers + 2;
     if (f.size() < first + senses)
@@ -212,6 +213,12 @@ std::string Trimmed(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+void AddOnce(std::vector<std::string>& forms, std::string form)
+{
+    if (std::find(forms.begin(), forms.end(), form) == forms.end())
+        forms.push_back(std::move(form));
 }
 
 // The word as the index spells it: lower case, with underscores between the words of a phrase.
@@ -254,16 +261,6 @@ WordNet::WordNet(const std::string& folder) : m_folder(folder)
 }
 
 WordNet::~WordNet() = default;
-
-namespace {
-
-void AddOnce(std::vector<std::string>& forms, std::string form)
-{
-    if (std::find(forms.begin(), forms.end(), form) == forms.end())
-        forms.push_back(std::move(form));
-}
-
-}  // namespace
 
 // The gloss of the synset at `offset`: the text after the bar. False when the line there is
 // missing, has no gloss or does not start with that offset (a damaged index points elsewhere).
