@@ -47,19 +47,20 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
     const QFont item = theme.DialogFont(17);
     const auto px = [](int design) { return Theme::Scaled(design); };
 
+    // Access keys: every control has one, none repeated in the dialog.
     auto* bevel = new QFrame(this);
     bevel->setObjectName("Bevel");
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    m_dicGrp = new QGroupBox("Word source dictionary", bevel);
+    m_dicGrp = new QGroupBox("Word source &dictionary", bevel);
     m_dicGrp->setObjectName("DicGrp");
     m_dicGrp->setFont(caption);
     m_dicButtons = new QButtonGroup(this);
     auto* dicItems = new QVBoxLayout(m_dicGrp);
     dicItems->setSpacing(0);
     dicItems->setContentsMargins(px(10), px(2), px(10), px(4));
-    const char* dicTexts[] = {"Medium (Faster searches with fewer word choices}",
-                              "Large (Slower searches but with more word choices) "};
+    const char* dicTexts[] = {"&Medium (Faster searches with fewer word choices}",
+                              "&Large (Slower searches but with more word choices) "};
     for (int i = 0; i < 2; ++i) {
         auto* b = new GroupItem(dicTexts[i], m_dicGrp);
         b->setFont(item);
@@ -68,13 +69,13 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
         m_dicButtons->addButton(b, i);
     }
 
-    m_sizeGrp = new QGroupBox("Puzzle size", bevel);
+    m_sizeGrp = new QGroupBox("Puzzle si&ze", bevel);
     m_sizeGrp->setObjectName("Sizegrp");
     m_sizeGrp->setFont(caption);
     m_sizeButtons = new QButtonGroup(this);
     auto* sizeItems = new QGridLayout(m_sizeGrp);   // three columns
     sizeItems->setContentsMargins(px(10), px(4), px(10), px(4));
-    const char* sizeTexts[] = {"3x3", "4x4", "5x5"};
+    const char* sizeTexts[] = {"&3x3", "&4x4", "&5x5"};
     for (int i = 0; i < kMaxGridSize - kMinGridSize + 1; ++i) {
         auto* b = new GroupItem(sizeTexts[i], m_sizeGrp);
         b->setFont(item);
@@ -84,16 +85,16 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
         m_sizeButtons->addButton(b, i);
     }
 
-    m_unique = new QCheckBox("All words must be unique", bevel);
+    m_unique = new QCheckBox("All words must be &unique", bevel);
     m_unique->setObjectName("UniqueWordsBox");
-    m_oneSolution = new QCheckBox("Only puzzles with one solution", bevel);
+    m_oneSolution = new QCheckBox("Only puzzles with one &solution", bevel);
     m_oneSolution->setObjectName("OneSolutionBox");
 
-    m_ok = new QPushButton("OK", bevel);
+    m_ok = new QPushButton("&OK", bevel);
     m_ok->setObjectName("OKBtn");
     DesignMinimum(m_ok, 93, 30);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton("Cancel", bevel);
+    m_cancel = new QPushButton("&Cancel", bevel);
     m_cancel->setObjectName("CancelBtn");
     DesignMinimum(m_cancel, 92, 30);
 

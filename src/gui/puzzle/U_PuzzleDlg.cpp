@@ -37,7 +37,7 @@ TPuzzleDlg::TPuzzleDlg(QWidget* parent) : QDialog(parent)
     bevel->setObjectName("Bevel");
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    m_label = new QLabel("Select a puzzle to load", bevel);
+    m_label = new QLabel("Select a puzzle to &load", bevel);
     m_label->setObjectName("Label1");
     m_label->setWordWrap(true);
     m_label->setMinimumWidth(px(132));
@@ -51,13 +51,14 @@ TPuzzleDlg::TPuzzleDlg(QWidget* parent) : QDialog(parent)
     // The design's 23-pixel lines, or the font's own height when that is more.
     m_list->setStyleSheet(QString("QListWidget::item { height: %1px; }")
                               .arg(std::max(px(23), QFontMetrics(font()).height() + 2)));
+    m_label->setBuddy(m_list);   // its access key goes to the list
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    m_ok = new QPushButton("OK", this);
+    m_ok = new QPushButton("&OK", this);
     m_ok->setObjectName("OKBtn");
     AtLeast(m_ok, 93, 30);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton("Cancel", this);
+    m_cancel = new QPushButton("&Cancel", this);
     m_cancel->setObjectName("CancelBtn");
     AtLeast(m_cancel, 92, 30);
 
