@@ -38,7 +38,7 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
     : QDialog(parent), m_model(model)
 {
     setObjectName("QuadlexOptionsDlg");
-    setWindowTitle("Options for new puzzles");
+    setWindowTitle(tr("Options for new puzzles"));
     const Theme& theme = Theme::Current();
     setFont(theme.DialogFont(20));
     const QFont caption = theme.DialogFont(17, true);
@@ -52,32 +52,32 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
     bevel->setObjectName("Bevel");
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    m_dicGrp = new QGroupBox("Word source &dictionary", bevel);
+    m_dicGrp = new QGroupBox(tr("Word source &dictionary"), bevel);
     m_dicGrp->setObjectName("DicGrp");
     m_dicGrp->setFont(caption);
     m_dicButtons = new QButtonGroup(this);
     auto* dicItems = new QVBoxLayout(m_dicGrp);
     dicItems->setSpacing(0);
     dicItems->setContentsMargins(px(10), px(2), px(10), px(4));
-    const char* dicTexts[] = {"&Medium (Faster searches with fewer word choices}",
-                              "&Large (Slower searches but with more word choices) "};
+    const char* dicTexts[] = {QT_TR_NOOP("&Medium (Faster searches with fewer word choices}"),
+                              QT_TR_NOOP("&Large (Slower searches but with more word choices) ")};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new GroupItem(dicTexts[i], m_dicGrp);
+        auto* b = new GroupItem(tr(dicTexts[i]), m_dicGrp);
         b->setFont(item);
         DesignMinimum(b, 0, 25);
         dicItems->addWidget(b);
         m_dicButtons->addButton(b, i);
     }
 
-    m_sizeGrp = new QGroupBox("Puzzle si&ze", bevel);
+    m_sizeGrp = new QGroupBox(tr("Puzzle si&ze"), bevel);
     m_sizeGrp->setObjectName("Sizegrp");
     m_sizeGrp->setFont(caption);
     m_sizeButtons = new QButtonGroup(this);
     auto* sizeItems = new QGridLayout(m_sizeGrp);   // three columns
     sizeItems->setContentsMargins(px(10), px(4), px(10), px(4));
-    const char* sizeTexts[] = {"&3x3", "&4x4", "&5x5"};
+    const char* sizeTexts[] = {QT_TR_NOOP("&3x3"), QT_TR_NOOP("&4x4"), QT_TR_NOOP("&5x5")};
     for (int i = 0; i < kMaxGridSize - kMinGridSize + 1; ++i) {
-        auto* b = new GroupItem(sizeTexts[i], m_sizeGrp);
+        auto* b = new GroupItem(tr(sizeTexts[i]), m_sizeGrp);
         b->setFont(item);
         DesignMinimum(b, 0, 26);
         sizeItems->addWidget(b, 0, i);
@@ -85,16 +85,16 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
         m_sizeButtons->addButton(b, i);
     }
 
-    m_unique = new QCheckBox("All words must be &unique", bevel);
+    m_unique = new QCheckBox(tr("All words must be &unique"), bevel);
     m_unique->setObjectName("UniqueWordsBox");
-    m_oneSolution = new QCheckBox("Only puzzles with one &solution", bevel);
+    m_oneSolution = new QCheckBox(tr("Only puzzles with one &solution"), bevel);
     m_oneSolution->setObjectName("OneSolutionBox");
 
-    m_ok = new QPushButton("&OK", bevel);
+    m_ok = new QPushButton(tr("&OK"), bevel);
     m_ok->setObjectName("OKBtn");
     DesignMinimum(m_ok, 93, 30);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton("&Cancel", bevel);
+    m_cancel = new QPushButton(tr("&Cancel"), bevel);
     m_cancel->setObjectName("CancelBtn");
     DesignMinimum(m_cancel, 92, 30);
 

@@ -103,7 +103,7 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
       m_model(prompter ? *prompter : *m_qtPrompter, *this, m_dic)
 {
     setObjectName("Form1");
-    setWindowTitle("Quadlex, Version 3.01");
+    setWindowTitle(tr("Quadlex, Version 3.01"));
     setFont(WindowFont(20));
     m_commands.Create(this);
 
@@ -121,7 +121,7 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
 
     m_pages = new PageControl(this);
     m_pages->setObjectName("PageControl1");
-    m_pages->setAccessibleName("Pages");
+    m_pages->setAccessibleName(tr("Pages"));
     m_pages->flatTabBar()->setFont(WindowFont(20, true));
     BuildIntroPage();
     BuildPlayPage();
@@ -191,7 +191,7 @@ void TForm1::ConnectCommands()
 
 void TForm1::ShowAbout()
 {
-    QMessageBox box(QMessageBox::Information, "About Quadlex",
+    QMessageBox box(QMessageBox::Information, tr("About Quadlex"),
                     AboutText(QStringLiteral(QUADLEX_VERSION), m_guideAddress.toString()), QMessageBox::Ok, this);
     box.setObjectName("AboutBox");
     box.setTextFormat(Qt::RichText);
@@ -238,7 +238,7 @@ QString TForm1::BannerText() const
     const QString text = QStringLiteral(QUADLEX_BANNER_TEXT);
     if (!text.isEmpty())
         return text;
-    return "Click here for the Quadlex user guide: " + m_webAddress.toDisplayString();
+    return tr("Click here for the Quadlex user guide: %1").arg(m_webAddress.toDisplayString());
 }
 
 void TForm1::Mirror()

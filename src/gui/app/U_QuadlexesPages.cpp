@@ -25,15 +25,15 @@ void TForm1::BuildIntroPage()
     m_introPage->setObjectName("IntroPage");
     m_memo2 = new QTextEdit(m_introPage);
     m_memo2->setObjectName("Memo2");
-    m_memo2->setAccessibleName("Introduction");
+    m_memo2->setAccessibleName(tr("Introduction"));
     m_memo2->setReadOnly(true);
     m_memo2->setFont(WindowFont(20));
     m_memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memo2->setPlainText(FromCrLf(help::Introduction));
+    m_memo2->setPlainText(FromCrLf(help::Translated(help::Introduction)));
     auto* layout = new QVBoxLayout(m_introPage);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_memo2);
-    m_pages->addTab(m_introPage, "  &Introduction  ");
+    m_pages->addTab(m_introPage, tr("  &Introduction  "));
 }
 
 void TForm1::BuildPlayPage()
@@ -78,7 +78,7 @@ void TForm1::BuildPlayPage()
     layout->addLayout(bottom, 2);
     BuildStopPanel(page);
     m_searchBtn->installEventFilter(this);
-    m_pages->addTab(m_playPage, "Pla&y");
+    m_pages->addTab(m_playPage, tr("Pla&y"));
 }
 
 QLayout* TForm1::BuildPuzzleColumn(QWidget* page)
@@ -98,12 +98,12 @@ QLayout* TForm1::BuildPuzzleColumn(QWidget* page)
 QLayout* TForm1::BuildPuzzleLabels(QWidget* page)
 {
     const QColor maroon = Theme::Current().labelText;
-    m_currentLbl = MakeLabel(page, "CurrentLbl", "Current Puzzle: ", WindowFont(20, true, true), maroon);
-    m_solvedLbl = MakeLabel(page, "SolvedLbl", "Solution is ", WindowFont(20), maroon);
+    m_currentLbl = MakeLabel(page, "CurrentLbl", tr("Current Puzzle: "), WindowFont(20, true, true), maroon);
+    m_solvedLbl = MakeLabel(page, "SolvedLbl", tr("Solution is "), WindowFont(20), maroon);
     m_oneSolutionLbl = MakeLabel(page, "OneSolutionLbl", "", WindowFont(20, true), maroon);
-    m_dicSizeLbl = MakeLabel(page, "DIcSizeLbl", " dictionary used", WindowFont(20), maroon);
-    m_uniqueLbl = MakeLabel(page, "UniqueLbl", "Duplicate words are allowed", WindowFont(23), maroon);
-    m_gridSizeLbl = MakeLabel(page, "GridSizeLbl", "Grid size is 3 x 3", WindowFont(20), maroon);
+    m_dicSizeLbl = MakeLabel(page, "DIcSizeLbl", tr(" dictionary used"), WindowFont(20), maroon);
+    m_uniqueLbl = MakeLabel(page, "UniqueLbl", tr("Duplicate words are allowed"), WindowFont(23), maroon);
+    m_gridSizeLbl = MakeLabel(page, "GridSizeLbl", tr("Grid size is 3 x 3"), WindowFont(20), maroon);
     // "One solution" stands beside "Solution is Known", where the wider "Unknown" ends.
     auto* solved = new QGridLayout;
     solved->setHorizontalSpacing(Px(6));
@@ -126,8 +126,8 @@ QLayout* TForm1::BuildLettersBox(QWidget* page)
 {
     auto* box = new QVBoxLayout;
     box->setSpacing(Px(4));
-    box->addWidget(MakeLabel(page, "Label3", "Use these letters to fill  in grid words", WindowFont(17)));
-    QLabel* lettersLbl = MakeLabel(page, "Label1", "&Available Letters", WindowFont(17));
+    box->addWidget(MakeLabel(page, "Label3", tr("Use these letters to fill  in grid words"), WindowFont(17)));
+    QLabel* lettersLbl = MakeLabel(page, "Label1", tr("&Available Letters"), WindowFont(17));
     lettersLbl->setIndent(Px(7));
     box->addWidget(lettersLbl);
 
@@ -155,7 +155,7 @@ QLayout* TForm1::BuildLettersBox(QWidget* page)
     box->addWidget(m_available, 0, Qt::AlignLeft);
     box->addSpacing(Px(4));
 
-    m_hintBtn = MakeButton(page, "HintBrn", "Add a hin&t", 193);
+    m_hintBtn = MakeButton(page, "HintBrn", tr("Add a hin&t"), 193);
     BindButton(m_hintBtn, m_commands.hint);
     box->addWidget(m_hintBtn, 0, Qt::AlignLeft);
     return box;
@@ -164,23 +164,23 @@ QLayout* TForm1::BuildLettersBox(QWidget* page)
 QWidget* TForm1::BuildGridArea(QWidget* page)
 {
     m_grid = new GridWidget(m_model, page);
-    m_grid->setAccessibleName("Puzzle grid");
+    m_grid->setAccessibleName(tr("Puzzle grid"));
     m_grid->AfterHandler = [this] { Mirror(); };
     return new GridArea(m_grid, page);
 }
 
 QLayout* TForm1::BuildSearchColumn(QWidget* page)
 {
-    m_scoreLbl = MakeLabel(page, "ScoreLbl", "Score: 0", WindowFont(33));
-    m_searchBtn = new WrapButton("Let the program sol&ve the current puzzle", page);
+    m_scoreLbl = MakeLabel(page, "ScoreLbl", tr("Score: 0"), WindowFont(33));
+    m_searchBtn = new WrapButton(tr("Let the program sol&ve the current puzzle"), page);
     m_searchBtn->setObjectName("SearchBtn");
     m_searchBtn->setFont(WindowFont(20, true));
     BindButton(m_searchBtn, m_commands.solve);
     m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", "0:00:00", WindowFont(17));
     m_loopLbl = MakeLabel(page, "LoopLbl", "0", WindowFont(17));
     // Their texts are bare figures: the description says what they count.
-    m_solvetimeLbl->setAccessibleDescription("Time taken");
-    m_loopLbl->setAccessibleDescription("Search loops");
+    m_solvetimeLbl->setAccessibleDescription(tr("Time taken"));
+    m_loopLbl->setAccessibleDescription(tr("Search loops"));
 
     auto* search = new QVBoxLayout;
     search->setSpacing(Px(4));
@@ -201,9 +201,9 @@ QLayout* TForm1::BuildSearchColumn(QWidget* page)
 
 QLayout* TForm1::BuildButtons(QWidget* page)
 {
-    m_resetBtn = MakeButton(page, "ResetBtn", "&Restart current puzzle", 185);
-    m_saveBtn = MakeButton(page, "SaveBtn", "&Save current puzzle...", 185);
-    m_setCurrentBtn = MakeButton(page, "SetCurrentBtn", "Set as &current puzzle", 185);
+    m_resetBtn = MakeButton(page, "ResetBtn", tr("&Restart current puzzle"), 185);
+    m_saveBtn = MakeButton(page, "SaveBtn", tr("&Save current puzzle..."), 185);
+    m_setCurrentBtn = MakeButton(page, "SetCurrentBtn", tr("Set as &current puzzle"), 185);
     m_setCurrentBtn->setFont(WindowFont(17, true));
     DesignMinimum(m_setCurrentBtn, 185);   // for its own, bold caption
     // Shown and hidden with the modes; the buttons above it stay where they are.
@@ -229,7 +229,7 @@ QLayout* TForm1::BuildButtons(QWidget* page)
 
 QGroupBox* TForm1::BuildSourceGroup(QWidget* page)
 {
-    m_opsGrp1 = new QGroupBox("Select puzzle source", page);
+    m_opsGrp1 = new QGroupBox(tr("Select puzzle source"), page);
     m_opsGrp1->setObjectName("OpsGrp1");
     m_opsGrp1->setMinimumWidth(Px(433));
     m_opsButtons = new QButtonGroup(this);
@@ -237,10 +237,10 @@ QGroupBox* TForm1::BuildSourceGroup(QWidget* page)
     items->setSpacing(0);
     items->setContentsMargins(Px(12), Px(2), Px(12), Px(4));
     // Access keys: each '&' only underlines, and none repeats another of the window's.
-    const char* sources[] = {"L&oad a puzzle", "Generate a &new puzzle", "&Manually enter a new puzzle",
-                             "Mo&dify the current puzzle"};
+    const char* sources[] = {QT_TR_NOOP("L&oad a puzzle"), QT_TR_NOOP("Generate a &new puzzle"),
+                             QT_TR_NOOP("&Manually enter a new puzzle"), QT_TR_NOOP("Mo&dify the current puzzle")};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new GroupItem(sources[i], m_opsGrp1);
+        auto* b = new GroupItem(tr(sources[i]), m_opsGrp1);
         b->setObjectName(QString("OpsGrp1Item%1").arg(i));
         DesignMinimum(b, 0, 25);
         items->addWidget(b);
@@ -261,15 +261,15 @@ QWidget* TForm1::BuildGuideMemos(QWidget* page)
     const char* memoNames[] = {"PlayMemo", "GenMemo", "ChangeMemo", "NewMemo"};
     const char* memoTexts[] = {help::PlayGuidelines, help::GenerateGuidelines, help::ModifyGuidelines,
                                help::ManualEntryGuidelines};
-    const char* memoTitles[] = {"Play guidelines", "Generate guidelines", "Modify guidelines",
-                                "Manual entry guidelines"};
+    const char* memoTitles[] = {QT_TR_NOOP("Play guidelines"), QT_TR_NOOP("Generate guidelines"),
+                                QT_TR_NOOP("Modify guidelines"), QT_TR_NOOP("Manual entry guidelines")};
     for (std::size_t i = 0; i < m_guideMemos.size(); ++i) {
         auto* memo = new QTextEdit(stack);
         memo->setObjectName(memoNames[i]);
-        memo->setAccessibleName(memoTitles[i]);
+        memo->setAccessibleName(tr(memoTitles[i]));
         memo->setReadOnly(true);
         memo->setMinimumSize(Px(280), Px(200));
-        memo->setPlainText(FromCrLf(memoTexts[i]));
+        memo->setPlainText(FromCrLf(help::Translated(memoTexts[i])));
         memo->setVerticalScrollBarPolicy(i == 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         ReflowMemo(memo);
         layout->addWidget(memo, 0, 0);
@@ -280,7 +280,7 @@ QWidget* TForm1::BuildGuideMemos(QWidget* page)
 
 void TForm1::BuildStopPanel(QWidget* page)
 {
-    m_stopPanel = new ClickLabel("STOP", page);
+    m_stopPanel = new ClickLabel(tr("STOP"), page);
     m_stopPanel->setObjectName("StopPanel");
     m_stopPanel->resize(Px(241), Px(89));
     m_stopPanel->setFont(WindowFont(25, true));

@@ -16,7 +16,7 @@ namespace {
 
 void AddOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription("Quadlex: a word-square puzzle game.");
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Quadlex: a word-square puzzle game."));
     parser.addHelpOption();
     parser.addVersionOption();
 }

@@ -27,7 +27,7 @@ void AtLeast(QWidget* widget, int width, int height)
 TPuzzleDlg::TPuzzleDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("PuzzleDlg");
-    setWindowTitle("Available Puzzles");
+    setWindowTitle(tr("Available Puzzles"));
     setFont(Theme::Current().Font(20));
     setAutoFillBackground(true);
     ApplyThemeColours();
@@ -37,7 +37,7 @@ TPuzzleDlg::TPuzzleDlg(QWidget* parent) : QDialog(parent)
     bevel->setObjectName("Bevel");
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    m_label = new QLabel("Select a puzzle to &load", bevel);
+    m_label = new QLabel(tr("Select a puzzle to &load"), bevel);
     m_label->setObjectName("Label1");
     m_label->setWordWrap(true);
     m_label->setMinimumWidth(px(132));
@@ -54,11 +54,11 @@ TPuzzleDlg::TPuzzleDlg(QWidget* parent) : QDialog(parent)
     m_label->setBuddy(m_list);   // its access key goes to the list
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    m_ok = new QPushButton("&OK", this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName("OKBtn");
     AtLeast(m_ok, 93, 30);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton("&Cancel", this);
+    m_cancel = new QPushButton(tr("&Cancel"), this);
     m_cancel->setObjectName("CancelBtn");
     AtLeast(m_cancel, 92, 30);
 
