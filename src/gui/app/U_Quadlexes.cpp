@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QVBoxLayout>
@@ -143,10 +144,10 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     layout->setMenuBar(m_menuBar);
     layout->addWidget(m_pages, 1);
     layout->addWidget(m_banner);
-    // The pages and the banner take the design's 1072 x 748, or what a larger font needs; the
-    // menu bar comes on top of them.
+    // The pages and the banner take the design's 1072 x 748, grown with a larger font; the menu
+    // bar comes on top of them.
     setMinimumSize(kMinimumSize);
-    resize(QSize(1072, 748 + m_menuBar->sizeHint().height()).expandedTo(sizeHint()));
+    resize(QSize(Px(1072), Px(748) + m_menuBar->sizeHint().height()));
 
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
@@ -322,8 +323,11 @@ void TForm1::PageControl1Change(int index)
 {
     m_pages->flatTabBar()->setHighlighted(index);
     // Typing works on the play page at once, without a click on the grid first.
-    if (m_pages->widget(index) == m_playPage)
+    if (m_pages->widget(index) == m_playPage) {
         m_grid->setFocus();
+        // On a page that scrolls, the grid comes into view.
+        m_playScroll->ensureWidgetVisible(m_grid, 0, 0);
+    }
 }
 
 void TForm1::StaticText1Click()

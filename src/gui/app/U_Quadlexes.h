@@ -25,6 +25,7 @@ class QLabel;
 class QLayout;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QTextEdit;
 
 namespace quadlex {
@@ -144,6 +145,7 @@ private:
     PageControl* m_pages = nullptr;
     QWidget* m_introPage = nullptr;
     QWidget* m_playPage = nullptr;
+    QScrollArea* m_playScroll = nullptr;
     QTextEdit* m_memo2 = nullptr;
     ClickLabel* m_banner = nullptr;
     QLabel* m_currentLbl = nullptr;

@@ -43,7 +43,7 @@ void TForm1::BuildPlayPage()
     m_playPage->setFont(WindowFont(17));
     // On a screen too small for the whole page (a large scale factor, a large system font) the
     // page scrolls instead of running off the screen.
-    auto* scroll = new QScrollArea(m_playPage);
+    auto* scroll = m_playScroll = new QScrollArea(m_playPage);
     scroll->setObjectName("PlayScroll");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
