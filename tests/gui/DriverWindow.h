@@ -41,9 +41,7 @@ public:
     bool Show()
     {
         Form = std::make_unique<TForm1>((Folder.path() + "/").toStdString());
-        QRect frame = Form->frameGeometry();
-        frame.moveCenter(Form->screen()->availableGeometry().center());
-        Form->move(frame.topLeft());
+        Form->PlaceOnScreen();
         Form->show();
         Form->activateWindow();
         return QTest::qWaitForWindowExposed(Form.get()) && QTest::qWaitForWindowActive(Form.get());

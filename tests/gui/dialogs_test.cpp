@@ -14,7 +14,9 @@
 #include <QTest>
 
 #include "GuiHarness.h"
+#include "app/FormWidgets.h"
 #include "app/QtPrompter.h"
+#include "common/Theme.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -58,19 +60,20 @@ private slots:
         GuiWindow w;
         TQuadlexOptionsDlg& d = w.Form->OptionsDlg();
         QCOMPARE(d.windowTitle(), QString("Options for new puzzles"));
-        QCOMPARE(d.DicGrp()->title(), QString("Word source dictionary"));
-        QCOMPARE(Item(d.DicGrp(), 0)->text(), QString("Medium (Faster searches with fewer word choices}"));
-        QCOMPARE(Item(d.DicGrp(), 1)->text(), QString("Large (Slower searches but with more word choices) "));
-        QCOMPARE(d.Sizegrp()->title(), QString("Puzzle size"));
+        // The captions as shown, without their access-key markers.
+        QCOMPARE(WithoutAccessKey(d.DicGrp()->title()), QString("Word source dictionary"));
+        QCOMPARE(WithoutAccessKey(Item(d.DicGrp(), 0)->text()), QString("Medium (Faster searches with fewer word choices}"));
+        QCOMPARE(WithoutAccessKey(Item(d.DicGrp(), 1)->text()), QString("Large (Slower searches but with more word choices) "));
+        QCOMPARE(WithoutAccessKey(d.Sizegrp()->title()), QString("Puzzle size"));
         QStringList sizes;
         for (int i = 0; i < 3; ++i)
-            sizes << Item(d.Sizegrp(), i)->text();
+            sizes << WithoutAccessKey(Item(d.Sizegrp(), i)->text());
         QCOMPARE(sizes, (QStringList{"3x3", "4x4", "5x5"}));
-        QCOMPARE(d.UniqueWordsBox()->text(), QString("All words must be unique"));
+        QCOMPARE(WithoutAccessKey(d.UniqueWordsBox()->text()), QString("All words must be unique"));
         QVERIFY(Item(d.DicGrp(), 0)->isChecked());
         QVERIFY(Item(d.Sizegrp(), 0)->isChecked());
         QVERIFY(!d.UniqueWordsBox()->isChecked());
-        QCOMPARE(d.OneSolutionBox()->text(), QString("Only puzzles with one solution"));
+        QCOMPARE(WithoutAccessKey(d.OneSolutionBox()->text()), QString("Only puzzles with one solution"));
         QVERIFY(!d.OneSolutionBox()->isChecked());
         QVERIFY(d.OkButton()->isDefault());
     }
@@ -367,6 +370,73 @@ private slots:
 
         WhenShown<QFileDialog>([](QFileDialog* d) { static_cast<QDialog*>(d)->accept(); });
         QCOMPARE(prompter.openFile(request), std::optional<std::string>(path.toStdString()));
+    }
+
+    // Every button, group and buddied label of a dialog has an access key, none used twice in it,
+    // and a label's key reaches the control it names.
+    void everyDialogControlHasItsOwnAccessKey_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("options") << "QuadlexOptionsDlg"
+                                 << QStringList{"Word source dictionary", "Medium (Faster searches with fewer word choices}",
+                                                "Large (Slower searches but with more word choices) ", "Puzzle size",
+                                                "3x3", "4x4", "5x5", "All words must be unique",
+                                                "Only puzzles with one solution", "OK", "Cancel"};
+        QTest::newRow("puzzle list") << "PuzzleDlg" << QStringList{"Select a puzzle to load", "OK", "Cancel"};
+    }
+    void everyDialogControlHasItsOwnAccessKey()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, shown);
+        GuiWindow w;
+        auto* d = w.Form->findChild<QDialog*>(dialog);
+        QVERIFY(d);
+        QStringList seen, keys;
+        for (QWidget* c : d->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                text = b->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(c))
+                text = g->title();
+            else if (auto* l = qobject_cast<QLabel*>(c)) {
+                QVERIFY2(l->buddy(), qPrintable(l->text()));   // no caption without a control to go to
+                text = l->text();
+            } else
+                continue;
+            seen << WithoutAccessKey(text);
+            keys << QKeySequence::mnemonic(text).toString();
+        }
+        QCOMPARE(seen, shown);
+        for (const QString& key : keys)
+            QVERIFY2(key.startsWith("Alt+") && keys.count(key) == 1, qPrintable(keys.join(' ')));
+    }
+
+    void theListDialogFollowsAPaletteChangeWhileOpen()
+    {
+        GuiWindow w;
+        w.Form->show();
+        TPuzzleDlg& d = w.Form->PuzzleDlg();
+        const QPalette light = QApplication::palette();
+        QColor before, after, back;
+        w.Prompter.DuringPuzzles.push_back([&](TPuzzleDlg& shown) {
+            TPuzzleDlg* dlg = &shown;
+            before = dlg->palette().color(QPalette::Window);
+            QPalette dark(QColor(53, 53, 53));
+            dark.setColor(QPalette::Window, QColor(53, 53, 53));
+            QApplication::setPalette(dark);
+            QApplication::processEvents();
+            after = dlg->palette().color(QPalette::Window);
+            QApplication::setPalette(light);
+            QApplication::processEvents();
+            back = dlg->palette().color(QPalette::Window);
+            dlg->reject();
+        });
+        int row = 0;
+        QVERIFY(!d.Run({"Default"}, row));
+        QCOMPARE(before, Theme::Light().panel);
+        QCOMPARE(after, Theme::Dark().panel);
+        QCOMPARE(back, Theme::Light().panel);
     }
 
     void busyCursorIsBalanced()

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "DriverWindow.h"
+#include "common/Theme.h"
 #include "play/GridWidget.h"
 
 using namespace quadlex;
@@ -52,6 +53,40 @@ void WhenShown(std::function<void(T*)> act)
     timer->start();
 }
 
+// The contrast of every text role as the window draws it under the palette it runs with.
+void ReportContrast(TForm1& form)
+{
+    const auto role = [](const char* what, const QColor& text, const QColor& paper) {
+        std::printf("contrast %-34s %s on %s  %5.2f:1\n", what, qPrintable(text.name()), qPrintable(paper.name()),
+                    ContrastRatio(text, paper));
+    };
+    const auto widget = [&](const char* what, const char* name, QPalette::ColorRole ink, QPalette::ColorRole paper) {
+        const QWidget* w = form.findChild<QWidget*>(name);
+        if (!w)
+            w = form.window()->findChild<QWidget*>(name);
+        role(what, w->palette().color(ink), w->palette().color(paper));
+    };
+    const Theme& theme = Theme::Current();
+    widget("introduction", "Memo2", QPalette::Text, QPalette::Base);
+    widget("guideline memos", "PlayMemo", QPalette::Text, QPalette::Base);
+    widget("puzzle labels", "CurrentLbl", QPalette::WindowText, QPalette::Window);
+    widget("other labels (Score, Available...)", "ScoreLbl", QPalette::WindowText, QPalette::Window);
+    widget("letters box", "Available", QPalette::Text, QPalette::Base);
+    widget("buttons", "SaveBtn", QPalette::ButtonText, QPalette::Button);
+    widget("banner", "StaticText1", QPalette::WindowText, QPalette::Window);
+    widget("STOP panel", "StopPanel", QPalette::WindowText, QPalette::Window);
+    role("tab in front", theme.tabHighlightText, theme.tabHighlight);
+    const QColor paper = theme.GridPaper(form.findChild<QWidget*>("Grid")->palette());
+    role("grid letter, no solution known", theme.inkPlain, paper);
+    role("grid letter (and hint) right", theme.inkRight, paper);
+    role("grid letter wrong", theme.inkWrong, paper);
+    role("right letter on the current cell", theme.inkRight, theme.gridFocus);
+    role("wrong letter on the current cell", theme.inkWrong, theme.gridFocus);
+    widget("options dialog", "QuadlexOptionsDlg", QPalette::WindowText, QPalette::Window);
+    widget("puzzle list dialog", "PuzzleDlg", QPalette::WindowText, QPalette::Window);
+    widget("puzzle list entries", "PuzzleList", QPalette::Text, QPalette::Base);
+}
+
 const char* const kPuzzles =
     "[Default]\r\nSize=3\r\nFillLetters=AAENRTUY\r\nGridLetters=..B......\r\nSolution=TUBERAANY\r\n"
     "Dictionary=0\r\nUnique=1\r\nHighscore=16\r\n"
@@ -89,6 +124,7 @@ int main(int argc, char** argv)
     form.Model().GridSelectCell(1, 2);
     QTest::keyClick(grid, 'a');
     bool ok = Capture(&form, "play.png");
+    ReportContrast(form);
 
     WhenShown<TQuadlexOptionsDlg>([&](TQuadlexOptionsDlg* d) {
         ok &= Capture(d, "options.png");

@@ -27,24 +27,24 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& text,
 
 void FormCommands::Create(QWidget* owner)
 {
-    sources = {MakeAction(owner, "LoadAction", "&Load a puzzle...", QKeySequence::Open),
-               MakeAction(owner, "GenerateAction", "&Generate a new puzzle...", QKeySequence::New),
-               MakeAction(owner, "ManualAction", "&Manually enter a new puzzle..."),
-               MakeAction(owner, "ModifyAction", "Mo&dify the current puzzle...")};
-    save = MakeAction(owner, "SaveAction", "&Save current puzzle...", QKeySequence::Save);
-    restart = MakeAction(owner, "RestartAction", "&Restart current puzzle");
-    quit = MakeAction(owner, "QuitAction", "&Quit", QKeySequence::Quit);
+    sources = {MakeAction(owner, "LoadAction", tr("&Load a puzzle..."), QKeySequence::Open),
+               MakeAction(owner, "GenerateAction", tr("&Generate a new puzzle..."), QKeySequence::New),
+               MakeAction(owner, "ManualAction", tr("&Manually enter a new puzzle...")),
+               MakeAction(owner, "ModifyAction", tr("Mo&dify the current puzzle..."))};
+    save = MakeAction(owner, "SaveAction", tr("&Save current puzzle..."), QKeySequence::Save);
+    restart = MakeAction(owner, "RestartAction", tr("&Restart current puzzle"));
+    quit = MakeAction(owner, "QuitAction", tr("&Quit"), QKeySequence::Quit);
     // Some platforms (and the offscreen one) bind no key to Quit.
     if (quit->shortcut().isEmpty())
         quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
-    hint = MakeAction(owner, "HintAction", "Add a &hint", QKeySequence(Qt::CTRL | Qt::Key_H));
-    solve = MakeAction(owner, "SolveAction", "&Solve the current puzzle");
-    setCurrent = MakeAction(owner, "SetCurrentAction", "Set as &current puzzle");
-    stop = MakeAction(owner, "StopAction", "S&top the search", QKeySequence(Qt::Key_Escape));
-    words = MakeAction(owner, "WordsAction", QCoreApplication::translate("quadlex::FormCommands", "&Words of the square"));
-    userGuide = MakeAction(owner, "UserGuideAction", "&User guide", QKeySequence::HelpContents);
-    about = MakeAction(owner, "AboutAction", "&About Quadlex");
+    hint = MakeAction(owner, "HintAction", tr("Add a &hint"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    solve = MakeAction(owner, "SolveAction", tr("&Solve the current puzzle"));
+    setCurrent = MakeAction(owner, "SetCurrentAction", tr("Set as &current puzzle"));
+    stop = MakeAction(owner, "StopAction", tr("S&top the search"), QKeySequence(Qt::Key_Escape));
+    words = MakeAction(owner, "WordsAction", tr("&Words of the square"));
+    userGuide = MakeAction(owner, "UserGuideAction", tr("&User guide"), QKeySequence::HelpContents);
+    about = MakeAction(owner, "AboutAction", tr("&About Quadlex"));
     about->setMenuRole(QAction::AboutRole);
 }
 
@@ -52,7 +52,7 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
 {
     auto* bar = new QMenuBar(parent);
     bar->setObjectName("MenuBar");
-    QMenu* game = bar->addMenu("&Game");
+    QMenu* game = bar->addMenu(tr("&Game"));
     game->setObjectName("GameMenu");
     for (QAction* a : sources)
         game->addAction(a);
@@ -61,7 +61,7 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     game->addAction(restart);
     game->addSeparator();
     game->addAction(quit);
-    QMenu* play = bar->addMenu("&Play");
+    QMenu* play = bar->addMenu(tr("&Play"));
     play->setObjectName("PlayMenu");
     play->addAction(hint);
     play->addAction(solve);
@@ -69,7 +69,7 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     play->addAction(words);
     play->addSeparator();
     play->addAction(stop);
-    QMenu* help = bar->addMenu("&Help");
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName("HelpMenu");
     help->addAction(userGuide);
     help->addAction(about);
@@ -99,7 +99,7 @@ void BindButton(QAbstractButton* button, QAction* action)
 
 QString AboutText(const QString& version, const QString& guide)
 {
-    return QStringLiteral(
+    return FormCommands::tr(
                "<h3>Quadlex %1</h3>"
                "<p>A word-square puzzle game: fill a square grid so that every row and every column "
                "is a word.</p>"

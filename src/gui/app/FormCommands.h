@@ -4,6 +4,7 @@
 // state lives in one place. The window fills in the handlers; UpdateCommands sets the states
 // from the model after each mirror.
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QString>
 #include <array>
@@ -17,6 +18,9 @@ namespace quadlex {
 class MainModel;
 
 struct FormCommands {
+    Q_DECLARE_TR_FUNCTIONS(FormCommands)
+
+public:
     std::array<QAction*, 4> sources{};   // the four items of "Select puzzle source", in order
     QAction* save = nullptr;
     QAction* restart = nullptr;

@@ -12,6 +12,12 @@
 
 namespace quadlex {
 
+QFont WindowFont(int px, bool bold, bool underline) { return Theme::Current().Font(px, bold, underline); }
+
+int Px(int design) { return Theme::Scaled(design); }
+
+QString FromCrLf(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
+
 QString WithoutAccessKey(QString text)
 {
     static const QRegularExpression marker(QStringLiteral("&(.)"));
@@ -66,6 +72,18 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+QRect WrapButton::CaptionRect(const QSize& size) { return QRect(QPoint(), size).adjusted(6, 4, -6, -4); }
+
+QSize WrapButton::sizeHint() const
+{
+    const QSize design(Theme::Scaled(193), Theme::Scaled(81));
+    const QRect room = CaptionRect(design);
+    const QRect needed = QFontMetrics(font()).boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
+                                                           Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                                           text());
+    return design.expandedTo({design.width(), needed.height() + design.height() - room.height()});
+}
+
 void WrapButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -75,7 +93,7 @@ void WrapButton::paintEvent(QPaintEvent*)
     style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    p.drawText(CaptionRect(size()), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 LettersEdit::LettersEdit(QWidget* parent) : QLineEdit(parent), m_designFont(font())
@@ -171,8 +189,7 @@ void LettersEdit::keyReleaseEvent(QKeyEvent* event)
         OnKeyUp(text());
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
-                  const QColor& colour)
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& colour)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -183,17 +200,24 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
         pal.setColor(QPalette::WindowText, colour);
         l->setPalette(pal);
     }
-    l->move(x, y);
-    l->adjustSize();
     return l;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int designWidth)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setGeometry(geometry);
+    DesignMinimum(b, designWidth);
     return b;
+}
+
+void DesignMinimum(QWidget* widget, int width, int height)
+{
+    const QSize need = widget->sizeHint();
+    if (width > 0)
+        widget->setMinimumWidth(std::max(Theme::Scaled(width), need.width()));
+    if (height > 0)
+        widget->setMinimumHeight(std::max(Theme::Scaled(height), need.height()));
 }
 
 }  // namespace quadlex

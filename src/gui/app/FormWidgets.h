@@ -10,8 +10,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <functional>
+#include <string>
 
 namespace quadlex {
+
+// The window face at a design size in pixels (the theme's, grown with the system font).
+QFont WindowFont(int px, bool bold = false, bool underline = false);
+// A length of the design, in pixels at 10 pt, grown with the system font.
+int Px(int design);
+// A help text's CR LF line ends as the memos take them.
+QString FromCrLf(const std::string& text);
 
 // A caption as shown: its access-key marker ('&') dropped, "&&" as one '&'.
 QString WithoutAccessKey(QString text);
@@ -69,11 +77,16 @@ protected:
 };
 
 // A push button whose caption is word-wrapped inside the button ("Let the program solve the
-// current puzzle" on a 193 × 81 button).
+// current puzzle" on a 193 × 81 button). It asks for the design's size at least, and for the
+// height its wrapped caption needs at that width.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Where the caption is drawn inside a button of `size`.
+    static QRect CaptionRect(const QSize& size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -107,12 +120,17 @@ private:
     bool m_fitting = false;  // the font is being changed by fitText, not by the window
 };
 
-// A plain-text label at (`x`, `y`), sized to its text, in `colour` when one is given.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+// A plain-text label for a layout, in `colour` when one is given.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                   const QColor& colour = QColor());
 // Places `dialog` over the middle of `owner`'s window, inside the screen's free area. Qt does
 // this only for a dialog's first showing; the window may have moved since.
 void CentreOver(QWidget* dialog, const QWidget* owner);
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+// Asks the layout to keep `widget` at least the design's size (pixels at 10 pt, scaled; 0 leaves
+// that side to the widget), and never below what its own text needs: a layout short of room
+// squeezes its items down to their minimum, before a scroll area scrolls.
+void DesignMinimum(QWidget* widget, int width, int height = 0);
+// A push button for a layout, at least `designWidth` pixels of the design wide.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int designWidth);
 
 }  // namespace quadlex

@@ -1,11 +1,13 @@
 #include "app/HelpTexts.h"
 
+#include <QCoreApplication>
+
 namespace quadlex::help {
 
 // Line ends are CR LF, as ReflowText expects them.
 #define QL_LINE "\r\n"
 
-const char* const Introduction =
+const char* const Introduction = QT_TRANSLATE_NOOP("HelpTexts",
     "Welcome to Quadlex" QL_LINE
     QL_LINE
     "A Quadlex is a square grid of letters in which every row," QL_LINE
@@ -39,9 +41,9 @@ const char* const Introduction =
     "save puzzles under a name of your choice and load them again" QL_LINE
     "later." QL_LINE
     QL_LINE
-    "Click the Play tab to begin.";
+    "Click the Play tab to begin.");
 
-const char* const PlayGuidelines =
+const char* const PlayGuidelines = QT_TRANSLATE_NOOP("HelpTexts",
     "Play Guidelines" QL_LINE
     QL_LINE
     "Form crossing words, across and down, from the letters in" QL_LINE
@@ -72,9 +74,9 @@ const char* const PlayGuidelines =
     "Scoring for a solved puzzle: +2 for each right letter, -1" QL_LINE
     "for each wrong letter removed or replaced, -1 for each hint." QL_LINE
     QL_LINE
-    "The high score is stored when the puzzle is saved.";
+    "The high score is stored when the puzzle is saved.");
 
-const char* const GenerateGuidelines =
+const char* const GenerateGuidelines = QT_TRANSLATE_NOOP("HelpTexts",
     "Generate Guidelines" QL_LINE
     QL_LINE
     "In the options dialog you may set the puzzle size, the word" QL_LINE
@@ -99,9 +101,9 @@ const char* const GenerateGuidelines =
     "play page then shows \"One solution\"." QL_LINE
     QL_LINE
     "If the current puzzle has unsaved changes, you are offered" QL_LINE
-    "to save it first.";
+    "to save it first.");
 
-const char* const ModifyGuidelines =
+const char* const ModifyGuidelines = QT_TRANSLATE_NOOP("HelpTexts",
     "Modify Guidelines" QL_LINE
     QL_LINE
     "The \"Set as current puzzle\" button is shown." QL_LINE
@@ -114,9 +116,9 @@ const char* const ModifyGuidelines =
     "letters now on the grid the starting hints of the puzzle." QL_LINE
     QL_LINE
     "Changes last only if you save the puzzle, under its own name" QL_LINE
-    "or a new one.";
+    "or a new one.");
 
-const char* const ManualEntryGuidelines =
+const char* const ManualEntryGuidelines = QT_TRANSLATE_NOOP("HelpTexts",
     "Manual Entry Guidelines" QL_LINE
     QL_LINE
     "Use this to play puzzles from other sources." QL_LINE
@@ -132,8 +134,13 @@ const char* const ManualEntryGuidelines =
     "the program solve it." QL_LINE
     QL_LINE
     "A puzzle saved after a solution has been found keeps that" QL_LINE
-    "solution, so hints are available when it is loaded again.";
+    "solution, so hints are available when it is loaded again.");
 
 #undef QL_LINE
+
+std::string Translated(const char* text)
+{
+    return QCoreApplication::translate("HelpTexts", text).toStdString();
+}
 
 }  // namespace quadlex::help

@@ -12,9 +12,18 @@ namespace quadlex {
 
 namespace {
 
-QString Shown(const std::string& text) { return QString::fromStdString(DisplayText(text)); }
+// Translated before the line breaks are made: a translation is looked up by the rule's own text.
+QString Shown(const std::string& text)
+{
+    return QString::fromStdString(DisplayText(QtPrompter::Translated(text).toStdString()));
+}
 
 }  // namespace
+
+QString QtPrompter::Translated(const std::string& text)
+{
+    return QCoreApplication::translate(kMessages, text.c_str());
+}
 
 QWidget* QtPrompter::DialogParent() const
 {
@@ -23,13 +32,13 @@ QWidget* QtPrompter::DialogParent() const
 
 void QtPrompter::inform(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, "Quadlex", Shown(text), QMessageBox::Ok, DialogParent());
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate(kMessages, "Quadlex"), Shown(text), QMessageBox::Ok, DialogParent());
     box.exec();
 }
 
 Answer QtPrompter::ask(const std::string& text, Buttons buttons)
 {
-    QMessageBox box(QMessageBox::Question, "Confirm", Shown(text), QMessageBox::NoButton, DialogParent());
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate(kMessages, "Confirm"), Shown(text), QMessageBox::NoButton, DialogParent());
     QAbstractButton* yes = box.addButton(QMessageBox::Yes);
     QAbstractButton* no = box.addButton(QMessageBox::No);
     QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -51,8 +60,8 @@ std::optional<std::string> QtPrompter::input(const std::string& caption, const s
                                              const std::string& proposed)
 {
     QInputDialog dlg(DialogParent());
-    dlg.setWindowTitle(QString::fromStdString(caption));
-    dlg.setLabelText(QString::fromStdString(prompt));
+    dlg.setWindowTitle(Translated(caption));
+    dlg.setLabelText(Translated(prompt));
     dlg.setTextValue(QString::fromStdString(proposed));
     // Room for a puzzle name of a few words, not only for the short one proposed.
     dlg.resize(std::max(dlg.sizeHint().width(), 420), dlg.sizeHint().height());
@@ -65,7 +74,7 @@ QStringList QtPrompter::NameFilters(const FileDialogSpec& request)
 {
     QStringList filters;
     for (const auto& [description, pattern] : request.filters) {
-        QString f = QString::fromStdString(description);
+        QString f = Translated(description);
         // Qt reads the patterns from the parentheses; add them when the description lacks them.
         if (!f.contains('('))
             f += " (" + QString::fromStdString(pattern) + ")";
@@ -76,7 +85,7 @@ QStringList QtPrompter::NameFilters(const FileDialogSpec& request)
 
 std::optional<std::string> QtPrompter::openFile(const FileDialogSpec& request)
 {
-    QFileDialog dlg(DialogParent(), QString::fromStdString(request.title),
+    QFileDialog dlg(DialogParent(), Translated(request.title),
                     QString::fromStdString(request.initialDir));
     dlg.setObjectName("DicFileDialog");
     dlg.setAcceptMode(QFileDialog::AcceptOpen);

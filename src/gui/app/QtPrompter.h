@@ -26,6 +26,10 @@ public:
 
     // The name filters of the file dialog, in order ("Dictionaries (*.dic)", ...).
     static QStringList NameFilters(const FileDialogSpec& request);
+    // A text of the program's rules in the user's language, translated as it is shown (all
+    // under one context, kMessages); a text with no translation comes back unchanged.
+    static QString Translated(const std::string& text);
+    static constexpr const char* kMessages = "Messages";
 
 private:
     // Boxes belong to the main window once it is on screen; before that (a word list asked for

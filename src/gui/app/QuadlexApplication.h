@@ -3,6 +3,7 @@
 // this is the one place where running out of memory in a handler ends that action with a
 // message instead of ending the program (an exception must never cross Qt's event loop).
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 #include <functional>
 
@@ -17,6 +18,11 @@ public:
     // Tells the user that an action was stopped; a message box unless a test replaces it.
     std::function<void(const QString&)> Tell;
 };
+
+// Loads Qt's own translations ("qtbase": the standard buttons, the file dialog) for `locale`
+// from Qt's translations folder and installs them in `app`, which owns them. Null when there
+// are none for that language (English needs none).
+class QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
 
 // What the user is told when an action ran out of memory.
 extern const char* const kOutOfMemoryMessage;

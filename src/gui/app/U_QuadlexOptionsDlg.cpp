@@ -3,9 +3,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "app/FormWidgets.h"
 #include "common/Theme.h"
@@ -35,60 +38,95 @@ TQuadlexOptionsDlg::TQuadlexOptionsDlg(MainModel& model, QWidget* parent)
     : QDialog(parent), m_model(model)
 {
     setObjectName("QuadlexOptionsDlg");
-    setWindowTitle("Options for new puzzles");
-    setFixedSize(553, 351);
+    setWindowTitle(tr("Options for new puzzles"));
     const Theme& theme = Theme::Current();
     setFont(theme.DialogFont(20));
     const QFont caption = theme.DialogFont(17, true);
     // The items' own size: the word-list texts must fit the group in a sans face wider than the
     // one the dialog was laid out for.
     const QFont item = theme.DialogFont(17);
+    const auto px = [](int design) { return Theme::Scaled(design); };
 
+    // Access keys: every control has one, none repeated in the dialog.
     auto* bevel = new QFrame(this);
+    bevel->setObjectName("Bevel");
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(10, 10, 535, 295);
 
-    m_dicGrp = new QGroupBox("Word source dictionary", this);
+    m_dicGrp = new QGroupBox(tr("Word source &dictionary"), bevel);
     m_dicGrp->setObjectName("DicGrp");
     m_dicGrp->setFont(caption);
-    m_dicGrp->setGeometry(30, 32, 493, 73);
     m_dicButtons = new QButtonGroup(this);
-    const char* dicItems[] = {"Medium (Faster searches with fewer word choices}",
-                              "Large (Slower searches but with more word choices) "};
+    auto* dicItems = new QVBoxLayout(m_dicGrp);
+    dicItems->setSpacing(0);
+    dicItems->setContentsMargins(px(10), px(2), px(10), px(4));
+    const char* dicTexts[] = {QT_TR_NOOP("&Medium (Faster searches with fewer word choices}"),
+                              QT_TR_NOOP("&Large (Slower searches but with more word choices) ")};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new GroupItem(dicItems[i], m_dicGrp);
+        auto* b = new GroupItem(tr(dicTexts[i]), m_dicGrp);
         b->setFont(item);
-        b->setGeometry(10, 20 + i * 25, 476, 25);
+        DesignMinimum(b, 0, 25);
+        dicItems->addWidget(b);
         m_dicButtons->addButton(b, i);
     }
 
-    m_sizeGrp = new QGroupBox("Puzzle size", this);
+    m_sizeGrp = new QGroupBox(tr("Puzzle si&ze"), bevel);
     m_sizeGrp->setObjectName("Sizegrp");
     m_sizeGrp->setFont(caption);
-    m_sizeGrp->setGeometry(30, 118, 493, 57);
     m_sizeButtons = new QButtonGroup(this);
-    const char* sizeItems[] = {"3x3", "4x4", "5x5"};
+    auto* sizeItems = new QGridLayout(m_sizeGrp);   // three columns
+    sizeItems->setContentsMargins(px(10), px(4), px(10), px(4));
+    const char* sizeTexts[] = {QT_TR_NOOP("&3x3"), QT_TR_NOOP("&4x4"), QT_TR_NOOP("&5x5")};
     for (int i = 0; i < kMaxGridSize - kMinGridSize + 1; ++i) {
-        auto* b = new GroupItem(sizeItems[i], m_sizeGrp);
+        auto* b = new GroupItem(tr(sizeTexts[i]), m_sizeGrp);
         b->setFont(item);
-        b->setGeometry(10 + i * 152, 24, 140, 26);
+        DesignMinimum(b, 0, 26);
+        sizeItems->addWidget(b, 0, i);
+        sizeItems->setColumnStretch(i, 1);
         m_sizeButtons->addButton(b, i);
     }
 
-    m_unique = new QCheckBox("All words must be unique", this);
+    m_unique = new QCheckBox(tr("All words must be &unique"), bevel);
     m_unique->setObjectName("UniqueWordsBox");
-    m_unique->setGeometry(48, 192, 289, 28);
-    m_oneSolution = new QCheckBox("Only puzzles with one solution", this);
+    m_oneSolution = new QCheckBox(tr("Only puzzles with one &solution"), bevel);
     m_oneSolution->setObjectName("OneSolutionBox");
-    m_oneSolution->setGeometry(48, 222, 360, 28);
 
-    m_ok = new QPushButton("OK", this);
+    m_ok = new QPushButton(tr("&OK"), bevel);
     m_ok->setObjectName("OKBtn");
-    m_ok->setGeometry(97, 262, 93, 30);
+    DesignMinimum(m_ok, 93, 30);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton("Cancel", this);
+    m_cancel = new QPushButton(tr("&Cancel"), bevel);
     m_cancel->setObjectName("CancelBtn");
-    m_cancel->setGeometry(300, 262, 92, 30);
+    DesignMinimum(m_cancel, 92, 30);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addSpacing(px(67));
+    buttons->addWidget(m_ok);
+    buttons->addSpacing(px(110));
+    buttons->addWidget(m_cancel);
+    buttons->addStretch(1);
+    auto* inside = new QVBoxLayout(bevel);
+    inside->setContentsMargins(px(20), px(22), px(20), px(12));
+    inside->setSpacing(px(4));
+    inside->addWidget(m_dicGrp);
+    inside->addSpacing(px(9));
+    inside->addWidget(m_sizeGrp);
+    inside->addSpacing(px(9));
+    for (QCheckBox* box : {m_unique, m_oneSolution}) {
+        DesignMinimum(box, 0, 26);
+        auto* row = new QHBoxLayout;
+        row->addSpacing(px(18));   // under the groups' items, as designed
+        row->addWidget(box, 1);
+        inside->addLayout(row);
+    }
+    inside->addStretch(1);
+    inside->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(10), px(10), px(8), px(41));
+    layout->addWidget(bevel);
+    // A fixed-size dialog: the design's 553 x 351, or what its texts need.
+    setFixedSize(QSize(553, 351).expandedTo(minimumSizeHint()));
+
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);   // Escape rejects too
 

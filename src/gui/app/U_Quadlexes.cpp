@@ -5,13 +5,12 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QVBoxLayout>
@@ -39,16 +38,6 @@
 namespace quadlex {
 
 namespace {
-
-QFont Arial(int px, bool bold = false, bool underline = false)
-{
-    return Theme::Current().Font(px, bold, underline);
-}
-
-QString FromCrLf(const std::string& text)
-{
-    return QString::fromStdString(text).replace("\r\n", "\n");
-}
 
 std::string ToCrLf(const QString& text)
 {
@@ -84,11 +73,11 @@ void SetRoles(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRo
 void SetLabel(QLabel* label, const std::string& text)
 {
     const QString t = QString::fromStdString(text);
-    if (label->text() == t)
-        return;
-    label->setText(t);
-    label->adjustSize();
+    if (label->text() != t)
+        label->setText(t);
 }
+
+
 
 }  // namespace
 
@@ -116,8 +105,8 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
       m_model(prompter ? *prompter : *m_qtPrompter, *this, m_dic)
 {
     setObjectName("Form1");
-    setWindowTitle("Quadlex, Version 3.01");
-    setFont(Arial(20));
+    setWindowTitle(tr("Quadlex, Version 3.01"));
+    setFont(WindowFont(20));
     m_commands.Create(this);
 
     const QString address = QStringLiteral(QUADLEX_WEB_ADDRESS);
@@ -134,16 +123,18 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
 
     m_pages = new PageControl(this);
     m_pages->setObjectName("PageControl1");
-    m_pages->setAccessibleName("Pages");
-    m_pages->flatTabBar()->setFont(Arial(20, true));
+    m_pages->setAccessibleName(tr("Pages"));
+    m_pages->flatTabBar()->setFont(WindowFont(20, true));
     BuildIntroPage();
     BuildPlayPage();
 
     m_banner = new ClickLabel(BannerText(), this);
     m_banner->setObjectName("StaticText1");
-    m_banner->setFixedHeight(23);
     m_banner->setAlignment(Qt::AlignCenter);
-    m_banner->setFont(Arial(17, true, true));
+    m_banner->setFont(WindowFont(17, true, true));
+    m_banner->setMinimumHeight(Px(23));
+    // A long address goes on a line of its own rather than off the window's edge.
+    m_banner->setWordWrap(true);
     m_banner->setCursor(Qt::PointingHandCursor);
     connect(m_banner, &ClickLabel::clicked, this, &TForm1::StaticText1Click);
 
@@ -154,8 +145,10 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     layout->setMenuBar(m_menuBar);
     layout->addWidget(m_pages, 1);
     layout->addWidget(m_banner);
-    // The pages and the banner keep their 1072 x 748; the menu bar comes on top of them.
-    resize(1072, 748 + m_menuBar->sizeHint().height());
+    // The pages and the banner take the design's 1072 x 748, grown with a larger font; the menu
+    // bar comes on top of them.
+    setMinimumSize(kMinimumSize);
+    resize(QSize(Px(1072), Px(748) + m_menuBar->sizeHint().height()));
 
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
@@ -164,9 +157,8 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     ApplyThemeColours();
     m_pages->installEventFilter(this);
 
-    // FormCreate: the layout steps around the model's own start-up steps.
-    for (QTextEdit* memo : m_guideMemos)
-        memo->move(m_guideMemos[0]->pos());
+    // FormCreate: the layout steps around the model's own start-up steps (the guideline memos
+    // share one place by their layout).
     ReflowMemo(m_memo2);
     m_model.FormCreate();
     SetMemoMargins(m_memo2, 20, 20, 20, 20);
@@ -179,123 +171,6 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
 TForm1::~TForm1()
 {
     setBusyCursor(false);
-}
-
-void TForm1::BuildIntroPage()
-{
-    m_introPage = new QWidget;
-    m_introPage->setObjectName("IntroPage");
-    m_memo2 = new QTextEdit(m_introPage);
-    m_memo2->setObjectName("Memo2");
-    m_memo2->setAccessibleName("Introduction");
-    m_memo2->setReadOnly(true);
-    m_memo2->setFont(Arial(20));
-    m_memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memo2->setPlainText(FromCrLf(help::Introduction));
-    auto* layout = new QVBoxLayout(m_introPage);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_memo2);
-    m_pages->addTab(m_introPage, "  &Introduction  ");
-}
-
-void TForm1::BuildPlayPage()
-{
-    m_playPage = new QWidget;
-    m_playPage->setObjectName("PlayPage");
-    m_playPage->setFont(Arial(17));
-    QWidget* page = m_playPage;
-    const QColor maroon = Theme::Current().labelText;
-
-    m_currentLbl = MakeLabel(page, "CurrentLbl", "Current Puzzle: ", 32, 8, Arial(20, true, true), maroon);
-    m_solvedLbl = MakeLabel(page, "SolvedLbl", "Solution is ", 32, 40, Arial(20), maroon);
-    m_oneSolutionLbl = MakeLabel(page, "OneSolutionLbl", "", 232, 40, Arial(20, true), maroon);
-    m_dicSizeLbl = MakeLabel(page, "DIcSizeLbl", " dictionary used", 32, 66, Arial(20), maroon);
-    m_uniqueLbl = MakeLabel(page, "UniqueLbl", "Duplicate words are allowed", 32, 93, Arial(23), maroon);
-    m_gridSizeLbl = MakeLabel(page, "GridSizeLbl", "Grid size is 3 x 3", 32, 120, Arial(20), maroon);
-    BuildSourceGroup(page);
-
-    MakeLabel(page, "Label3", "Use these letters to fill  in grid words", 33, 296, Arial(17));
-    QLabel* lettersLbl = MakeLabel(page, "Label1", "&Available Letters", 40, 320, Arial(17));
-
-    m_available = new LettersEdit(page);
-    m_available->setObjectName("Available");
-    m_available->setGeometry(33, 344, 352, 32);
-    m_available->setFont(Arial(20, true));
-    m_available->setContextMenuPolicy(Qt::NoContextMenu);   // letters arrive as key strokes only
-    lettersLbl->setBuddy(m_available);
-    m_available->OnKeyDown = [this] {
-        bool passes = true;
-        Handle([&] { passes = m_model.AvailableKeyDown(); });
-        return passes;
-    };
-    m_available->OnKeyUp = [this](const QString& text) {
-        m_model.AvailableKeyUp(text.toStdString());
-        // The sorted text goes back into the box even when the model's copy did not change.
-        const QString sorted = QString::fromStdString(m_model.LettersBoxText());
-        if (m_available->text() != sorted)
-            m_available->setText(sorted);
-        m_shownAvailable = m_model.LettersBoxText();
-        Mirror();
-    };
-
-    m_grid = new GridWidget(m_model, page);
-    m_grid->setGeometry(32, 416, 273, 257);
-    m_grid->setAccessibleName("Puzzle grid");
-    m_grid->AfterHandler = [this] {
-        Mirror();
-        OfferWords();
-    };
-
-    m_scoreLbl = MakeLabel(page, "ScoreLbl", "Score: 0", 344, 408, Arial(33));
-    m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", "0:00:00", 368, 624, Arial(17));
-    m_loopLbl = MakeLabel(page, "LoopLbl", "0", 368, 648, Arial(17));
-    // Their texts are bare figures: the description says what they count.
-    m_solvetimeLbl->setAccessibleDescription("Time taken");
-    m_loopLbl->setAccessibleDescription("Search loops");
-    BuildButtons(page);
-    BuildGuideMemos(page);
-    BuildStopPanel(page);
-    m_pages->addTab(m_playPage, "Pla&y");
-}
-
-void TForm1::BuildSourceGroup(QWidget* page)
-{
-    m_opsGrp1 = new QGroupBox("Select puzzle source", page);
-    m_opsGrp1->setObjectName("OpsGrp1");
-    m_opsGrp1->setGeometry(32, 160, 433, 129);
-    m_opsButtons = new QButtonGroup(this);
-    // Access keys: each '&' only underlines, and none repeats another of the window's.
-    const char* sources[] = {"L&oad a puzzle", "Generate a &new puzzle", "&Manually enter a new puzzle",
-                             "Mo&dify the current puzzle"};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new GroupItem(sources[i], m_opsGrp1);
-        b->setObjectName(QString("OpsGrp1Item%1").arg(i));
-        b->setGeometry(12, 24 + i * 25, 410, 25);
-        m_opsButtons->addButton(b, i);
-        // The group is a row of command buttons: the model clears the choice after each one.
-        BindButton(b, m_commands.sources[static_cast<std::size_t>(i)]);
-    }
-}
-
-void TForm1::BuildButtons(QWidget* page)
-{
-    m_hintBtn = MakeButton(page, "HintBrn", "Add a hin&t", {32, 384, 193, 25});
-    BindButton(m_hintBtn, m_commands.hint);
-
-    m_searchBtn = new WrapButton("Let the program sol&ve the current puzzle", page);
-    m_searchBtn->setObjectName("SearchBtn");
-    m_searchBtn->setGeometry(368, 536, 193, 81);
-    m_searchBtn->setFont(Arial(20, true));
-    BindButton(m_searchBtn, m_commands.solve);
-
-    m_resetBtn = MakeButton(page, "ResetBtn", "&Restart current puzzle", {640, 504, 185, 25});
-    m_saveBtn = MakeButton(page, "SaveBtn", "&Save current puzzle...", {640, 544, 185, 26});
-    m_setCurrentBtn = MakeButton(page, "SetCurrentBtn", "Set as &current puzzle", {640, 592, 185, 25});
-    m_setCurrentBtn->setFont(Arial(17, true));
-    m_setCurrentBtn->hide();
-    BindButton(m_resetBtn, m_commands.restart);
-    BindButton(m_saveBtn, m_commands.save);
-    BindButton(m_setCurrentBtn, m_commands.setCurrent);
 }
 
 void TForm1::ConnectCommands()
@@ -363,48 +238,13 @@ void TForm1::OfferWords()
 
 void TForm1::ShowAbout()
 {
-    QMessageBox box(QMessageBox::Information, "About Quadlex",
+    QMessageBox box(QMessageBox::Information, tr("About Quadlex"),
                     AboutText(QStringLiteral(QUADLEX_VERSION), m_guideAddress.toString()), QMessageBox::Ok, this);
     box.setObjectName("AboutBox");
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.exec();
-}
-
-void TForm1::BuildGuideMemos(QWidget* page)
-{
-    const char* memoNames[] = {"PlayMemo", "GenMemo", "ChangeMemo", "NewMemo"};
-    const char* memoTexts[] = {help::PlayGuidelines, help::GenerateGuidelines, help::ModifyGuidelines,
-                               help::ManualEntryGuidelines};
-    const int memoWidths[] = {513, 497, 489, 489};
-    const char* memoTitles[] = {"Play guidelines", "Generate guidelines", "Modify guidelines",
-                                "Manual entry guidelines"};
-    for (std::size_t i = 0; i < m_guideMemos.size(); ++i) {
-        auto* memo = new QTextEdit(page);
-        memo->setObjectName(memoNames[i]);
-        memo->setAccessibleName(memoTitles[i]);
-        memo->setReadOnly(true);
-        memo->setGeometry(512, 0, memoWidths[i], 425);
-        memo->setPlainText(FromCrLf(memoTexts[i]));
-        memo->setVerticalScrollBarPolicy(i == 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-        ReflowMemo(memo);
-        m_guideMemos[i] = memo;
-    }
-}
-
-void TForm1::BuildStopPanel(QWidget* page)
-{
-    m_stopPanel = new ClickLabel("STOP", page);
-    m_stopPanel->setObjectName("StopPanel");
-    m_stopPanel->setGeometry(840, 576, 241, 89);
-    m_stopPanel->setFont(Arial(25, true));
-    m_stopPanel->setAlignment(Qt::AlignCenter);
-    m_stopPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_stopPanel->setLineWidth(2);
-    m_stopPanel->setAutoFillBackground(true);
-    m_stopPanel->hide();
-    connect(m_stopPanel, &ClickLabel::clicked, this, [this] { m_model.StopPanelClick(); });
 }
 
 void TForm1::BuildDialogs()
@@ -445,7 +285,7 @@ QString TForm1::BannerText() const
     const QString text = QStringLiteral(QUADLEX_BANNER_TEXT);
     if (!text.isEmpty())
         return text;
-    return "Click here for the Quadlex user guide: " + m_webAddress.toDisplayString();
+    return tr("Click here for the Quadlex user guide: %1").arg(m_webAddress.toDisplayString());
 }
 
 void TForm1::Mirror()
@@ -474,7 +314,7 @@ void TForm1::Mirror()
     m_setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 
     if (m.StopPanelVisible) {
-        m_stopPanel->move(m_searchBtn->pos());
+        PlaceStopPanel();
         m_stopPanel->raise();
     }
     m_stopPanel->setVisible(m.StopPanelVisible);
@@ -529,8 +369,11 @@ void TForm1::PageControl1Change(int index)
 {
     m_pages->flatTabBar()->setHighlighted(index);
     // Typing works on the play page at once, without a click on the grid first.
-    if (m_pages->widget(index) == m_playPage)
+    if (m_pages->widget(index) == m_playPage) {
         m_grid->setFocus();
+        // On a page that scrolls, the grid comes into view.
+        m_playScroll->ensureWidgetVisible(m_grid, 0, 0);
+    }
 }
 
 void TForm1::StaticText1Click()
@@ -588,6 +431,9 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The STOP panel covers the solve button wherever the layout puts it.
+    if (watched == m_searchBtn && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        PlaceStopPanel();
     if (event->type() == QEvent::Show && (watched == m_puzzleDlg || watched == m_optionsDlg))
         Mirror();
     // A top-level window is not told of a new application palette before it is shown; its pages are.

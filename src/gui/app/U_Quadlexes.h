@@ -22,8 +22,10 @@
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QTextEdit;
 
 namespace quadlex {
@@ -69,6 +71,12 @@ public:
     void ShowWords();
     // Null until the words were first shown.
     WordsDlg* WordsDialog() const { return m_wordsDlg; }
+    // Takes no more than the screen's free area (the window keeps its minimum) and centres
+    // the window on it: the start-up placement.
+    void PlaceOnScreen();
+    // Small enough for a 1920 x 1080 screen at twice the scale; the play page scrolls below
+    // the size its controls ask for.
+    static constexpr QSize kMinimumSize{640, 460};
 
     // WindowHost
     void RefreshWindow() override;
@@ -103,11 +111,18 @@ private:
     // Null `prompter` and `files`: the window's own Qt boxes.
     TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* parent);
     void BuildIntroPage();
+    // The play page, one group of controls each, in its layout's order.
     void BuildPlayPage();
-    void BuildSourceGroup(QWidget* page);
-    void BuildButtons(QWidget* page);
-    void BuildGuideMemos(QWidget* page);
+    QLayout* BuildPuzzleColumn(QWidget* page);
+    QLayout* BuildPuzzleLabels(QWidget* page);
+    QGroupBox* BuildSourceGroup(QWidget* page);
+    QLayout* BuildLettersBox(QWidget* page);
+    QWidget* BuildGridArea(QWidget* page);
+    QLayout* BuildSearchColumn(QWidget* page);
+    QLayout* BuildButtons(QWidget* page);
+    QWidget* BuildGuideMemos(QWidget* page);
     void BuildStopPanel(QWidget* page);
+    void PlaceStopPanel();
     void BuildDialogs();
     void ConnectCommands();
     // Runs a handler of the model, then mirrors the model once.
@@ -142,6 +157,7 @@ private:
     PageControl* m_pages = nullptr;
     QWidget* m_introPage = nullptr;
     QWidget* m_playPage = nullptr;
+    QScrollArea* m_playScroll = nullptr;
     QTextEdit* m_memo2 = nullptr;
     ClickLabel* m_banner = nullptr;
     QLabel* m_currentLbl = nullptr;

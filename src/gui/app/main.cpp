@@ -2,7 +2,6 @@
 // event loop.
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QScreen>
 #include <QStringList>
 
 #include "app/DesktopPlaces.h"
@@ -17,7 +16,7 @@ namespace {
 
 void AddOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription("Quadlex: a word-square puzzle game.");
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Quadlex: a word-square puzzle game."));
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -56,11 +55,7 @@ int main(int argc, char** argv)
     // FormCreate: word list, default puzzle, introduction in front.
     quadlex::TForm1 form(quadlex::DesktopPlaces(quadlex::ExecutableDir()));
 
-    if (const QScreen* screen = form.screen()) {
-        QRect frame = form.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        form.move(frame.topLeft());
-    }
+    form.PlaceOnScreen();
     form.show();
     return QApplication::exec();
 }

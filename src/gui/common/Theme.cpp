@@ -15,7 +15,7 @@ bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).li
 QFont Theme::Font(int px, bool bold, bool underline) const
 {
     QFont f(family);
-    f.setPixelSize(px);
+    f.setPixelSize(Scaled(px));
     f.setBold(bold);
     f.setUnderline(underline);
     return f;
@@ -25,7 +25,7 @@ QFont Theme::DialogFont(int px, bool bold) const
 {
     QFont f;
     f.setFamilies(dialogFamilies);
-    f.setPixelSize(px);
+    f.setPixelSize(Scaled(px));
     f.setBold(bold);
     return f;
 }
@@ -34,6 +34,18 @@ QColor Theme::GridPaper(const QPalette& palette) const
 {
     return gridPaper.isValid() ? gridPaper : palette.color(QPalette::Base);
 }
+
+double Theme::TextScale()
+{
+    if (!qGuiApp)
+        return 1.0;
+    const QFont f = QGuiApplication::font();
+    constexpr double kDesignPoints = 10.0;
+    const double points = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
+    return std::max(1.0, points / kDesignPoints);
+}
+
+int Theme::Scaled(int px) { return static_cast<int>(std::lround(px * TextScale())); }
 
 Theme Theme::Light() { return {}; }
 

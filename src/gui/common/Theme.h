@@ -38,7 +38,7 @@ struct Theme {
     QStringList dialogFamilies{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                                QStringLiteral("Arial")};
 
-    // The window face at `px` pixels.
+    // The window face at `px` pixels of the design, times TextScale().
     QFont Font(int px, bool bold = false, bool underline = false) const;
     QFont DialogFont(int px, bool bold = false) const;
 
@@ -53,6 +53,11 @@ struct Theme {
     static Theme ForPalette(const QPalette& palette);
     // The theme every widget uses; it follows the application's palette.
     static const Theme& Current();
+    // How much larger than the design the texts are: the system font against the 10 pt the
+    // windows' pixel sizes were chosen for, never below 1. A larger desktop font grows them all.
+    static double TextScale();
+    // A length of the design (pixels at 10 pt) at the current text scale.
+    static int Scaled(int px);
 };
 
 // WCAG 2 relative luminance (0 black .. 1 white) and the contrast ratio of two colours (1..21).

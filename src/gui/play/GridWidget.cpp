@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "app/MainModel.h"
 #include "common/Theme.h"
@@ -14,12 +16,10 @@ namespace quadlex {
 
 namespace {
 
-constexpr int kPitch = GridWidget::kCellSize + GridWidget::kLineWidth;
-
 // The wrong letter's flag: a small triangle in the cell's top-right corner, clear of the glyph.
 QPolygon WrongMark(const QRect& cell)
 {
-    constexpr int size = 8;
+    const int size = std::max(6, cell.width() / 6);
     const int right = cell.right() - 2, top = cell.top() + 2;
     return QPolygon({{right - size, top}, {right, top}, {right, top + size}});
 }
@@ -40,7 +40,20 @@ QColor GridWidget::lineColor() { return Theme::Current().gridLine; }
 QSize GridWidget::CellsExtent() const
 {
     const Board& b = m_model.Grid();
-    return {b.ColCount() * kPitch + 2 * kBorder, b.RowCount() * kPitch + 2 * kBorder};
+    return {b.ColCount() * Pitch() + 2 * kBorder, b.RowCount() * Pitch() + 2 * kBorder};
+}
+
+void GridWidget::SetCellSize(int px)
+{
+    px = std::max(px, kMinCellSize);
+    if (px == m_cell)
+        return;
+    m_cell = px;
+    // The design's 40-pixel letters in 48-pixel cells.
+    QFont f = font();
+    f.setPixelSize(std::max(8, static_cast<int>(std::lround(px * 40.0 / kCellSize))));
+    setFont(f);
+    FitGridToCells();
 }
 
 void GridWidget::FitGridToCells()
@@ -58,7 +71,7 @@ void GridWidget::EnsureCellsVisible()
 
 QRect GridWidget::CellRect(int col, int row) const
 {
-    return {kBorder + col * kPitch, kBorder + row * kPitch, kCellSize, kCellSize};
+    return {kBorder + col * Pitch(), kBorder + row * Pitch(), m_cell, m_cell};
 }
 
 const Board& GridWidget::Cells() const { return m_model.Grid(); }
@@ -77,16 +90,16 @@ bool GridWidget::CellAt(const QPoint& pos, int& col, int& row) const
     const int y = pos.y() - kBorder;
     if (x < 0 || y < 0)
         return false;
-    col = x / kPitch;
-    row = y / kPitch;
+    col = x / Pitch();
+    row = y / Pitch();
     return col < m_model.Grid().ColCount() && row < m_model.Grid().RowCount();
 }
 
 void GridWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // The control keeps room for 5 x 5 cells; only the cells and their border are drawn, so a
-    // smaller puzzle does not sit in an empty white box.
+    // The control may be larger than its cells for a moment (a smaller board shown before it
+    // is fitted); only the cells and their border are drawn.
     const QSize extent = CellsExtent();
     const QRect outer(0, 0, std::min(width(), extent.width()), std::min(height(), extent.height()));
     p.fillRect(outer, Theme::Current().GridPaper(palette()));
@@ -108,13 +121,14 @@ void GridWidget::paintEvent(QPaintEvent*)
     p.setClipRect(outer.adjusted(kBorder, kBorder, -kBorder, -kBorder));
 
     const Board& b = m_model.Grid();
-    const int right = kBorder + b.ColCount() * kPitch - 1;
-    const int bottom = kBorder + b.RowCount() * kPitch - 1;
+    const int pitch = Pitch();
+    const int right = kBorder + b.ColCount() * pitch - 1;
+    const int bottom = kBorder + b.RowCount() * pitch - 1;
     p.setPen(lineColor());
     for (int c = 0; c < b.ColCount(); ++c)
-        p.drawLine(kBorder + c * kPitch + kCellSize, kBorder, kBorder + c * kPitch + kCellSize, bottom);
+        p.drawLine(kBorder + c * pitch + m_cell, kBorder, kBorder + c * pitch + m_cell, bottom);
     for (int r = 0; r < b.RowCount(); ++r)
-        p.drawLine(kBorder, kBorder + r * kPitch + kCellSize, right, kBorder + r * kPitch + kCellSize);
+        p.drawLine(kBorder, kBorder + r * pitch + m_cell, right, kBorder + r * pitch + m_cell);
 
     for (int r = 0; r < b.RowCount(); ++r)
         for (int c = 0; c < b.ColCount(); ++c)
@@ -140,9 +154,9 @@ void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, 
     const QFontMetrics fm(font());
     p.setFont(font());
     p.setPen(ink);
-    // Centred on the default column width, as the letters of every cell line up the same way.
-    const int left = rect.left() + (kCellSize - fm.horizontalAdvance(shown)) / 2;
-    p.drawText(left, rect.top() + 2 + fm.ascent(), shown);
+    // Centred across the cell, and as high in it as the design's letters were in theirs.
+    const int left = rect.left() + (m_cell - fm.horizontalAdvance(shown)) / 2;
+    p.drawText(left, rect.top() + (m_cell - fm.height()) / 2 + fm.ascent(), shown);
     if (look.ink == Ink::Wrong) {
         // A wrong letter is marked by more than its colour: a flag in the top-right corner.
         p.setPen(Qt::NoPen);
@@ -263,6 +277,43 @@ void GridWidget::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     m_model.GridFocusLost();
     update();
+}
+
+GridArea::GridArea(GridWidget* grid, QWidget* parent) : QWidget(parent), m_grid(grid)
+{
+    setObjectName("GridArea");
+    grid->setParent(this);
+    grid->move(0, 0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+int GridArea::CellSizeFor(const QSize& room)
+{
+    const double scale = std::min(room.width() / double(kDesignWidth), room.height() / double(kDesignHeight));
+    return std::max(GridWidget::kMinCellSize, static_cast<int>(GridWidget::kCellSize * scale + 1e-9));
+}
+
+QSize GridArea::sizeHint() const
+{
+    const int designHeight = Theme::Scaled(kDesignHeight);
+    const int h = std::max(height(), designHeight);
+    return {static_cast<int>(std::lround(h * double(kDesignWidth) / kDesignHeight)), designHeight};
+}
+
+QSize GridArea::minimumSizeHint() const
+{
+    // Room for 5 x 5 cells of the smallest size.
+    const int side = 5 * (GridWidget::kMinCellSize + GridWidget::kLineWidth) + 2 * GridWidget::kBorder;
+    return {side, side};
+}
+
+void GridArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_grid->SetCellSize(CellSizeFor(size()));
+    m_grid->FitGridToCells();
+    if (event->oldSize().height() != height())
+        updateGeometry();   // the preferred width follows the height
 }
 
 void GridWidget::Handled()

@@ -23,7 +23,8 @@ class MainModel;
 class GridWidget : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kCellSize = 48;    // default column width and row height
+    static constexpr int kCellSize = 48;    // column width and row height at the design size
+    static constexpr int kMinCellSize = 20;
     static constexpr int kLineWidth = 1;    // grid lines between cells
     static constexpr int kBorder = 2;       // the control's sunken border
     static QColor focusColor();
@@ -33,6 +34,9 @@ public:
 
     // Smallest size at which every column and row shows whole, lines and border included.
     QSize CellsExtent() const;
+    // Square cells of `px` pixels, the letters scaled with them; the control fits them.
+    void SetCellSize(int px);
+    int CellSize() const { return m_cell; }
     // FitGridToCells: the control takes exactly that size.
     void FitGridToCells();
     // Grows the control when the board has more cells than it can show (it never shrinks here).
@@ -67,8 +71,34 @@ private:
     static input::KeyEvent Translate(const QKeyEvent& event, bool release);
     void Handled();
 
+    int Pitch() const { return m_cell + kLineWidth; }
+
     MainModel& m_model;
     GridAnnouncer m_announcer;
+    int m_cell = kCellSize;
+};
+
+// The room the window's layout gives the grid. The grid sits at its top-left corner with square
+// cells as large as the room allows, taking the design's 48-pixel cells in the design's
+// 273 x 257 (room for a 5 x 5 board) and growing or shrinking with it. Its preferred width
+// follows its height, so the room beside a square grid goes to the window's other columns.
+class GridArea : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDesignWidth = 273;
+    static constexpr int kDesignHeight = 257;
+
+    GridArea(GridWidget* grid, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The cell size this room gives.
+    static int CellSizeFor(const QSize& room);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    GridWidget* m_grid;
 };
 
 }  // namespace quadlex

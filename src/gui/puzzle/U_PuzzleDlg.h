@@ -24,7 +24,13 @@ public:
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The panel colour of the theme of the current palette.
+    void ApplyThemeColours();
+
     QLabel* m_label;
     QListWidget* m_list;
     QPushButton* m_ok;
