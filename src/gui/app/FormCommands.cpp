@@ -1,6 +1,7 @@
 #include "app/FormCommands.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -30,6 +31,8 @@ void FormCommands::Create(QWidget* owner)
                MakeAction(owner, "GenerateAction", "&Generate a new puzzle...", QKeySequence::New),
                MakeAction(owner, "ManualAction", "&Manually enter a new puzzle..."),
                MakeAction(owner, "ModifyAction", "Mo&dify the current puzzle...")};
+    daily = MakeAction(owner, "DailyAction", QCoreApplication::translate("FormCommands", "&Puzzle of the day..."));
+    statistics = MakeAction(owner, "StatisticsAction", QCoreApplication::translate("FormCommands", "S&tatistics..."));
     save = MakeAction(owner, "SaveAction", "&Save current puzzle...", QKeySequence::Save);
     restart = MakeAction(owner, "RestartAction", "&Restart current puzzle");
     quit = MakeAction(owner, "QuitAction", "&Quit", QKeySequence::Quit);
@@ -54,9 +57,12 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     game->setObjectName("GameMenu");
     for (QAction* a : sources)
         game->addAction(a);
+    game->addAction(daily);
     game->addSeparator();
     game->addAction(save);
     game->addAction(restart);
+    game->addSeparator();
+    game->addAction(statistics);
     game->addSeparator();
     game->addAction(quit);
     QMenu* play = bar->addMenu("&Play");
@@ -78,12 +84,14 @@ void FormCommands::UpdateCommands(const MainModel& model) const
     const bool idle = !model.IsBusy();
     for (QAction* a : sources)
         a->setEnabled(idle);
+    daily->setEnabled(idle);
     for (QAction* a : {save, restart, hint, solve})
         a->setEnabled(idle);
     setCurrent->setEnabled(idle && model.Page().SetCurrentBtnVisible);
     setCurrent->setVisible(model.Page().SetCurrentBtnVisible);
     stop->setEnabled(!idle);
-    // Quit, the guide and About stay open to a running search: closing the window stops it.
+    // Quit, the guide, About and the statistics stay open to a running search: closing the
+    // window stops it.
 }
 
 void BindButton(QAbstractButton* button, QAction* action)

@@ -20,6 +20,7 @@
 #include "app/HelpTexts.h"
 #include "app/Memo.h"
 #include "app/QtPrompter.h"
+#include "app/StatisticsDlg.h"
 #include "app/U_QuadlexOptionsDlg.h"
 #include "common/Theme.h"
 #include "play/GridWidget.h"
@@ -130,6 +131,7 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
 
     const QLocale locale;
     m_model.SetSeparators(LocaleChar(locale.decimalPoint(), '.'), LocaleChar(locale.groupSeparator(), ','));
+    m_playClock.start();
 
     m_pages = new PageControl(this);
     m_pages->setObjectName("PageControl1");
@@ -158,6 +160,13 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
 
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
+    // A quarter second, so the shown seconds never lag the clock by much.
+    m_playTick.setInterval(250);
+    connect(&m_playTick, &QTimer::timeout, this, [this] {
+        m_model.PlayClockTick();
+        SetLabel(m_playTimeLbl, m_model.Page().PlayTimeLbl);
+    });
+    m_playTick.start();
     BuildDialogs();
     ConnectCommands();
     ApplyThemeColours();
@@ -243,6 +252,8 @@ void TForm1::BuildPlayPage()
     m_grid->AfterHandler = [this] { Mirror(); };
 
     m_scoreLbl = MakeLabel(page, "ScoreLbl", "Score: 0", 344, 408, Arial(33));
+    m_playTimeLbl = MakeLabel(page, "PlayTimeLbl", "Time 0:00", 344, 456, Arial(20));
+    m_playTimeLbl->setAccessibleDescription(tr("Play time of this game"));
     m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", "0:00:00", 368, 624, Arial(17));
     m_loopLbl = MakeLabel(page, "LoopLbl", "0", 368, 648, Arial(17));
     // Their texts are bare figures: the description says what they count.
@@ -258,18 +269,19 @@ void TForm1::BuildSourceGroup(QWidget* page)
 {
     m_opsGrp1 = new QGroupBox("Select puzzle source", page);
     m_opsGrp1->setObjectName("OpsGrp1");
-    m_opsGrp1->setGeometry(32, 160, 433, 129);
+    // Grown upwards for the fifth item; the grid size label above ends at 144.
+    m_opsGrp1->setGeometry(32, 146, 433, 150);
     m_opsButtons = new QButtonGroup(this);
     // Access keys: each '&' only underlines, and none repeats another of the window's.
-    const char* sources[] = {"L&oad a puzzle", "Generate a &new puzzle", "&Manually enter a new puzzle",
-                             "Mo&dify the current puzzle"};
-    for (int i = 0; i < 4; ++i) {
+    const QString sources[] = {"L&oad a puzzle", "Generate a &new puzzle", "&Manually enter a new puzzle",
+                               "Mo&dify the current puzzle", tr("Puzzle o&f the day")};
+    for (int i = 0; i < 5; ++i) {
         auto* b = new GroupItem(sources[i], m_opsGrp1);
         b->setObjectName(QString("OpsGrp1Item%1").arg(i));
-        b->setGeometry(12, 24 + i * 25, 410, 25);
+        b->setGeometry(12, 22 + i * 25, 410, 25);
         m_opsButtons->addButton(b, i);
         // The group is a row of command buttons: the model clears the choice after each one.
-        BindButton(b, m_commands.sources[static_cast<std::size_t>(i)]);
+        BindButton(b, i < 4 ? m_commands.sources[static_cast<std::size_t>(i)] : m_commands.daily);
     }
 }
 
@@ -300,6 +312,8 @@ void TForm1::ConnectCommands()
     for (int i = 0; i < 4; ++i)
         connect(c.sources[static_cast<std::size_t>(i)], &QAction::triggered, this,
                 [this, i] { Handle([&] { m_model.OpsGrp1Click(i); }); });
+    connect(c.daily, &QAction::triggered, this, [this] { Handle([&] { m_model.OpsGrp1Click(4); }); });
+    connect(c.statistics, &QAction::triggered, this, &TForm1::ShowStatistics);
     connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
     connect(c.restart, &QAction::triggered, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
     connect(c.hint, &QAction::triggered, this, [this] { Handle([&] { m_model.HintBrnClick(); }); });
@@ -321,6 +335,13 @@ void TForm1::ShowAbout()
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.exec();
+}
+
+void TForm1::ShowStatistics()
+{
+    StatisticsDlg dlg(m_dic.FilePlaces().statisticsIni, this);
+    CentreOver(&dlg, this);
+    dlg.exec();
 }
 
 void TForm1::BuildGuideMemos(QWidget* page)
@@ -409,6 +430,7 @@ void TForm1::Mirror()
     SetLabel(m_uniqueLbl, m.UniqueLbl);
     SetLabel(m_gridSizeLbl, m.GridSizeLbl);
     SetLabel(m_scoreLbl, m.ScoreLbl);
+    SetLabel(m_playTimeLbl, m.PlayTimeLbl);
     SetLabel(m_solvetimeLbl, m.SolvetimeLbl);
     SetLabel(m_loopLbl, m.LoopLbl);
 
@@ -479,6 +501,7 @@ void TForm1::FitGridToCells()
 void TForm1::PageControl1Change(int index)
 {
     m_pages->flatTabBar()->setHighlighted(index);
+    m_model.SetPlayPageShown(m_pages->widget(index) == m_playPage);
     // Typing works on the play page at once, without a click on the grid first.
     if (m_pages->widget(index) == m_playPage)
         m_grid->setFocus();
@@ -569,6 +592,8 @@ void TForm1::changeEvent(QEvent* event)
         ApplyThemeColours();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    if (event->type() == QEvent::WindowStateChange)
+        m_model.SetMinimised(isMinimized());
 }
 
 }  // namespace quadlex

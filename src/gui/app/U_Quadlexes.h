@@ -4,6 +4,7 @@
 // model into the widgets once after each handler and whenever the model asks (WindowHost: before
 // a message box, during a search). It holds no rule of its own beyond the layout: every
 // decision is the model's.
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -64,6 +65,8 @@ public:
     const FormCommands& Commands() const { return m_commands; }
     // "About Quadlex", modal.
     void ShowAbout();
+    // The player's records, modal.
+    void ShowStatistics();
 
     // WindowHost
     void RefreshWindow() override;
@@ -76,6 +79,7 @@ public:
     bool ShowPuzzleDialog(const std::vector<std::string>& names, int& selected) override;
     void setBusyCursor(bool busy) override;
     bool busyCursor() const override { return m_busy; }
+    std::int64_t PlayClockNow() override { return m_playClock.elapsed(); }
 
     // Handlers of the window itself.
     void PageControl1Change(int index);
@@ -144,6 +148,7 @@ private:
     QPushButton* m_hintBtn = nullptr;
     GridWidget* m_grid = nullptr;
     QLabel* m_scoreLbl = nullptr;
+    QLabel* m_playTimeLbl = nullptr;
     WrapButton* m_searchBtn = nullptr;
     QLabel* m_solvetimeLbl = nullptr;
     QLabel* m_loopLbl = nullptr;
@@ -153,6 +158,8 @@ private:
     ClickLabel* m_stopPanel = nullptr;
     std::array<QTextEdit*, 4> m_guideMemos{};   // by GuideMemo: Play, Gen, Change, New
     QTimer m_timer1;
+    QElapsedTimer m_playClock;   // the play timer's readings
+    QTimer m_playTick;           // keeps its label current
 };
 
 }  // namespace quadlex
