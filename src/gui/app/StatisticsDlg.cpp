@@ -1,6 +1,7 @@
 #include "app/StatisticsDlg.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -58,6 +59,10 @@ StatisticsDlg::StatisticsDlg(const std::string& statisticsFile, QWidget* parent)
     note->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Nothing to pick in the table: Enter or Escape closes at once.
+    m_table->setCurrentCell(-1, -1);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    buttons->button(QDialogButtonBox::Close)->setFocus();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
