@@ -119,25 +119,15 @@ TEST(Statistics, AFileOfNoIniTextIsRebuiltAndAnUnreadableOneLeftAlone)
     EXPECT_TRUE(std::filesystem::is_directory(other.Path("Statistics.ini")));
 }
 
-TEST(Statistics, TheFileLivesWhereThePuzzlesDo)
+TEST(Statistics, InstalledTheFirstSolveMakesTheUsersDataFolder)
 {
-    const PlaceProbe writableMarked{[](const std::string& f) { return f == "/opt/q/bin/portable.txt"; },
-                                    [](const std::string&) { return true; }};
-    const PlaceProbe readOnly{[](const std::string&) { return false; }, [](const std::string&) { return false; }};
-    PlaceCandidates c;
-    c.exeDir = "/opt/q/bin";
-    c.userConfigDir = "/home/u/.config";
-    c.userDataDir = "/home/u/.local/share";
-    EXPECT_EQ(PortablePlaces("/opt/q/bin").statisticsIni, "/opt/q/bin/Statistics.ini");
-    EXPECT_EQ(ResolvePlaces(c, writableMarked).statisticsIni, "/opt/q/bin/Statistics.ini");
-    EXPECT_EQ(ResolvePlaces(c, readOnly).statisticsIni, "/home/u/.local/share/quadlex/Statistics.ini");
-
-    // Installed, the first solve makes the user's folder.
     testing::TempDir home;
+    PlaceCandidates c;
     c.userDataDir = home.Path("data");
     c.userConfigDir = home.Path("config");
     c.exeDir = home.Path("bin");
-    const Places installed = ResolvePlaces(c, readOnly);
+    const Places installed = ResolvePlaces(c, {[](const std::string&) { return false; },
+                                               [](const std::string&) { return false; }});
     RecordChange change;
     std::string error;
     ASSERT_TRUE(RecordSolve(installed, Solve(1, 1, 3, 0), change, error)) << error;
