@@ -143,7 +143,8 @@ TEST(Statistics, TheRecordsMessageComesRightAfterTheSolve)
     Played p;
     p.Wait(65);
     p.Finish(1);   // one hint: a score of 13
-    EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{std::string(kSolved) + "\rYou have the new high score of 13"});
+    EXPECT_EQ(p.Prompter.Informs,
+              std::vector<std::string>{std::string(kSolved) + "\rYou have the new high score of 13"});
     EXPECT_EQ(p.Record(), (KindRecord{1, 13, 65000}));
 
     // Faster and higher: both records fall, told in a box of their own after the solve's.

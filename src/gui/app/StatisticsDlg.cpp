@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/FormWidgets.h"
 #include "common/Sizes.h"
 #include "play/PlayClock.h"
 #include "play/Statistics.h"
@@ -45,8 +46,9 @@ StatisticsDlg::StatisticsDlg(const std::string& statisticsFile, QWidget* parent)
             const KindRecord& r = stats.Of(size, dictionary);
             const int row = m_table->rowCount();
             m_table->insertRow(row);
-            m_table->setItem(row, 0, Cell(QString("%1x%1").arg(size), Qt::AlignLeft | Qt::AlignVCenter));
-            m_table->setItem(row, 1, Cell(dictionary == 0 ? tr("Medium") : tr("Large"), Qt::AlignLeft | Qt::AlignVCenter));
+            const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+            m_table->setItem(row, 0, Cell(QString("%1x%1").arg(size), left));
+            m_table->setItem(row, 1, Cell(dictionary == 0 ? tr("Medium") : tr("Large"), left));
             m_table->setItem(row, 2, Cell(QString::number(r.Solved)));
             m_table->setItem(row, 3, Cell(r.BestScore ? QString::number(*r.BestScore) : none));
             m_table->setItem(row, 4,
@@ -74,6 +76,13 @@ StatisticsDlg::StatisticsDlg(const std::string& statisticsFile, QWidget* parent)
         height += m_table->rowHeight(row);
     m_table->setMinimumHeight(height);
     m_table->setMinimumWidth(m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() + 40);
+}
+
+void StatisticsDlg::Run(const std::string& statisticsFile, QWidget* owner)
+{
+    StatisticsDlg dlg(statisticsFile, owner);
+    CentreOver(&dlg, owner);
+    dlg.exec();
 }
 
 }  // namespace quadlex

@@ -13,6 +13,8 @@ class StatisticsDlg : public QDialog {
 public:
     StatisticsDlg(const std::string& statisticsFile, QWidget* parent = nullptr);
     QTableWidget* Table() const { return m_table; }
+    // Shows the records of `statisticsFile`, modal, centred over `owner`'s window.
+    static void Run(const std::string& statisticsFile, QWidget* owner);
 
 private:
     QTableWidget* m_table = nullptr;

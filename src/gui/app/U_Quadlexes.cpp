@@ -313,7 +313,8 @@ void TForm1::ConnectCommands()
         connect(c.sources[static_cast<std::size_t>(i)], &QAction::triggered, this,
                 [this, i] { Handle([&] { m_model.OpsGrp1Click(i); }); });
     connect(c.daily, &QAction::triggered, this, [this] { Handle([&] { m_model.OpsGrp1Click(4); }); });
-    connect(c.statistics, &QAction::triggered, this, &TForm1::ShowStatistics);
+    connect(c.statistics, &QAction::triggered, this,
+            [this] { StatisticsDlg::Run(m_dic.FilePlaces().statisticsIni, this); });
     connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
     connect(c.restart, &QAction::triggered, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
     connect(c.hint, &QAction::triggered, this, [this] { Handle([&] { m_model.HintBrnClick(); }); });
@@ -335,13 +336,6 @@ void TForm1::ShowAbout()
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.exec();
-}
-
-void TForm1::ShowStatistics()
-{
-    StatisticsDlg dlg(m_dic.FilePlaces().statisticsIni, this);
-    CentreOver(&dlg, this);
-    dlg.exec();
 }
 
 void TForm1::BuildGuideMemos(QWidget* page)

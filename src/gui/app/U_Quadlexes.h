@@ -65,8 +65,6 @@ public:
     const FormCommands& Commands() const { return m_commands; }
     // "About Quadlex", modal.
     void ShowAbout();
-    // The player's records, modal.
-    void ShowStatistics();
 
     // WindowHost
     void RefreshWindow() override;
