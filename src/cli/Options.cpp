@@ -28,7 +28,8 @@ const std::string* Options::Value(const std::string& name) const
 bool Options::Flag(const std::string& name) const { return Has(flags, name); }
 
 bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
-                  const std::vector<std::string>& flagNames, Options& out)
+                  const std::vector<std::string>& flagNames, Options& out,
+                  const std::vector<std::string>& optionalNames)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -43,8 +44,9 @@ bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
         // "--name=value" is "--name value" in one argument.
         const std::size_t equals = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
         const std::string name = a.substr(0, equals);
-        const bool flag = Has(flagNames, name);
-        if (!flag && !Has(valueNames, name)) {
+        const bool optional = Has(optionalNames, name);
+        const bool flag = Has(flagNames, name) || (optional && equals == std::string::npos);
+        if (!flag && !optional && !Has(valueNames, name)) {
             if (a.rfind("--", 0) == 0)
                 return Refuse("unknown option '" + Shorten(name) + "' (see --help)");
             out.rest.push_back(a);

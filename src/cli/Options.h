@@ -22,9 +22,11 @@ struct Options {
 };
 
 // False, with the message printed, for an unknown option, one without its value, a switch
-// given a value, or an option given twice.
+// given a value, or an option given twice. An option of `optionalNames` takes a value only as
+// "--name=value" (the next argument stays an argument of its own) and alone counts as a switch.
 bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
-                  const std::vector<std::string>& flagNames, Options& out);
+                  const std::vector<std::string>& flagNames, Options& out,
+                  const std::vector<std::string>& optionalNames = {});
 
 // Fails with "unexpected argument" when `o` holds an argument that is no option.
 bool NoArguments(const Options& o);

@@ -21,6 +21,7 @@
 #include "common/Text.h"
 #include "dictionary/UDict.h"
 #include "puzzle/PuzzleFile.h"
+#include "search/Daily.h"
 #include "search/Generator.h"
 #include "search/OneSolution.h"
 #include "search/SearchMessages.h"
@@ -183,10 +184,24 @@ long long LastGenCase(const IniFile& file)
     return last;
 }
 
+// `base`, or "base 2", "base 3", ...: the first name that `file` does not hold yet.
+std::string FreeName(const IniFile& file, const std::string& base)
+{
+    const std::vector<std::string> names = file.SectionNames();
+    const auto held = [&names](const std::string& name) {
+        return std::any_of(names.begin(), names.end(), [&name](const std::string& s) { return SameIniName(s, name); });
+    };
+    std::string name = base;
+    for (int k = 2; held(name); ++k)
+        name = base + " " + std::to_string(k);
+    return name;
+}
+
 // The generated puzzles on their way into the puzzle file: stored in a few writes that grow
 // with the batch (every write copies the whole file, so one per puzzle is quadratic), each
 // under the file's lock and numbered after the GenCase sections the file holds at that moment,
-// so two runs into one file keep all their puzzles.
+// so two runs into one file keep all their puzzles. A puzzle that has a name of its own (the
+// day's) keeps it, or the first free one after it.
 class PuzzleBatch {
 public:
     explicit PuzzleBatch(const std::string& path) : m_file(path) {}
@@ -206,7 +221,7 @@ public:
                 std::vector<IniSectionWrite> writes;
                 long long next = LastGenCase(now);
                 for (TCaserec& p : m_pending) {
-                    p.Name = "GenCase" + std::to_string(++next);
+                    p.Name = p.Name.empty() ? "GenCase" + std::to_string(++next) : FreeName(now, p.Name);
                     writes.push_back({p.Name, PuzzleSectionEntries(p, p.Size)});
                 }
                 return writes;
@@ -233,6 +248,7 @@ struct GenerateRequest {
     long long count = 1;
     bool unique = false;
     bool oneSolution = false;   // hints added until the square is the puzzle's one grid
+    std::optional<CivilDate> daily;   // the puzzle of that day
     bool time = false;
     std::optional<PuzzleBatch> out;   // with --out
     std::string outPath;
@@ -256,8 +272,16 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
     }
     if (const std::string* k = o.Value("--count"); k && !ParseWholeNumber(*k, 1, 1000000, r.count))
         return Refuse("--count must be a whole number from 1 to 1000000");
-    r.unique = o.Flag("--unique");
-    r.oneSolution = o.Flag("--one-solution");
+    if (o.Flag("--daily") || o.Value("--daily")) {
+        if (o.Value("--seed") || o.Value("--count"))
+            return Refuse("--daily makes the one puzzle of the day: no --seed or --count with it");
+        const std::string* date = o.Value("--daily");
+        r.daily = date ? ParseDate(*date) : std::optional<CivilDate>(LocalToday());
+        if (!r.daily)
+            return Refuse("--daily needs a real day as YYYY-MM-DD, not '" + Shorten(*date) + "'");
+    }
+    r.unique = o.Flag("--unique") || r.daily.has_value();
+    r.oneSolution = o.Flag("--one-solution") || r.daily.has_value();
     r.time = o.Flag("--time");
     if (const std::string* path = o.Value("--out")) {
         if (path->empty())
@@ -290,11 +314,20 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
         std::int64_t tries = 0;
         SearchHooks hooks{{}, stop, tries};
         const auto start = Clock::now();
-        const std::optional<std::string> square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
-        // Every square of the generator is a grid of the completion check's words, so only a
-        // stop could leave it without hints, and nothing stops here.
-        const std::optional<OneSolutionStart> hints =
-            square && r.oneSolution ? OneSolutionHints(*square, checked, hooks) : std::nullopt;
+        std::optional<std::string> square;
+        std::optional<OneSolutionStart> hints;
+        if (r.daily) {
+            if (std::optional<DailyPuzzle> day = MakeDailyPuzzle(*r.daily, r.n, words, checked, hooks, keepLooking)) {
+                square = std::move(day->Square);
+                hints = std::move(day->Start);
+            }
+        } else {
+            square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
+            // Every square of the generator is a grid of the completion check's words, so only
+            // a stop could leave it without hints, and nothing stops here.
+            if (square && r.oneSolution)
+                hints = OneSolutionHints(*square, checked, hooks);
+        }
         spent += Clock::now() - start;
         if (!square) {
             std::cout << "none\n";
@@ -305,6 +338,8 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
         }
         std::cout << *square << (hints ? " " + hints->Grid : "") << '\n';
         TCaserec puzzle;
+        if (r.daily)
+            puzzle.Name = DailyName(*r.daily);
         puzzle.Size = r.n;
         puzzle.Dictionary = dictionary;
         puzzle.Unique = r.unique;
@@ -354,6 +389,9 @@ int Count(const Options& o)
 
 int Generate(const Options& o)
 {
+    // "--daily 2026-12-24": the date would otherwise be an unexplained stray argument.
+    if (o.Flag("--daily") && !o.rest.empty() && ParseDate(o.rest[0]))
+        return Fail("a date goes with --daily as --daily=" + o.rest[0]);
     GenerateRequest request;
     if (!NoArguments(o) || !ReadRequest(o, request))
         return 2;

@@ -27,6 +27,7 @@ struct Command {
     std::vector<std::string> flags;
     std::vector<const char*> forms;
     const char* text;
+    std::vector<std::string> optional = {};   // "--name" alone or "--name=value"
 };
 
 const Command kCommands[] = {
@@ -67,7 +68,8 @@ const Command kCommands[] = {
 )"},
     {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--one-solution", "--time"},
      {"generate --dict FILE --size N [--unique] [--one-solution] [--seed S] [--count K] [--out PUZZLEFILE]\n"
-      "        [--time]"},
+      "        [--time]",
+      "generate --dict FILE --size N --daily[=YYYY-MM-DD] [--out PUZZLEFILE] [--time]"},
      R"(      Print K generated squares (default 1), one per line; with --out also store each as a
       puzzle (sections GenCase1, GenCase2, ..., numbered after the GenCase sections that
       PUZZLEFILE already holds) in PUZZLEFILE, its word list Large when FILE is named
@@ -76,7 +78,12 @@ const Command kCommands[] = {
       the hints that make it the only grid the completion check accepts: the line holds
       the square, a blank and the starting grid (N*N characters, '.' for an empty cell),
       and --out stores the puzzle with those hints.
-)"},
+      --daily makes the puzzle of the day (today, local date, or the date given): the same
+      for everyone with the same word list, with unique words and one solution. The seed is
+      the 64-bit FNV-1a hash of "quadlex-daily:YYYY-MM-DD:N". The line is as for
+      --one-solution; --out stores it as "Daily YYYY-MM-DD". No --seed or --count with it.
+)",
+     {"--daily"}},
     {"define", Define, {}, {"--time"},
      {"define [--time] WORD..."},
      R"(      Print the meanings of each WORD from WordNet: the word, then each base form WordNet
@@ -140,7 +147,7 @@ int Run(int argc, char** argv)
         if (name != c.name)
             continue;
         Options o;
-        if (!ParseOptions(Args(argv + 2, argv + argc), c.values, c.flags, o))
+        if (!ParseOptions(Args(argv + 2, argv + argc), c.values, c.flags, o, c.optional))
             return 2;
         if (o.help) {
             std::cout << CommandHelp(c);

@@ -92,6 +92,35 @@ printf 'bat are ten\n' > "$tmp/bat.txt"
 out=$("$CLI" generate --dict "$tmp/bat.txt" --size 3 --seed 1 --one-solution)
 [ "$out" = "BATARETEN B........" ] || fail "symmetric square: '$out'"
 
+# --daily: the puzzle of a day is the same on every run; this one is pinned, because a change
+# would give every player another puzzle of that day. Without a date it is today's.
+a=$("$CLI" generate --dict "$DICT" --size 5 --daily=2026-12-24) || fail "generate --daily"
+b=$("$CLI" generate --dict "$DICT" --size 5 --daily=2026-12-24)
+[ "$a" = "$b" ] || fail "--daily=2026-12-24 gave '$a' and then '$b'"
+[ "$a" = "CEASEALLOWGUILEEDGERSENDS CE......................." ] || fail "the day's puzzle changed: '$a'"
+c=$("$CLI" generate --dict "$DICT" --size 5 --daily=2026-12-25)
+[ "$c" != "$a" ] || fail "two days gave the same puzzle '$a'"
+[ "$("$CLI" generate --dict "$DICT" --size 3 --daily)" = "$("$CLI" generate --dict "$DICT" --size 3 --daily="$(date +%F)")" ] \
+  || fail "--daily alone is not today's puzzle"
+# Refused, exit 2, with a reason: not a real day, a date as the next argument, a seed or a count.
+for args in "--daily=2026-02-30" "--daily=26-12-24" "--daily=" "--daily 2026-12-24" "--daily --seed 3" \
+            "--daily=2026-12-24 --count 2"; do
+  # shellcheck disable=SC2086
+  out=$("$CLI" generate --dict "$DICT" --size 4 $args 2> "$tmp/err")
+  [ $? -eq 2 ] && [ -z "$out" ] || fail "generate $args: '$out', status not 2"
+  grep -q '^quadlex-cli: .*daily' "$tmp/err" || fail "generate $args: $(cat "$tmp/err")"
+done
+"$CLI" generate --dict "$DICT" --size 4 --daily 2026-12-24 2> "$tmp/err"
+grep -qx "quadlex-cli: a date goes with --daily as --daily=2026-12-24" "$tmp/err" || fail "date as an argument: $(cat "$tmp/err")"
+# --out keeps the day's name, or the first free one after it.
+for k in 1 2; do
+  "$CLI" generate --dict "$DICT" --size 4 --daily=2026-12-24 --out "$tmp/daily.ini" > "$tmp/day" || fail "--daily --out"
+done
+[ "$("$CLI" puzzles "$tmp/daily.ini" | tr '\n' ' ')" = "Daily 2026-12-24 ok Daily 2026-12-24 2 ok " ] \
+  || fail "--daily --out: $("$CLI" puzzles "$tmp/daily.ini")"
+grep -qx "GridLetters=$(cut -d' ' -f2 "$tmp/day")" "$tmp/daily.ini" || fail "--daily --out: the hints are not stored"
+grep -qx "Unique=1" "$tmp/daily.ini" || fail "--daily --out: not stored as unique"
+
 # solve --puzzles names the file and the cause when it can't be read.
 "$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp" --name GenCase1 2> "$tmp/err"
 [ $? -eq 2 ] || fail "solve --puzzles of a folder: exit status"

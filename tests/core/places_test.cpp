@@ -119,6 +119,8 @@ TEST(Places, EachIniFileStaysBesideAWritableExecutableThatHoldsItOrIsMarkedPorta
         EXPECT_EQ(p.puzzleFile, c.puzzleFile);
         EXPECT_EQ(p.dicIni, c.dicIni);
         EXPECT_EQ(p.madeOnWrite, c.madeOnWrite);
+        // The records are the player's data: they go where the puzzles go.
+        EXPECT_EQ(p.statisticsIni, c.puzzleFile.substr(0, c.puzzleFile.rfind('/') + 1) + "Statistics.ini");
     }
 }
 
@@ -164,6 +166,7 @@ TEST(Places, PortablePlacesKeepEverythingBesideTheExecutable)
     EXPECT_EQ(p.guideDirs, Paths{"/src/bin/"});
     EXPECT_EQ(p.dicIni, "/src/bin/Dic.ini");
     EXPECT_EQ(p.puzzleFile, "/src/bin/PuzzleFile.ini");
+    EXPECT_EQ(p.statisticsIni, "/src/bin/Statistics.ini");
     EXPECT_TRUE(p.madeOnWrite.empty());
 }
 

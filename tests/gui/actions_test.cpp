@@ -33,7 +33,8 @@ Reachable ReachableNow(GuiWindow& w)
 {
     const FormCommands& c = w.Form->Commands();
     Reachable r;
-    r.sources = std::all_of(c.sources.begin(), c.sources.end(), [](QAction* a) { return a->isEnabled(); });
+    r.sources = std::all_of(c.sources.begin(), c.sources.end(), [](QAction* a) { return a->isEnabled(); }) &&
+                c.daily->isEnabled();
     r.save = c.save->isEnabled();
     r.restart = c.restart->isEnabled();
     r.hint = c.hint->isEnabled();
@@ -43,7 +44,8 @@ Reachable ReachableNow(GuiWindow& w)
     r.setCurrentShown = c.setCurrent->isVisible();
     const std::pair<const char*, QAction*> shared[] = {
         {"OpsGrp1Item0", c.sources[0]}, {"OpsGrp1Item1", c.sources[1]}, {"OpsGrp1Item2", c.sources[2]},
-        {"OpsGrp1Item3", c.sources[3]}, {"HintBrn", c.hint},           {"SearchBtn", c.solve},
+        {"OpsGrp1Item3", c.sources[3]}, {"OpsGrp1Item4", c.daily},       {"HintBrn", c.hint},
+        {"SearchBtn", c.solve},
         {"ResetBtn", c.restart},        {"SaveBtn", c.save},           {"SetCurrentBtn", c.setCurrent}};
     for (const auto& [name, action] : shared)
         r.buttonsAgree = r.buttonsAgree && w.Find<QAbstractButton>(name)->isEnabled() == action->isEnabled();
@@ -96,8 +98,8 @@ private slots:
                     items << a->objectName();
             titles << menu->text() + ": " + items.join(' ');
         }
-        QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction SaveAction "
-                                      "RestartAction QuitAction",
+        QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction DailyAction "
+                                      "SaveAction RestartAction StatisticsAction QuitAction",
                                       "&Play: HintAction SolveAction SetCurrentAction WordsAction StopAction",
                                       "&Help: UserGuideAction AboutAction"}));
         const FormCommands& c = w.Form->Commands();

@@ -55,10 +55,11 @@ private slots:
         w.Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.Form.get()));
         QCOMPARE(w.Form->windowTitle(), QString("Quadlex, Version 3.01"));
-        // The menu bar sits above the pages and the banner, which keep the window's 1072 x 748.
+        // The menu bar sits above the pages and the banner, which keep the window's 1072 x 748,
+        // one puzzle source row taller for the puzzle of the day.
         auto* menu = w.Find<QWidget>("MenuBar");
         QCOMPARE(menu->geometry().topLeft(), QPoint(0, 0));
-        QCOMPARE(w.Form->size(), QSize(1072, 748 + menu->height()));
+        QCOMPARE(w.Form->size(), QSize(1072, 748 + TForm1::kSourceRow + menu->height()));
         QCOMPARE(w.Find<QWidget>("PageControl1")->y(), menu->height());
         auto* pages = w.Find<PageControl>("PageControl1");
         QCOMPARE(pages->currentWidget()->objectName(), QString("IntroPage"));

@@ -3,6 +3,7 @@
 // X display with ImageMagick's `import`. Run under Xvfb by scripts/screenshots.sh.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "DriverWindow.h"
+#include "app/StatisticsDlg.h"
 #include "common/Theme.h"
 #include "play/GridWidget.h"
 
@@ -137,6 +139,20 @@ int main(int argc, char** argv)
         d->reject();
     });
     form.findChild<QRadioButton*>("OpsGrp1Item0")->click();   // load: the list of saved puzzles
+
+    // The player's records after some play.
+    QFile stats(window.Folder.path() + "/Statistics.ini");
+    if (stats.open(QIODevice::WriteOnly))
+        stats.write("[3x3 Medium]\nSolved=14\nBestScore=16\nFastestMs=21400\n"
+                    "[4x4 Medium]\nSolved=6\nBestScore=28\nFastestMs=83900\n"
+                    "[5x5 Medium]\nSolved=2\nBestScore=41\nFastestMs=412000\n"
+                    "[4x4 Large]\nSolved=1\nBestScore=24\nFastestMs=190000\n");
+    stats.close();
+    WhenShown<StatisticsDlg>([&](StatisticsDlg* d) {
+        ok &= Capture(d, "statistics.png");
+        d->reject();
+    });
+    form.Commands().statistics->trigger();
 
     SetState(form, [](PlayState& s) { s.Modified = false; });   // nothing to ask on the way out
     return ok ? 0 : 1;

@@ -145,11 +145,14 @@ private slots:
         QVERIFY(at("StaticText1").top() > at("LoopLbl").bottom());
 
         if (!window.isValid()) {
-            // At the default size the groups stand within a few pixels of their design places.
+            // At the default size the groups stand within a few pixels of their design places;
+            // below the source group, one source row lower (the puzzle of the day).
+            const int row = TForm1::kSourceRow;
             const std::pair<const char*, QPoint> design[] = {
-                {"CurrentLbl", {32, 8}},  {"OpsGrp1", {32, 160}},  {"Available", {33, 344}},
-                {"Grid", {32, 416}},      {"ScoreLbl", {344, 408}}, {"SearchBtn", {368, 536}},
-                {"ResetBtn", {640, 504}}, {"PlayMemo", {512, 0}}};
+                {"CurrentLbl", {32, 8}},        {"OpsGrp1", {32, 160}},
+                {"Available", {33, 344 + row}}, {"Grid", {32, 416 + row}},
+                {"ScoreLbl", {344, 408 + row}}, {"SearchBtn", {368, 536 + row}},
+                {"ResetBtn", {640, 504 + row}}, {"PlayMemo", {512, 0}}};
             const QPoint page = InWindow(w.Find<QWidget>("PlayPage")).topLeft();
             for (const auto& [name, place] : design) {
                 const QPoint d = at(name).topLeft() - page - place;

@@ -25,6 +25,7 @@ public:
     int TimerStarts = 0;
     bool Busy = false;
     std::function<void()> OnPump;
+    std::int64_t NowMs = 0;   // the play clock's reading: a test moves it on by hand
     // The options dialog: each entry runs while "shown" (it may call the model's handlers) and
     // returns OK (true) or Cancel.
     std::deque<std::function<bool()>> OptionsAnswers;
@@ -48,6 +49,7 @@ public:
     void FocusGrid() override { ++Focus; }
     void FitGridToCells() override { ++Fits; }
     void setBusyCursor(bool busy) override { Busy = busy; }
+    std::int64_t PlayClockNow() override { return NowMs; }
     bool busyCursor() const override { return Busy; }
 
     bool ShowOptionsDialog() override

@@ -6,19 +6,38 @@
 #include "app/Sources.h"
 #include "app/Startup.h"
 #include "play/Completion.h"
+#include "play/PlayRun.h"
 #include "play/Show.h"
 
 namespace quadlex {
 
+class MainModel::ShownPrompter::Held {
+public:
+    explicit Held(ShownPrompter& p) : m_p(p), m_was(p.m_game.Run.Clock.Held(ClockHold::Box))
+    {
+        m_p.m_game.Run.Clock.Hold(ClockHold::Box, true, m_p.m_host.PlayClockNow());
+    }
+    // A box inside a box (none today) leaves the clock held by the outer one.
+    ~Held() { m_p.m_game.Run.Clock.Hold(ClockHold::Box, m_was, m_p.m_host.PlayClockNow()); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+private:
+    ShownPrompter& m_p;
+    bool m_was;
+};
+
 void MainModel::ShownPrompter::inform(const std::string& text)
 {
     m_host.RefreshWindow();
+    const Held held(*this);
     m_boxes.inform(text);
 }
 
 Answer MainModel::ShownPrompter::ask(const std::string& text, Buttons buttons)
 {
     m_host.RefreshWindow();
+    const Held held(*this);
     return m_boxes.ask(text, buttons);
 }
 
@@ -26,11 +45,12 @@ std::optional<std::string> MainModel::ShownPrompter::input(const std::string& ca
                                                            const std::string& proposed)
 {
     m_host.RefreshWindow();
+    const Held held(*this);
     return m_boxes.input(caption, prompt, proposed);
 }
 
 MainModel::MainModel(Prompter& prompter, WindowHost& host, TDic& dic)
-    : m_prompter(prompter, host), m_dic(dic), m_ctx{m_prompter, host, dic}
+    : m_prompter(prompter, host, m_game), m_dic(dic), m_ctx{m_prompter, host, dic}
 {
 }
 
@@ -51,9 +71,14 @@ bool MainModel::FormCloseQuery() { return saveload::FormCloseQuery(m_game, m_ctx
 
 void MainModel::SearchBtnClick() { runs::SearchBtnClick(m_game, m_ctx); }
 void MainModel::genBtnClick() { runs::genBtnClick(m_game, m_ctx); }
+void MainModel::DailyBtnClick(const CivilDate& date) { runs::DailyBtnClick(m_game, m_ctx, date); }
 void MainModel::StopPanelClick() { runs::StopPanelClick(m_game); }
 void MainModel::FormClose() { runs::FormClose(m_game); }
 void MainModel::Timer1Timer() { runs::Timer1Timer(m_game, m_ctx); }
+
+void MainModel::SetMinimised(bool minimised) { playrun::Hold(m_game, m_ctx, ClockHold::Minimised, minimised); }
+void MainModel::SetPlayPageShown(bool shown) { playrun::Hold(m_game, m_ctx, ClockHold::OtherPage, !shown); }
+void MainModel::PlayClockTick() { playrun::ShowPlayTime(m_game, m_ctx); }
 
 bool MainModel::GridKeyEvent(const input::KeyEvent& event) { return input::GridKeyEvent(m_game, m_ctx, event); }
 void MainModel::GridKeyDown(int& key) { input::GridKeyDown(m_game, m_ctx, key); }

@@ -15,6 +15,7 @@
 #include "play/Context.h"
 #include "play/Game.h"
 #include "play/Input.h"
+#include "search/Daily.h"
 
 namespace quadlex {
 
@@ -60,10 +61,19 @@ public:
     // Search ----------------------------------------------------------------------------------
     void SearchBtnClick();
     void genBtnClick();
+    // The puzzle of `date` for the options dialog's size and word list (source 4 uses today).
+    void DailyBtnClick(const CivilDate& date);
     void StopPanelClick();
     // The window is closing: a running search stops and ends without a word to anyone.
     void FormClose();
     void Timer1Timer();
+
+    // Play time --------------------------------------------------------------------------------
+    // The window's state that keeps the player from playing; the clock stands meanwhile.
+    void SetMinimised(bool minimised);
+    void SetPlayPageShown(bool shown);
+    // The time label brought up to the clock.
+    void PlayClockTick();
 
     // The play grid (key codes: play/Keys.h) ----------------------------------------------------
     // A key event as the grid receives it: the whole stroke's sequence (input::GridKeyEvent).
@@ -110,7 +120,7 @@ private:
     // mirrored before it opens (and otherwise once, after the handler).
     class ShownPrompter : public Prompter {
     public:
-        ShownPrompter(Prompter& boxes, WindowHost& host) : m_boxes(boxes), m_host(host) {}
+        ShownPrompter(Prompter& boxes, WindowHost& host, Game& game) : m_boxes(boxes), m_host(host), m_game(game) {}
         void inform(const std::string& text) override;
         Answer ask(const std::string& text, Buttons buttons) override;
         std::optional<std::string> input(const std::string& caption, const std::string& prompt,
@@ -118,8 +128,11 @@ private:
         void beep() override { m_boxes.beep(); }
 
     private:
+        // The play clock stands while a box is open: nobody plays meanwhile.
+        class Held;
         Prompter& m_boxes;
         WindowHost& m_host;
+        Game& m_game;
     };
 
     Game m_game;

@@ -12,6 +12,7 @@ void FormShow(Game& g)
     // Shown for "Modify the current puzzle" the size stays fixed even though the mode becomes
     // pmModify only after the dialog closes: GridSize never differs from the shown puzzle.
     g.Options.SizegrpEnabled = !(g.State.PuzzleMode == pmModify || g.Options.ForModify);
+    g.Options.RuleBoxesEnabled = !g.Options.ForDaily;
 }
 
 void DicGrpClick(Game& g, Context& ctx, int index)

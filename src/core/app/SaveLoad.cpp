@@ -8,6 +8,7 @@
 #include "common/Places.h"
 #include "common/Sizes.h"
 #include "common/Text.h"
+#include "play/PlayRun.h"
 #include "play/Show.h"
 #include "puzzle/PuzzleFile.h"
 
@@ -270,6 +271,7 @@ void LoadPuzzle(Game& g, Context& ctx)
     s.SavedTo.clear();
     options::SetSizeChoice(g, r.Size - kMinGridSize);
     show::ShowCase(g, ctx);
+    playrun::NewGame(g, ctx);
 }
 
 }  // namespace quadlex::saveload

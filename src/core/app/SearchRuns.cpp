@@ -1,5 +1,6 @@
 #include "app/SearchRuns.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,7 +10,9 @@
 #include "app/Sources.h"
 #include "common/Random.h"
 #include "common/Sizes.h"
+#include "play/PlayRun.h"
 #include "play/Show.h"
+#include "search/Daily.h"
 #include "search/Generator.h"
 #include "search/OneSolution.h"
 #include "search/SolutionCount.h"
@@ -69,6 +72,7 @@ bool ReadyToSolve(Game& g, Context& ctx)
         ctx.prompter.ask("Solution already exists, search anyway?", Buttons::YesNo) != Answer::Yes) {
         ShowGridLetters(g, c.Solution, n);
         g.Page.Available.clear();
+        playrun::GiveUp(g, ctx);
         return false;
     }
     return true;
@@ -117,6 +121,7 @@ void StoreSolution(Game& g, Context& ctx, const std::string& grid, int n)
     c.FillLetters.clear();
     c.GridLetters = grid;
     show::RefreshBoard(g);
+    playrun::GiveUp(g, ctx);
 }
 
 void StartClock(Game& g, Context& ctx)
@@ -165,7 +170,8 @@ namespace {
 
 // A generated square becomes the current puzzle: its first letter the hint, the rest the pool;
 // with `start`, the hints that leave it one solution.
-void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::optional<OneSolutionStart>& start)
+void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::optional<OneSolutionStart>& start,
+                const std::string& name)
 {
     TCaserec& c = g.Puzzle();
     g.State.Score = 0;
@@ -178,20 +184,30 @@ void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::opt
         MakePuzzleOfSquare(c, square);
         g.State.HintCells = {TCell{0, 0}};
     }
-    c.Name = saveload::NewPuzzleName(g, "GenCase");
+    c.Name = saveload::NewPuzzleName(g, name);
     if (start)
         g.OneSolution = OneSolutionPuzzle::Of(c);
     show::ShowCase(g, ctx);
+    playrun::NewGame(g, ctx);
 }
 
-}  // namespace
+struct Made {
+    std::optional<std::string> square;
+    std::optional<OneSolutionStart> start;
+};
+// Makes the square (and its hints) of a generation of size n from the list's n-letter words.
+using MakeFn = std::function<Made(int n, const std::vector<std::string>& words, SearchHooks& hooks,
+                                  const KeepLookingFn& keepLooking)>;
 
-void genBtnClick(Game& g, Context& ctx)
+// The generator's steps around `make`: a blank puzzle while it searches, then the square as
+// the puzzle `name` (or the first free name after it).
+void Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name)
 {
     if (g.IsBusy())
         return;
     options::NewBlankPuzzle(g, ctx);
     show::ShowCase(g, ctx);
+    playrun::SetUp(g, ctx);
     // The grid stays blank while the search runs, and nothing is being set up any more.
     g.Page.Available.clear();
     g.State.PuzzleMode = pmReady;
@@ -212,18 +228,12 @@ void genBtnClick(Game& g, Context& ctx)
         return g.State.StopRequested == 0 &&
                ctx.prompter.ask(KeepLookingQuestion(tries), Buttons::YesNo) == Answer::Yes;
     };
-    const std::optional<std::string> square =
-        GenerateQuadlex(n, g.Options.UniqueWordsBox, words, ProgramRandom(), hooks, keepLooking);
-    // A stop while the hints are chosen leaves the square as the plain generator gives it.
-    const std::optional<OneSolutionStart> start =
-        square && g.Options.OneSolutionBox
-            ? OneSolutionHints(*square, CountWords(ctx.dic, n, CountRule::Completion), hooks)
-            : std::nullopt;
+    const Made made = make(n, words, hooks, keepLooking);
     ctx.host.setBusyCursor(false);
     const bool watched = EndSearch(g, ctx);
 
-    if (square && g.Puzzle().Size == n) {
-        TakeSquare(g, ctx, *square, start);
+    if (made.square && g.Puzzle().Size == n) {
+        TakeSquare(g, ctx, *made.square, made.start, name);
     } else {
         // The blank puzzle stays, as the grid already shows it; showing it again would only add
         // a definition error (it has no letters) to "No solution found". The search is over,
@@ -234,6 +244,39 @@ void genBtnClick(Game& g, Context& ctx)
     }
     show::HideStopPanel(g, ctx);
     ctx.host.FocusGrid();
+}
+
+}  // namespace
+
+void genBtnClick(Game& g, Context& ctx)
+{
+    const MakeFn make = [&g, &ctx](int n, const std::vector<std::string>& words, SearchHooks& hooks,
+                                   const KeepLookingFn& keepLooking) {
+        Made m;
+        m.square = GenerateQuadlex(n, g.Options.UniqueWordsBox, words, ProgramRandom(), hooks, keepLooking);
+        // A stop while the hints are chosen leaves the square as the plain generator gives it.
+        if (m.square && g.Options.OneSolutionBox)
+            m.start = OneSolutionHints(*m.square, CountWords(ctx.dic, n, CountRule::Completion), hooks);
+        return m;
+    };
+    Generate(g, ctx, make, "GenCase");
+}
+
+void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
+{
+    const MakeFn make = [&g, &ctx, date](int n, const std::vector<std::string>& words, SearchHooks& hooks,
+                                         const KeepLookingFn& keepLooking) {
+        // The day's rules, whatever the options dialog says: unique words, one solution.
+        g.Puzzle().Unique = true;
+        Made m;
+        if (std::optional<DailyPuzzle> day = MakeDailyPuzzle(
+                date, n, words, CountWords(ctx.dic, n, CountRule::Completion), hooks, keepLooking)) {
+            m.square = std::move(day->Square);
+            m.start = std::move(day->Start);
+        }
+        return m;
+    };
+    Generate(g, ctx, make, DailyName(date));
 }
 
 void StopPanelClick(Game& g)

@@ -6,11 +6,15 @@
 // started with.
 #include "play/Context.h"
 #include "play/Game.h"
+#include "search/Daily.h"
 
 namespace quadlex::runs {
 
 void SearchBtnClick(Game& g, Context& ctx);
 void genBtnClick(Game& g, Context& ctx);
+// The puzzle of `date` for the options dialog's size and word list, generated as genBtnClick
+// generates, with unique words and one solution whatever the dialog's boxes say.
+void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date);
 void StopPanelClick(Game& g);
 // The window is closing: a running search stops and ends without a word to anyone.
 void FormClose(Game& g);

@@ -3,7 +3,9 @@
 #include "app/Options.h"
 #include "app/SaveLoad.h"
 #include "app/SearchRuns.h"
+#include "play/PlayRun.h"
 #include "play/Show.h"
+#include "search/Daily.h"
 
 namespace quadlex::sources {
 
@@ -27,8 +29,24 @@ void ManualEntrySource(Game& g, Context& ctx)
         g.State.PuzzleMode = pmManualEntry;
         options::NewBlankPuzzle(g, ctx);
         show::ShowCase(g, ctx);
+        playrun::SetUp(g, ctx);
     } else {
         g.State.PuzzleMode = pmPlay;
+    }
+}
+
+// The puzzle of the day, for the size and word list chosen in the options dialog; its rules
+// are the day's own, so the dialog's two boxes show them and can't be changed.
+void DailySource(Game& g, Context& ctx)
+{
+    g.Page.FrontMemo = GuideMemo::Gen;
+    g.Options.ForDaily = true;
+    const bool ok = ctx.host.ShowOptionsDialog();
+    g.Options.ForDaily = false;
+    if (ok) {
+        g.State.PuzzleMode = pmManualEntry;
+        g.Page.OpsGrp1Index = -1;
+        runs::DailyBtnClick(g, ctx, LocalToday());
     }
 }
 
@@ -49,6 +67,7 @@ void ModifySource(Game& g, Context& ctx)
         return;
     g.State.PuzzleMode = pmModify;
     g.Page.SetCurrentBtnVisible = true;
+    playrun::SetUp(g, ctx);
     // A dialog without a chosen word list (a stored puzzle with an unknown one) keeps it.
     if (o.DicGrp >= 0) {
         if (!g.State.Modified && o.DicGrp != c.Dictionary)
@@ -81,6 +100,7 @@ void OpsGrp1Click(Game& g, Context& ctx, int index)
     case 1: GenerateSource(g, ctx); break;
     case 2: ManualEntrySource(g, ctx); break;
     case 3: ModifySource(g, ctx); break;
+    case 4: DailySource(g, ctx); break;   // "Puzzle of the day"
     default: break;
     }
     g.Page.OpsGrp1Index = -1;
@@ -138,6 +158,7 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx)
         // A new puzzle: what was scored while typing it in is no score of its own.
         g.State.Score = 0;
         show::ShowCase(g, ctx);
+        playrun::NewGame(g, ctx);
         g.State.PuzzleMode = pmPlay;
         g.Page.SetCurrentBtnVisible = false;
     } else {
@@ -171,6 +192,7 @@ bool AvailableKeyDown(Game& g, Context& ctx)
     c.HighScore = 0;
     g.Page.SetCurrentBtnVisible = true;
     g.State.Score = 0;
+    playrun::SetUp(g, ctx);
     const int rows = g.Grid.RowCount();
     ctx.prompter.inform("Enter " + std::to_string(rows * rows) +
                         " letters here, then enter initial hint letters from this set into the grid.");

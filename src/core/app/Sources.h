@@ -1,6 +1,7 @@
 #pragma once
 // Where the current puzzle comes from: the puzzle-source choice (load, generate, manual entry,
-// modify), "Set as current puzzle", and the letters box in which a puzzle's letters are typed.
+// modify, and a fifth, the puzzle of the day), "Set as current puzzle", and the letters box in
+// which a puzzle's letters are typed.
 #include <string>
 
 #include "play/Context.h"

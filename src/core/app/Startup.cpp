@@ -2,6 +2,7 @@
 
 #include "common/Random.h"
 #include "common/Settings.h"
+#include "play/PlayRun.h"
 #include "play/Show.h"
 
 namespace quadlex::startup {
@@ -19,6 +20,7 @@ void FormCreate(Game& g, Context& ctx)
     TransposeSolution(s);
     s.CurrentCase.Name = "Default";
     show::ShowCase(g, ctx);
+    playrun::NewGame(g, ctx);
     s.PuzzleMode = pmReady;
     s.Modified = false;
 }

@@ -96,7 +96,8 @@ PlaceCandidates XdgCandidates(const std::string& exeDir,
 Places PortablePlaces(const std::string& exeDir)
 {
     const std::string dir = WithSeparator(exeDir);
-    return {dir, {dir}, dir + kDicIniName, dir + kPuzzleFileName, {dir}, {}, dir + kSettingsIniName};
+    return {dir, {dir}, dir + kDicIniName, dir + kPuzzleFileName, {dir}, {}, dir + kSettingsIniName,
+            dir + kStatisticsIniName};
 }
 
 Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe)
@@ -110,6 +111,8 @@ Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe)
     // One file of settings beside the other, so that a portable copy keeps both and an
     // installed one finds both in the configuration folder.
     p.settingsIni = p.dicIni.substr(0, p.dicIni.size() - std::string_view(kDicIniName).size()) + kSettingsIniName;
+    p.statisticsIni =
+        p.puzzleFile.substr(0, p.puzzleFile.size() - std::string_view(kPuzzleFileName).size()) + kStatisticsIniName;
     return p;
 }
 

@@ -19,6 +19,7 @@ inline constexpr const char* kPortableMarker = "portable.txt";
 inline constexpr const char* kPuzzleFileName = "PuzzleFile.ini";
 inline constexpr const char* kDicIniName = "Dic.ini";
 inline constexpr const char* kSettingsIniName = "Settings.ini";
+inline constexpr const char* kStatisticsIniName = "Statistics.ini";
 
 struct Places {
     std::string exeDir;                 // the executable's folder, ending with a separator
@@ -29,6 +30,7 @@ struct Places {
     // Folders that may be missing and are made when a file is first written into them.
     std::vector<std::string> madeOnWrite;
     std::string settingsIni;            // Settings.ini, in Dic.ini's folder
+    std::string statisticsIni;          // Statistics.ini, in PuzzleFile.ini's folder
 };
 
 // What the desktop offers, as it names it.
@@ -60,7 +62,8 @@ Places PortablePlaces(const std::string& exeDir);
 // beside the executable, then under each data folder's doc/quadlex/. Each INI file stays
 // beside the executable when that folder is writable and already holds it or carries the
 // portable marker; otherwise the puzzles go to the user's data folder and Dic.ini to the
-// configuration folder, each under quadlex/. Settings.ini goes where Dic.ini goes.
+// configuration folder, each under quadlex/. Settings.ini goes where Dic.ini goes, and
+// Statistics.ini where the puzzles go (it is the player's data, not a setting).
 Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe);
 
 // The first of `dirs` holding `name`; empty when none does.

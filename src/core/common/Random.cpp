@@ -6,8 +6,7 @@ namespace quadlex {
 
 int Random::below(int bound)
 {
-    std::uniform_int_distribution<int> dist(0, bound - 1);
-    return dist(m_engine);
+    return DrawBelow([this] { return static_cast<std::uint64_t>(m_engine()); }, bound);
 }
 
 std::uint64_t Random::clockSeed()

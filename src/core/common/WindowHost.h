@@ -2,6 +2,7 @@
 // What the rules need of the main window at particular moments: a repaint before a message box
 // or during a search, the message pump, the one-second timer, the focus, the grid's size, the
 // window's two modal dialogs and the busy cursor.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // "Available Puzzles", modal, listing `names` with `selected` preselected (-1: none).
     // True on OK (button, Enter or double click); `selected` is then the chosen row.
     virtual bool ShowPuzzleDialog(const std::vector<std::string>& names, int& selected) = 0;
+    // A monotonic clock in milliseconds (any origin): the play timer's readings.
+    virtual std::int64_t PlayClockNow() = 0;
 };
 
 }  // namespace quadlex

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/Random.h"
+#include "play/PlayRun.h"
 #include "play/Show.h"
 
 namespace quadlex::completion {
@@ -53,7 +54,9 @@ void CheckCompletion(Game& g, Context& ctx)
             g.State.Modified = true;
         }
         if (c.GridLetters == c.Solution) {
+            const playrun::SolveReport report = playrun::Solved(g, ctx);
             ctx.prompter.inform("You solved it! \r   Congratulations!" + highScore);
+            playrun::Tell(ctx, report);
         } else if (AllWordsValid(g, ctx.dic)) {
             if (MovesAStartingLetter(c))
                 ctx.prompter.inform(kValidButMoved);
@@ -69,9 +72,11 @@ void CheckCompletion(Game& g, Context& ctx)
             ctx.prompter.inform(kValidButMoved);
             return;
         }
+        const playrun::SolveReport report = playrun::Solved(g, ctx);
         ctx.prompter.inform("You found a solution! \r   Congratulations!");
         c.Solution = c.GridLetters;
         show::ShowSolvedLabel(g);
+        playrun::Tell(ctx, report);
     }
 }
 

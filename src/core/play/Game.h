@@ -8,6 +8,7 @@
 #include <string>
 
 #include "play/Board.h"
+#include "play/PlayClock.h"
 #include "puzzle/Caserec.h"
 
 namespace quadlex {
@@ -23,8 +24,11 @@ struct OptionsState {
     bool UniqueWordsBox = false;
     bool OneSolutionBox = false;   // "Only puzzles with one solution"
     bool SizegrpEnabled = true;
+    bool RuleBoxesEnabled = true;   // the uniqueness and one-solution boxes
     // The dialog is being shown for "Modify the current puzzle" (its size stays fixed).
     bool ForModify = false;
+    // Shown for the puzzle of the day, whose rules are fixed: unique words and one solution.
+    bool ForDaily = false;
 };
 
 // The texts and flags of the play page, as the window shows them.
@@ -34,6 +38,7 @@ struct PlayPage {
     std::string ScoreLbl = "Score: 0";
     std::string SolvetimeLbl = "0:00:00";
     std::string LoopLbl = "0";
+    std::string PlayTimeLbl = "Time 0:00";   // the current game's play time
     // The text of the letters box. It is the pool (FillLetters) after every redraw, except
     // while a puzzle's letters are being typed in and after a declined search showed the known
     // solution (the box is then empty).
@@ -69,6 +74,8 @@ struct Game {
     bool SearchUnwatched = false;
     // Set by the generator for the puzzle it made; cleared once another puzzle is shown.
     std::optional<OneSolutionPuzzle> OneSolution;
+    // The current game's clock and whether its solve would be the player's.
+    PlayRun Run;
 
     bool IsBusy() const { return Page.StopPanelVisible; }
     TCaserec& Puzzle() { return State.CurrentCase; }

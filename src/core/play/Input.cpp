@@ -5,6 +5,7 @@
 #include "common/Text.h"
 #include "play/Completion.h"
 #include "play/Keys.h"
+#include "play/PlayRun.h"
 #include "play/Show.h"
 
 namespace quadlex::input {
@@ -130,6 +131,7 @@ void GridKeyPress(Game& g, Context& ctx, char& ch)
         return;   // a space passes on to the grid and does nothing else
     }
     PlaceLetter(g, col, row, ch);
+    playrun::Typed(g);
 }
 
 void GridKeyUp(Game& g, Context& ctx, int key)

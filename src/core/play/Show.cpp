@@ -2,6 +2,7 @@
 
 #include "common/Sizes.h"
 #include "common/Text.h"
+#include "play/PlayRun.h"
 
 namespace quadlex::show {
 
@@ -83,6 +84,7 @@ void ResetBtnClick(Game& g)
 void ShowStopPanel(Game& g, Context& ctx)
 {
     g.Page.StopPanelVisible = true;
+    playrun::Hold(g, ctx, ClockHold::Search, true);
     ctx.host.RefreshWindow();
     ctx.host.PumpMessages();   // the panel is drawn before the search starts
     ctx.host.setBusyCursor(true);
@@ -91,6 +93,7 @@ void ShowStopPanel(Game& g, Context& ctx)
 void HideStopPanel(Game& g, Context& ctx)
 {
     g.Page.StopPanelVisible = false;
+    playrun::Hold(g, ctx, ClockHold::Search, false);
     ctx.host.setBusyCursor(false);
 }
 

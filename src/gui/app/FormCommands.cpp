@@ -31,6 +31,8 @@ void FormCommands::Create(QWidget* owner)
                MakeAction(owner, "GenerateAction", tr("&Generate a new puzzle..."), QKeySequence::New),
                MakeAction(owner, "ManualAction", tr("&Manually enter a new puzzle...")),
                MakeAction(owner, "ModifyAction", tr("Mo&dify the current puzzle..."))};
+    daily = MakeAction(owner, "DailyAction", tr("&Puzzle of the day..."));
+    statistics = MakeAction(owner, "StatisticsAction", tr("S&tatistics..."));
     save = MakeAction(owner, "SaveAction", tr("&Save current puzzle..."), QKeySequence::Save);
     restart = MakeAction(owner, "RestartAction", tr("&Restart current puzzle"));
     quit = MakeAction(owner, "QuitAction", tr("&Quit"), QKeySequence::Quit);
@@ -56,9 +58,12 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     game->setObjectName("GameMenu");
     for (QAction* a : sources)
         game->addAction(a);
+    game->addAction(daily);
     game->addSeparator();
     game->addAction(save);
     game->addAction(restart);
+    game->addSeparator();
+    game->addAction(statistics);
     game->addSeparator();
     game->addAction(quit);
     QMenu* play = bar->addMenu(tr("&Play"));
@@ -81,13 +86,15 @@ void FormCommands::UpdateCommands(const MainModel& model) const
     const bool idle = !model.IsBusy();
     for (QAction* a : sources)
         a->setEnabled(idle);
+    daily->setEnabled(idle);
     for (QAction* a : {save, restart, hint, solve})
         a->setEnabled(idle);
     setCurrent->setEnabled(idle && model.Page().SetCurrentBtnVisible);
     setCurrent->setVisible(model.Page().SetCurrentBtnVisible);
     stop->setEnabled(!idle);
     words->setEnabled(idle && model.AllWordsValid());
-    // Quit, the guide and About stay open to a running search: closing the window stops it.
+    // Quit, the guide, About and the statistics stay open to a running search: closing the
+    // window stops it.
 }
 
 void BindButton(QAbstractButton* button, QAction* action)

@@ -22,6 +22,8 @@ struct FormCommands {
 
 public:
     std::array<QAction*, 4> sources{};   // the four items of "Select puzzle source", in order
+    QAction* daily = nullptr;            // its fifth item, "Puzzle of the day"
+    QAction* statistics = nullptr;
     QAction* save = nullptr;
     QAction* restart = nullptr;
     QAction* quit = nullptr;

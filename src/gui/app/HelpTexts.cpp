@@ -100,6 +100,11 @@ const char* const GenerateGuidelines = QT_TRANSLATE_NOOP("HelpTexts",
     "puzzle's own square is the only grid that completes it; the" QL_LINE
     "play page then shows \"One solution\"." QL_LINE
     QL_LINE
+    "\"Puzzle of the day\" makes the day's puzzle for the size and" QL_LINE
+    "word list you choose, always with unique words and one" QL_LINE
+    "solution: everyone with the same word list gets the same" QL_LINE
+    "puzzle that day." QL_LINE
+    QL_LINE
     "If the current puzzle has unsaved changes, you are offered" QL_LINE
     "to save it first.");
 

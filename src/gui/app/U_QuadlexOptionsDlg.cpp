@@ -154,8 +154,11 @@ void TQuadlexOptionsDlg::MirrorOptions()
     const OptionsState& o = m_model.Options();
     SelectButton(m_dicButtons, o.DicGrp);
     SelectButton(m_sizeButtons, o.Sizegrp);
-    m_unique->setChecked(o.UniqueWordsBox);
-    m_oneSolution->setChecked(o.OneSolutionBox);
+    // The puzzle of the day has its rules fixed: the boxes show them while it is being chosen.
+    m_unique->setChecked(o.UniqueWordsBox || !o.RuleBoxesEnabled);
+    m_oneSolution->setChecked(o.OneSolutionBox || !o.RuleBoxesEnabled);
+    m_unique->setEnabled(o.RuleBoxesEnabled);
+    m_oneSolution->setEnabled(o.RuleBoxesEnabled);
     m_sizeGrp->setEnabled(o.SizegrpEnabled);
 }
 

@@ -19,6 +19,7 @@
 #include "app/HelpTexts.h"
 #include "app/Memo.h"
 #include "app/QtPrompter.h"
+#include "app/StatisticsDlg.h"
 #include "app/U_QuadlexOptionsDlg.h"
 #include "app/WordsDlg.h"
 #include "common/Theme.h"
@@ -120,6 +121,7 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
 
     const QLocale locale;
     m_model.SetSeparators(LocaleChar(locale.decimalPoint(), '.'), LocaleChar(locale.groupSeparator(), ','));
+    m_playClock.start();
 
     m_pages = new PageControl(this);
     m_pages->setObjectName("PageControl1");
@@ -145,13 +147,20 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     layout->setMenuBar(m_menuBar);
     layout->addWidget(m_pages, 1);
     layout->addWidget(m_banner);
-    // The pages and the banner take the design's 1072 x 748, grown with a larger font; the menu
-    // bar comes on top of them.
+    // The pages and the banner take the design's 1072 x 748 plus one row for the fifth puzzle
+    // source, grown with a larger font; the menu bar comes on top of them.
     setMinimumSize(kMinimumSize);
-    resize(QSize(Px(1072), Px(748) + m_menuBar->sizeHint().height()));
+    resize(QSize(Px(1072), Px(748 + kSourceRow) + m_menuBar->sizeHint().height()));
 
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
+    // A quarter second, so the shown seconds never lag the clock by much.
+    m_playTick.setInterval(250);
+    connect(&m_playTick, &QTimer::timeout, this, [this] {
+        m_model.PlayClockTick();
+        SetLabel(m_playTimeLbl, m_model.Page().PlayTimeLbl);
+    });
+    m_playTick.start();
     BuildDialogs();
     ConnectCommands();
     ApplyThemeColours();
@@ -179,6 +188,9 @@ void TForm1::ConnectCommands()
     for (int i = 0; i < 4; ++i)
         connect(c.sources[static_cast<std::size_t>(i)], &QAction::triggered, this,
                 [this, i] { Handle([&] { m_model.OpsGrp1Click(i); }); });
+    connect(c.daily, &QAction::triggered, this, [this] { Handle([&] { m_model.OpsGrp1Click(4); }); });
+    connect(c.statistics, &QAction::triggered, this,
+            [this] { StatisticsDlg::Run(m_dic.FilePlaces().statisticsIni, this); });
     connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
     connect(c.restart, &QAction::triggered, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
     connect(c.hint, &QAction::triggered, this, [this] {
@@ -298,6 +310,7 @@ void TForm1::Mirror()
     SetLabel(m_uniqueLbl, m.UniqueLbl);
     SetLabel(m_gridSizeLbl, m.GridSizeLbl);
     SetLabel(m_scoreLbl, m.ScoreLbl);
+    SetLabel(m_playTimeLbl, m.PlayTimeLbl);
     SetLabel(m_solvetimeLbl, m.SolvetimeLbl);
     SetLabel(m_loopLbl, m.LoopLbl);
 
@@ -368,6 +381,7 @@ void TForm1::FitGridToCells()
 void TForm1::PageControl1Change(int index)
 {
     m_pages->flatTabBar()->setHighlighted(index);
+    m_model.SetPlayPageShown(m_pages->widget(index) == m_playPage);
     // Typing works on the play page at once, without a click on the grid first.
     if (m_pages->widget(index) == m_playPage) {
         m_grid->setFocus();
@@ -464,6 +478,8 @@ void TForm1::changeEvent(QEvent* event)
         ApplyThemeColours();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    if (event->type() == QEvent::WindowStateChange)
+        m_model.SetMinimised(isMinimized());
 }
 
 }  // namespace quadlex

@@ -4,6 +4,7 @@
 // model into the widgets once after each handler and whenever the model asks (WindowHost: before
 // a message box, during a search). It holds no rule of its own beyond the layout: every
 // decision is the model's.
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -77,6 +78,8 @@ public:
     // Small enough for a 1920 x 1080 screen at twice the scale; the play page scrolls below
     // the size its controls ask for.
     static constexpr QSize kMinimumSize{640, 460};
+    // One item of the puzzle source group: the puzzle of the day adds one to the design's four.
+    static constexpr int kSourceRow = 25;
 
     // WindowHost
     void RefreshWindow() override;
@@ -89,6 +92,7 @@ public:
     bool ShowPuzzleDialog(const std::vector<std::string>& names, int& selected) override;
     void setBusyCursor(bool busy) override;
     bool busyCursor() const override { return m_busy; }
+    std::int64_t PlayClockNow() override { return m_playClock.elapsed(); }
 
     // Handlers of the window itself.
     void PageControl1Change(int index);
@@ -172,6 +176,7 @@ private:
     QPushButton* m_hintBtn = nullptr;
     GridWidget* m_grid = nullptr;
     QLabel* m_scoreLbl = nullptr;
+    QLabel* m_playTimeLbl = nullptr;
     WrapButton* m_searchBtn = nullptr;
     QLabel* m_solvetimeLbl = nullptr;
     QLabel* m_loopLbl = nullptr;
@@ -181,6 +186,8 @@ private:
     ClickLabel* m_stopPanel = nullptr;
     std::array<QTextEdit*, 4> m_guideMemos{};   // by GuideMemo: Play, Gen, Change, New
     QTimer m_timer1;
+    QElapsedTimer m_playClock;   // the play timer's readings
+    QTimer m_playTick;           // keeps its label current
 };
 
 }  // namespace quadlex

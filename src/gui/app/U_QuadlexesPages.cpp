@@ -175,6 +175,8 @@ QWidget* TForm1::BuildGridArea(QWidget* page)
 QLayout* TForm1::BuildSearchColumn(QWidget* page)
 {
     m_scoreLbl = MakeLabel(page, "ScoreLbl", tr("Score: 0"), WindowFont(33));
+    m_playTimeLbl = MakeLabel(page, "PlayTimeLbl", "Time 0:00", WindowFont(20));
+    m_playTimeLbl->setAccessibleDescription(tr("Play time of this game"));
     m_searchBtn = new WrapButton(tr("Let the program sol&ve the current puzzle"), page);
     m_searchBtn->setObjectName("SearchBtn");
     m_searchBtn->setFont(WindowFont(20, true));
@@ -197,6 +199,7 @@ QLayout* TForm1::BuildSearchColumn(QWidget* page)
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     column->addWidget(m_scoreLbl);
+    column->addWidget(m_playTimeLbl);
     column->addStretch(1);
     column->addLayout(indented);
     return column;
@@ -241,15 +244,16 @@ QGroupBox* TForm1::BuildSourceGroup(QWidget* page)
     items->setContentsMargins(Px(12), Px(2), Px(12), Px(4));
     // Access keys: each '&' only underlines, and none repeats another of the window's.
     const char* sources[] = {QT_TR_NOOP("L&oad a puzzle"), QT_TR_NOOP("Generate a &new puzzle"),
-                             QT_TR_NOOP("&Manually enter a new puzzle"), QT_TR_NOOP("Mo&dify the current puzzle")};
-    for (int i = 0; i < 4; ++i) {
+                             QT_TR_NOOP("&Manually enter a new puzzle"), QT_TR_NOOP("Mo&dify the current puzzle"),
+                             QT_TR_NOOP("Puzzle o&f the day")};
+    for (int i = 0; i < 5; ++i) {
         auto* b = new GroupItem(tr(sources[i]), m_opsGrp1);
         b->setObjectName(QString("OpsGrp1Item%1").arg(i));
         DesignMinimum(b, 0, 25);
         items->addWidget(b);
         m_opsButtons->addButton(b, i);
         // The group is a row of command buttons: the model clears the choice after each one.
-        BindButton(b, m_commands.sources[static_cast<std::size_t>(i)]);
+        BindButton(b, i < 4 ? m_commands.sources[static_cast<std::size_t>(i)] : m_commands.daily);
     }
     return m_opsGrp1;
 }

@@ -1,0 +1,72 @@
+#include "play/PlayRun.h"
+
+#include "common/Places.h"
+#include "common/Text.h"
+#include "play/Statistics.h"
+
+namespace quadlex::playrun {
+
+namespace {
+
+void Start(Game& g, Context& ctx, bool game)
+{
+    g.Run.Clock.Reset(ctx.host.PlayClockNow());
+    g.Run.Counts = game;
+    g.Run.Typed = false;
+    if (!game)
+        g.Run.Clock.Hold(ClockHold::Over, true, ctx.host.PlayClockNow());
+    ShowPlayTime(g, ctx);
+}
+
+void End(Game& g, Context& ctx)
+{
+    g.Run.Clock.Hold(ClockHold::Over, true, ctx.host.PlayClockNow());
+    g.Run.Counts = false;
+    ShowPlayTime(g, ctx);
+}
+
+}  // namespace
+
+void NewGame(Game& g, Context& ctx) { Start(g, ctx, true); }
+void SetUp(Game& g, Context& ctx) { Start(g, ctx, false); }
+void GiveUp(Game& g, Context& ctx) { End(g, ctx); }
+void Typed(Game& g) { g.Run.Typed = true; }
+
+void Hold(Game& g, Context& ctx, ClockHold why, bool on)
+{
+    g.Run.Clock.Hold(why, on, ctx.host.PlayClockNow());
+    ShowPlayTime(g, ctx);
+}
+
+void ShowPlayTime(Game& g, Context& ctx)
+{
+    g.Page.PlayTimeLbl = "Time " + FormatPlayTime(g.Run.Clock.ElapsedMs(ctx.host.PlayClockNow()));
+}
+
+SolveReport Solved(Game& g, Context& ctx)
+{
+    const bool counts = g.Run.Counts && g.Run.Typed;
+    End(g, ctx);
+    const TCaserec& c = g.Puzzle();
+    SolveReport report;
+    if (!counts || !HasRecords(c.Size, c.Dictionary))
+        return report;
+    const SolveFigures solve{c.Size, c.Dictionary, g.State.Score, g.Run.Clock.ElapsedMs(ctx.host.PlayClockNow())};
+    RecordChange change;
+    const Places& places = ctx.dic.FilePlaces();
+    if (std::string error; !RecordSolve(places, solve, change, error))
+        report.WriteError = "Could not write " + Shorten(places.statisticsIni) + "\r" + error;
+    else
+        report.Records = RecordMessage(solve, change);
+    return report;
+}
+
+void Tell(Context& ctx, const SolveReport& report)
+{
+    if (!report.Records.empty())
+        ctx.prompter.inform(report.Records);
+    if (!report.WriteError.empty())
+        ctx.prompter.inform(report.WriteError);
+}
+
+}  // namespace quadlex::playrun

@@ -1,0 +1,34 @@
+#pragma once
+// The current game's play time and whether its solve is the player's: the clock starts afresh
+// when a puzzle is loaded, generated or set as current, stands while anything keeps the player
+// from playing, and stops at the solve, which then enters the statistics. Solves by the solver,
+// by hints alone, or of a puzzle still being set up are not counted.
+#include "play/Context.h"
+#include "play/Game.h"
+
+namespace quadlex::playrun {
+
+// A new game on the current puzzle: 0:00, running unless the window holds it.
+void NewGame(Game& g, Context& ctx);
+// No game: a puzzle being typed in or changed, or a generation under way. The clock shows 0:00
+// and stands until the next game.
+void SetUp(Game& g, Context& ctx);
+// The solver showed the puzzle's solution: the clock stops and no later completion counts.
+void GiveUp(Game& g, Context& ctx);
+// The player placed a letter from the keyboard.
+void Typed(Game& g);
+void Hold(Game& g, Context& ctx, ClockHold why, bool on);
+// The time label from the clock, as it stands now.
+void ShowPlayTime(Game& g, Context& ctx);
+
+// What the solve did to the statistics, to be told once the solve's own message has been shown.
+struct SolveReport {
+    std::string Records;      // the fallen records' lines, or empty
+    std::string WriteError;   // why the statistics file could not be written, or empty
+};
+// The grid is solved (the completion check congratulates): the clock stops at this moment and,
+// when the solve counts, it is added to the statistics file.
+SolveReport Solved(Game& g, Context& ctx);
+void Tell(Context& ctx, const SolveReport& report);
+
+}  // namespace quadlex::playrun

@@ -1,0 +1,69 @@
+#pragma once
+// The player's records for each puzzle size and word list: how many puzzles were solved, the
+// best score and the fastest time. They live in Statistics.ini beside the saved puzzles
+// (Places::statisticsIni), one section per kind:
+//
+//   [4x4 Large]
+//   Solved=12
+//   BestScore=28
+//   FastestMs=83000
+//
+// A value that is missing, not a whole number or out of range reads as no record, and the next
+// solve of that kind writes it afresh. A file that is there but holds no INI text at all (NUL
+// bytes, UTF-16) is rebuilt by the next solve; one that can't be read (no permission, not a
+// regular file) is left alone and the solve is not kept. Each solve is one update under the
+// file's lock, so two windows' solves add up.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quadlex {
+
+struct Places;
+
+struct KindRecord {
+    int Solved = 0;
+    std::optional<int> BestScore;
+    std::optional<std::int64_t> FastestMs;
+    friend bool operator==(const KindRecord&, const KindRecord&) = default;
+};
+
+// The records of sizes 3 to 5 (rows) with the Medium and Large lists (columns).
+struct Statistics {
+    std::array<std::array<KindRecord, 2>, 3> Kinds{};
+    const KindRecord& Of(int size, int dictionary) const;
+};
+
+// "4x4 Large": the kind's section name, and how messages name it.
+std::string KindName(int size, int dictionary);
+// Sizes 3 to 5 with dictionary 0 or 1: the kinds that have records.
+bool HasRecords(int size, int dictionary);
+
+Statistics ReadStatistics(const std::string& path);
+
+struct SolveFigures {
+    int Size = 0;
+    int Dictionary = 0;
+    int Score = 0;
+    std::int64_t Ms = 0;
+};
+
+// What a solve did to its kind's records. A record falls when the solve beats one that was
+// there; the first solve of a kind sets the records without beating any.
+struct RecordChange {
+    KindRecord Before, After;
+    bool BestScoreFell = false;
+    bool FastestFell = false;
+};
+
+// Adds the solve to the file. False with the reason when it could not be written (the file is
+// then as it was).
+bool RecordSolve(const Places& places, const SolveFigures& solve, RecordChange& change, std::string& error);
+
+// The lines that tell of fallen records ("New record: fastest 4x4 Large puzzle, 1:23"), joined
+// by "\r"; empty when none fell.
+std::string RecordMessage(const SolveFigures& solve, const RecordChange& change);
+
+}  // namespace quadlex
