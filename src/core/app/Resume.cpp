@@ -355,8 +355,13 @@ std::string Text(const KeptGame& k)
     line("Points", std::to_string(k.Points.size()));
     for (const PlayPoint& p : k.Points)
         line("Point", PointText(p));
-    line(kCheckKey.substr(0, kCheckKey.size() - 1), Hex(CheckSum(out)));
-    return out;
+    return WithCheckSum(std::move(out));
+}
+
+std::string WithCheckSum(std::string body)
+{
+    const std::string sum = Hex(CheckSum(body));
+    return body.append(kCheckKey).append(sum).append("\n");
 }
 
 std::optional<KeptGame> Parse(const std::string& text)

@@ -55,6 +55,8 @@ std::optional<KeptGame> GameToKeep(const Game& g, const History& history);
 std::string Problem(const KeptGame& kept);
 
 std::string Text(const KeptGame& kept);
+// `body` (the header and key lines) with its check-sum line appended.
+std::string WithCheckSum(std::string body);
 // The game in `text`, or nothing when any line is missing, out of order, cut short or
 // refused by Problem, or the check sum does not match.
 std::optional<KeptGame> Parse(const std::string& text);

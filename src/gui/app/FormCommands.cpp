@@ -1,6 +1,7 @@
 #include "app/FormCommands.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -44,6 +45,18 @@ void FormCommands::Create(QWidget* owner)
     userGuide = MakeAction(owner, "UserGuideAction", "&User guide", QKeySequence::HelpContents);
     about = MakeAction(owner, "AboutAction", "&About Quadlex");
     about->setMenuRole(QAction::AboutRole);
+
+    undo = MakeAction(owner, "UndoAction", QCoreApplication::translate("FormCommands", "&Undo"));
+    redo = MakeAction(owner, "RedoAction", QCoreApplication::translate("FormCommands", "&Redo"));
+    // The desktop's keys where it names them, and the keys of both worlds for redo.
+    undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    if (undo->shortcut().isEmpty())
+        undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(k))
+            redoKeys.append(k);
+    redo->setShortcuts(redoKeys);
 }
 
 QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
@@ -59,6 +72,10 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     game->addAction(restart);
     game->addSeparator();
     game->addAction(quit);
+    QMenu* edit = bar->addMenu(QCoreApplication::translate("FormCommands", "&Edit"));
+    edit->setObjectName("EditMenu");
+    edit->addAction(undo);
+    edit->addAction(redo);
     QMenu* play = bar->addMenu("&Play");
     play->setObjectName("PlayMenu");
     play->addAction(hint);
@@ -83,6 +100,8 @@ void FormCommands::UpdateCommands(const MainModel& model) const
     setCurrent->setEnabled(idle && model.Page().SetCurrentBtnVisible);
     setCurrent->setVisible(model.Page().SetCurrentBtnVisible);
     stop->setEnabled(!idle);
+    undo->setEnabled(model.CanUndo());
+    redo->setEnabled(model.CanRedo());
     // Quit, the guide and About stay open to a running search: closing the window stops it.
 }
 
