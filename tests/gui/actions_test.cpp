@@ -98,6 +98,7 @@ private slots:
         }
         QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction SaveAction "
                                       "RestartAction QuitAction",
+                                      "&Edit: UndoAction RedoAction",
                                       "&Play: HintAction SolveAction SetCurrentAction StopAction",
                                       "&Help: UserGuideAction AboutAction"}));
         const FormCommands& c = w.Form->Commands();
@@ -106,6 +107,9 @@ private slots:
         QCOMPARE(c.userGuide->shortcut(), QKeySequence(QKeySequence::HelpContents));
         QCOMPARE(c.hint->shortcut(), QKeySequence("Ctrl+H"));
         QCOMPARE(c.stop->shortcut(), QKeySequence("Esc"));
+        QVERIFY(c.undo->shortcuts().contains(QKeySequence("Ctrl+Z")));
+        QVERIFY(c.redo->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+        QVERIFY(c.redo->shortcuts().contains(QKeySequence("Ctrl+Y")));
     }
 
     void everyLabelledControlHasItsOwnAccessKey()
