@@ -190,6 +190,11 @@ private slots:
         PressUndo(w);
         PressRedo(w);
         PressRedo(w, true);
+        // Ctrl let go before the letter, as hands do: the letter's release is no letter either.
+        QTest::keyPress(w.Grid(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(w.Grid(), Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyRelease(w.Grid(), Qt::Key_Control);
+        QTest::keyRelease(w.Grid(), Qt::Key_Y);
         QCOMPARE(Whole(w), start);
         QCOMPARE(w.Prompter.Beeps, 0);
 

@@ -8,6 +8,7 @@
 // after a handler and whenever the window mirrors the model (ModelShown).
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "play/CellInk.h"
 #include "play/GridAccessible.h"
@@ -69,6 +70,7 @@ private:
 
     MainModel& m_model;
     GridAnnouncer m_announcer;
+    std::vector<int> m_shortcutKeys;   // pressed with Ctrl: no letters, up to their release
 };
 
 }  // namespace quadlex
