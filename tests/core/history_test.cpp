@@ -113,18 +113,9 @@ struct Seen {
     friend bool operator==(const Seen&, const Seen&) = default;
 };
 
-std::string Cells(const Board& b)
-{
-    std::string s;
-    for (int r = 0; r < b.RowCount(); ++r)
-        for (int c = 0; c < b.ColCount(); ++c)
-            s += b.Cell(c, r);
-    return s;
-}
-
 Seen See(const PlayModel& p)
 {
-    return {PointOf(p.Model.Snapshot()), Cells(p.Model.Grid()), p.Model.Page().ScoreLbl, p.Model.LettersBoxText(),
+    return {PointOf(p.Model.Snapshot()), testing::GridText(p.Model.Grid()), p.Model.Page().ScoreLbl, p.Model.LettersBoxText(),
             p.Model.Page().SolvedLbl, p.Case().HighScore};
 }
 

@@ -50,15 +50,6 @@ Reachable ReachableNow(GuiWindow& w)
     return r;
 }
 
-// Shows the play page in the active window, where window shortcuts apply.
-void ShowActive(GuiWindow& w)
-{
-    w.ShowPlay();
-    w.Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
-    w.Grid()->setFocus();
-}
-
 // Runs `during` once, from inside the message pump of a long solve started by `start`.
 void DuringALongSolve(GuiWindow& w, const std::function<void()>& start, const std::function<void()>& during)
 {

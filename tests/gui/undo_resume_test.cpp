@@ -60,14 +60,6 @@ QStringList WithoutCursor(QStringList whole)
     return whole;
 }
 
-void ShowActive(GuiWindow& w)
-{
-    w.ShowPlay();
-    w.Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
-    w.Grid()->setFocus();
-}
-
 void PressUndo(GuiWindow& w) { w.Key(Qt::Key_Z, Qt::ControlModifier); }
 void PressRedo(GuiWindow& w, bool ctrlY = false)
 {
