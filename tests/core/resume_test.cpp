@@ -361,5 +361,47 @@ TEST(ResumeModel, AGameComesBackWithItsHistory)
     EXPECT_FALSE(m.CanUndo());
 }
 
+// A 4×4 puzzle being typed in comes back as the page showed it: the letters typed so far, the
+// Set as current button, the manual-entry guidelines, the mode.
+TEST(ResumeModel, APuzzleBeingTypedInComesBackAsItWas)
+{
+    TempDir dir;
+    dir.Write("General.Dic", "tub\nera\nany\ntea\nurn\nbay\n");
+    testing::ScriptedPrompter prompter;
+    prompter.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << "unexpected: " << what; };
+    testing::FakeHost host{prompter};
+    Game left;
+    {
+        TDic dic{prompter, dir.Dir()};
+        MainModel m{prompter, host, dic};
+        m.FormCreate();
+        host.OptionsAnswers.push_back([&m] {
+            m.SetSizeChoice(1);
+            return true;
+        });
+        m.OpsGrp1Click(2);
+        for (const std::string typed : {"Q", "QA", "QAZ"})
+            m.AvailableKeyUp(typed);
+        left = m.Snapshot();
+        m.KeepGame();
+    }
+    ASSERT_EQ(left.Page.Available, "AQZ");
+    TDic dic{prompter, dir.Dir()};
+    MainModel m{prompter, host, dic};
+    m.FormCreate();
+    const int fits = host.Fits;
+    ASSERT_TRUE(m.ResumeGame());
+    EXPECT_EQ(m.Puzzle(), left.Puzzle());
+    EXPECT_EQ(m.State().PuzzleMode, pmManualEntry);
+    EXPECT_EQ(m.LettersBoxText(), "AQZ");
+    EXPECT_TRUE(m.Page().SetCurrentBtnVisible);
+    EXPECT_EQ(m.Page().FrontMemo, GuideMemo::New);
+    EXPECT_EQ(m.Page().GridSizeLbl, "Grid size is 4 x 4");
+    EXPECT_EQ(m.Grid().ColCount(), 4);
+    EXPECT_EQ(host.Fits, fits + 1);
+    EXPECT_EQ(m.Options().Sizegrp, 1);
+    EXPECT_EQ(m.State().TypedUnsaved, left.State.TypedUnsaved);
+}
+
 }  // namespace
 }  // namespace quadlex

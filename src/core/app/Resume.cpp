@@ -470,6 +470,7 @@ bool Bring(Game& g, Context& ctx, History& history, const KeptGame& kept)
         g.OneSolution = OneSolutionPuzzle::Of(r);
 
     g.Grid.SetSize(r.Size, r.Size);
+    ctx.host.FitGridToCells();   // a new window: the grid as large as its cells, as for a new puzzle
     g.Grid.SetCurrent(kept.CursorCol, kept.CursorRow);
     show::RefreshBoard(g);
     g.Page.Available = kept.LettersBox;
