@@ -304,45 +304,55 @@ TEST(ResumeFile, TheStateFolderIsMadeOnTheFirstWrite)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
+// One program folder for two runs, one after the other.
+struct TwoRuns {
+    TempDir dir;
+    testing::ScriptedPrompter prompter;
+    testing::FakeHost host{prompter};
+    TwoRuns()
+    {
+        dir.Write("General.Dic", "tub\nera\nany\ntea\nurn\nbay\n");
+        dir.Write("Full.Dic", "tub\nera\nany\ntea\nurn\nbay\nzebra\n");
+        prompter.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << "unexpected: " << what; };
+    }
+};
+
+// One run of the program on that folder, started.
+struct ProgramRun {
+    TDic dic;
+    MainModel m;
+    explicit ProgramRun(TwoRuns& runs) : dic{runs.prompter, runs.dir.Dir()}, m{runs.prompter, runs.host, dic} { m.FormCreate(); }
+};
+
 // A game kept by one model comes back in the next, its history with it.
 TEST(ResumeModel, AGameComesBackWithItsHistory)
 {
-    TempDir dir;
-    dir.Write("General.Dic", "tub\nera\nany\ntea\nurn\nbay\n");
-    dir.Write("Full.Dic", "tub\nera\nany\ntea\nurn\nbay\nzebra\n");
-    testing::ScriptedPrompter prompter;
-    prompter.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << "unexpected: " << what; };
-    testing::FakeHost host{prompter};
-
+    TwoRuns runs;
     Game left;
     {
-        TDic dic{prompter, dir.Dir()};
-        MainModel m{prompter, host, dic};
-        m.FormCreate();
-        testing::Edit(m, [](Game& g) {
+        ProgramRun first(runs);
+        testing::Edit(first.m, [](Game& g) {
             g.Puzzle().Dictionary = 1;   // a Large-list puzzle: the Large list comes with it
             g.State.HintCells = {{2, 0}};
         });
-        input::KeyEvent e;
         for (const char ch : {'T', 'U'}) {
-            e = {};
+            input::KeyEvent e;
             e.key = e.code = ch;
             e.ch = ch;
-            m.GridKeyEvent(e);
+            first.m.GridKeyEvent(e);
             e.release = true;
             e.ch = 0;
-            m.GridKeyEvent(e);
+            first.m.GridKeyEvent(e);
         }
-        m.Undo();
-        left = m.Snapshot();
-        m.KeepGame();
+        first.m.Undo();
+        left = first.m.Snapshot();
+        first.m.KeepGame();
     }
-    TDic dic{prompter, dir.Dir()};
-    MainModel m{prompter, host, dic};
-    m.FormCreate();
-    ASSERT_FALSE(dic.IsValidWord("zebra"));
+    ProgramRun second(runs);
+    MainModel& m = second.m;
+    ASSERT_FALSE(second.dic.IsValidWord("zebra"));
     ASSERT_TRUE(m.ResumeGame());
-    EXPECT_TRUE(dic.IsValidWord("zebra"));
+    EXPECT_TRUE(second.dic.IsValidWord("zebra"));
     EXPECT_EQ(m.Options().DicGrp, 1);
     EXPECT_EQ(m.Puzzle(), left.Puzzle());
     EXPECT_EQ(m.State().Score, left.State.Score);
@@ -365,31 +375,24 @@ TEST(ResumeModel, AGameComesBackWithItsHistory)
 // Set as current button, the manual-entry guidelines, the mode.
 TEST(ResumeModel, APuzzleBeingTypedInComesBackAsItWas)
 {
-    TempDir dir;
-    dir.Write("General.Dic", "tub\nera\nany\ntea\nurn\nbay\n");
-    testing::ScriptedPrompter prompter;
-    prompter.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << "unexpected: " << what; };
-    testing::FakeHost host{prompter};
+    TwoRuns runs;
     Game left;
     {
-        TDic dic{prompter, dir.Dir()};
-        MainModel m{prompter, host, dic};
-        m.FormCreate();
-        host.OptionsAnswers.push_back([&m] {
-            m.SetSizeChoice(1);
+        ProgramRun first(runs);
+        runs.host.OptionsAnswers.push_back([&first] {
+            first.m.SetSizeChoice(1);
             return true;
         });
-        m.OpsGrp1Click(2);
+        first.m.OpsGrp1Click(2);
         for (const std::string typed : {"Q", "QA", "QAZ"})
-            m.AvailableKeyUp(typed);
-        left = m.Snapshot();
-        m.KeepGame();
+            first.m.AvailableKeyUp(typed);
+        left = first.m.Snapshot();
+        first.m.KeepGame();
     }
     ASSERT_EQ(left.Page.Available, "AQZ");
-    TDic dic{prompter, dir.Dir()};
-    MainModel m{prompter, host, dic};
-    m.FormCreate();
-    const int fits = host.Fits;
+    ProgramRun second(runs);
+    MainModel& m = second.m;
+    const int fits = runs.host.Fits;
     ASSERT_TRUE(m.ResumeGame());
     EXPECT_EQ(m.Puzzle(), left.Puzzle());
     EXPECT_EQ(m.State().PuzzleMode, pmManualEntry);
@@ -398,7 +401,7 @@ TEST(ResumeModel, APuzzleBeingTypedInComesBackAsItWas)
     EXPECT_EQ(m.Page().FrontMemo, GuideMemo::New);
     EXPECT_EQ(m.Page().GridSizeLbl, "Grid size is 4 x 4");
     EXPECT_EQ(m.Grid().ColCount(), 4);
-    EXPECT_EQ(host.Fits, fits + 1);
+    EXPECT_EQ(runs.host.Fits, fits + 1);
     EXPECT_EQ(m.Options().Sizegrp, 1);
     EXPECT_EQ(m.State().TypedUnsaved, left.State.TypedUnsaved);
 }
