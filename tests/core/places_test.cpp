@@ -3,6 +3,7 @@
 // from the data folders, and the user's folders made when a file is first saved into them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,7 +49,7 @@ PlaceProbe FakeProbe(const std::set<std::string>& files, const std::set<std::str
 PlaceCandidates Installed()
 {
     return {"/opt/q/bin", {"/home/u/.local/share", "/opt/q/share", "/usr/share", "/usr/share/"},
-            "/home/u/.local/share", "/home/u/.config"};
+            "/home/u/.local/share", "/home/u/.config", ""};
 }
 
 TEST(Places, WordListsBesideTheExecutableFirstThenEachDataFolder)
@@ -131,20 +132,21 @@ TEST(Places, XdgCandidatesFollowTheBaseDirectoryRules)
         const char* name;
         Env env;
         Paths dataDirs;
-        std::string userData, userConfig;
+        std::string userData, userConfig, userState;
     };
     const Case cases[] = {
         {"defaults from HOME", {{"HOME", "/home/u"}},
-         {"/home/u/.local/share", "/usr/local/share", "/usr/share"}, "/home/u/.local/share", "/home/u/.config"},
+         {"/home/u/.local/share", "/usr/local/share", "/usr/share"}, "/home/u/.local/share", "/home/u/.config",
+         "/home/u/.local/state"},
         {"every variable set",
          {{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_DATA_DIRS", "/p/share:/usr/share"},
-          {"XDG_CONFIG_HOME", "/c"}},
-         {"/d", "/p/share", "/usr/share"}, "/d", "/c"},
+          {"XDG_CONFIG_HOME", "/c"}, {"XDG_STATE_HOME", "/s"}},
+         {"/d", "/p/share", "/usr/share"}, "/d", "/c", "/s"},
         {"empty and relative values count as unset",
          {{"HOME", "/home/u"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", "rel"},
-          {"XDG_DATA_DIRS", "rel:/p/share::"}},
-         {"/home/u/.local/share", "/p/share"}, "/home/u/.local/share", "/home/u/.config"},
-        {"no HOME: no user folders", {}, {"/usr/local/share", "/usr/share"}, "", ""},
+          {"XDG_DATA_DIRS", "rel:/p/share::"}, {"XDG_STATE_HOME", "rel"}},
+         {"/home/u/.local/share", "/p/share"}, "/home/u/.local/share", "/home/u/.config", "/home/u/.local/state"},
+        {"no HOME: no user folders", {}, {"/usr/local/share", "/usr/share"}, "", "", ""},
     };
     for (const Case& c : cases) {
         const PlaceCandidates got = XdgCandidates("/opt/q/bin", [&c](const char* name) -> const char* {
@@ -155,6 +157,41 @@ TEST(Places, XdgCandidatesFollowTheBaseDirectoryRules)
         EXPECT_EQ(got.dataDirs, c.dataDirs) << c.name;
         EXPECT_EQ(got.userDataDir, c.userData) << c.name;
         EXPECT_EQ(got.userConfigDir, c.userConfig) << c.name;
+        EXPECT_EQ(got.userStateDir, c.userState) << c.name;
+    }
+}
+
+// The game in progress stays beside a portable program, as the INI files do; installed, it goes
+// to the state folder; with no state folder known it is not kept at all.
+TEST(Places, TheGameInProgressFollowsTheIniRuleIntoTheStateFolder)
+{
+    struct Case {
+        const char* name;
+        std::string stateDir;
+        std::set<std::string> files;
+        bool writable;
+        std::string resumeFile;
+        bool stateMadeOnWrite;
+    };
+    const Case cases[] = {
+        {"portable", "/home/u/.local/state", {"/opt/q/bin/portable.txt"}, true, "/opt/q/bin/Resume.ini", false},
+        {"installed", "/home/u/.local/state", {}, false, "/home/u/.local/state/quadlex/Resume.ini", true},
+        {"read-only and marked", "/home/u/.local/state", {"/opt/q/bin/portable.txt"}, false,
+         "/home/u/.local/state/quadlex/Resume.ini", true},
+        {"no state folder", "", {}, false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceCandidates candidates = Installed();
+        candidates.userStateDir = c.stateDir;
+        const std::set<std::string> writable =
+            c.writable ? std::set<std::string>{"/opt/q/bin/"} : std::set<std::string>{};
+        const Places p = ResolvePlaces(candidates, FakeProbe(c.files, writable));
+        EXPECT_EQ(p.resumeFile, c.resumeFile);
+        const bool made = std::find(p.madeOnWrite.begin(), p.madeOnWrite.end(), "/home/u/.local/state/quadlex/") !=
+                          p.madeOnWrite.end();
+        EXPECT_EQ(made, c.stateMadeOnWrite);
+        EXPECT_EQ(std::count(p.madeOnWrite.begin(), p.madeOnWrite.end(), ""), 0);
     }
 }
 
@@ -167,6 +204,7 @@ TEST(Places, PortablePlacesKeepEverythingBesideTheExecutable)
     EXPECT_EQ(p.dicIni, "/src/bin/Dic.ini");
     EXPECT_EQ(p.puzzleFile, "/src/bin/PuzzleFile.ini");
     EXPECT_EQ(p.statisticsIni, "/src/bin/Statistics.ini");
+    EXPECT_EQ(p.resumeFile, "/src/bin/Resume.ini");
     EXPECT_TRUE(p.madeOnWrite.empty());
 }
 
@@ -187,7 +225,8 @@ struct InstalledTree {
         const PlaceCandidates c{root.Path("usr/bin"),
                                 {root.Path("home/.local/share"), root.Path("usr/share")},
                                 root.Path("home/.local/share"),
-                                root.Path("home/.config")};
+                                root.Path("home/.config"),
+                                root.Path("home/.local/state")};
         places = ResolvePlaces(c, SystemProbe());
     }
     std::string Path(const std::string& name) const { return root.Path(name); }

@@ -13,6 +13,7 @@
 namespace quadlex {
 namespace {
 
+using testing::GridText;
 using testing::PlayModel;
 
 const std::string kAskSearch = "ask: Solution already exists, search anyway?";
@@ -33,15 +34,6 @@ void LoadShipped(PlayModel& p, const std::string& file)
 {
     p.Dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + file);
     ASSERT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
-}
-
-std::string GridText(const Board& grid)
-{
-    std::string s;
-    for (int r = 0; r < grid.RowCount(); ++r)
-        for (int c = 0; c < grid.ColCount(); ++c)
-            s += grid.Cell(c, r);
-    return s;
 }
 
 // A window that remembers what its last repaint showed: the STOP panel and the two progress

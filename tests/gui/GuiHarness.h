@@ -194,4 +194,13 @@ private:
     }
 };
 
+// Shows the play page in the active window, where window shortcuts apply.
+inline void ShowActive(GuiWindow& w)
+{
+    w.ShowPlay();
+    w.Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
+    w.Grid()->setFocus();
+}
+
 }  // namespace quadlex::testing

@@ -52,15 +52,6 @@ Reachable ReachableNow(GuiWindow& w)
     return r;
 }
 
-// Shows the play page in the active window, where window shortcuts apply.
-void ShowActive(GuiWindow& w)
-{
-    w.ShowPlay();
-    w.Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.Form.get()));
-    w.Grid()->setFocus();
-}
-
 // Runs `during` once, from inside the message pump of a long solve started by `start`.
 void DuringALongSolve(GuiWindow& w, const std::function<void()>& start, const std::function<void()>& during)
 {
@@ -100,6 +91,7 @@ private slots:
         }
         QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction DailyAction "
                                       "SaveAction RestartAction StatisticsAction QuitAction",
+                                      "&Edit: UndoAction RedoAction",
                                       "&Play: HintAction SolveAction SetCurrentAction WordsAction StopAction",
                                       "&Help: UserGuideAction AboutAction"}));
         const FormCommands& c = w.Form->Commands();
@@ -108,6 +100,9 @@ private slots:
         QCOMPARE(c.userGuide->shortcut(), QKeySequence(QKeySequence::HelpContents));
         QCOMPARE(c.hint->shortcut(), QKeySequence("Ctrl+H"));
         QCOMPARE(c.stop->shortcut(), QKeySequence("Esc"));
+        QVERIFY(c.undo->shortcuts().contains(QKeySequence("Ctrl+Z")));
+        QVERIFY(c.redo->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+        QVERIFY(c.redo->shortcuts().contains(QKeySequence("Ctrl+Y")));
     }
 
     void everyLabelledControlHasItsOwnAccessKey()

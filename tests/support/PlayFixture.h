@@ -84,6 +84,16 @@ struct PlayModel {
     }
 };
 
+// What the grid shows, row by row (an empty cell is a blank).
+inline std::string GridText(const Board& grid)
+{
+    std::string s;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            s += grid.Cell(c, r);
+    return s;
+}
+
 // The five puzzle labels and the pool as showing the default puzzle sets them.
 inline void ExpectDefaultPuzzleLabels(const MainModel& m)
 {

@@ -1,6 +1,7 @@
 #include "app/MainModel.h"
 
 #include "app/Options.h"
+#include "app/Resume.h"
 #include "app/SaveLoad.h"
 #include "app/SearchRuns.h"
 #include "app/Sources.h"
@@ -60,18 +61,75 @@ void MainModel::SetSeparators(char decimal, char thousands)
     m_game.Page.ThousandsSeparator = thousands;
 }
 
-void MainModel::FormCreate() { startup::FormCreate(m_game, m_ctx); }
+void MainModel::Restore(Game game)
+{
+    m_game = std::move(game);
+    m_history.Reset(PointOf(m_game));
+}
 
-bool MainModel::ConfirmSaveChanges(bool typedCounts) { return saveload::ConfirmSaveChanges(m_game, m_ctx, typedCounts); }
-void MainModel::LoadPuzzle() { saveload::LoadPuzzle(m_game, m_ctx); }
-void MainModel::SavePuzzle() { saveload::SavePuzzle(m_game, m_ctx); }
+bool MainModel::SettingUp() const
+{
+    return m_game.State.PuzzleMode == pmManualEntry || m_game.State.PuzzleMode == pmModify ||
+           m_game.Page.SetCurrentBtnVisible;
+}
+
+void MainModel::NoteMove()
+{
+    if (IsBusy())
+        return;
+    PlayPoint now = PointOf(m_game);
+    if (now != m_history.Current())
+        m_history.Push(std::move(now));
+}
+
+void MainModel::NoteChange(const TCaserec& before, bool wasSettingUp)
+{
+    if (IsBusy())
+        return;
+    PlayPoint now = PointOf(m_game);
+    if (now != m_history.Current() || !SamePuzzle(before, m_game.Puzzle()) || wasSettingUp != SettingUp())
+        m_history.Reset(std::move(now));
+}
+
+void MainModel::Undo()
+{
+    if (CanUndo() && m_history.Undo())
+        ApplyPoint(m_game, m_history.Current());
+}
+
+void MainModel::Redo()
+{
+    if (CanRedo() && m_history.Redo())
+        ApplyPoint(m_game, m_history.Current());
+}
+
+void MainModel::FormCreate() { Changing([&] { startup::FormCreate(m_game, m_ctx); }); }
+
+bool MainModel::ResumeGame()
+{
+    const std::optional<resume::KeptGame> kept = resume::Read(m_dic.FilePlaces().resumeFile);
+    return kept && resume::Bring(m_game, m_ctx, m_history, *kept);
+}
+
+void MainModel::KeepGame() const
+{
+    const Places& places = m_dic.FilePlaces();
+    resume::Keep(resume::GameToKeep(m_game, m_history), places, places.resumeFile);
+}
+
+bool MainModel::ConfirmSaveChanges(bool typedCounts)
+{
+    return Changing([&] { return saveload::ConfirmSaveChanges(m_game, m_ctx, typedCounts); });
+}
+void MainModel::LoadPuzzle() { Changing([&] { saveload::LoadPuzzle(m_game, m_ctx); }); }
+void MainModel::SavePuzzle() { Changing([&] { saveload::SavePuzzle(m_game, m_ctx); }); }
 std::string MainModel::NewPuzzleName(const std::string& base) const { return saveload::NewPuzzleName(m_game, base); }
-void MainModel::SaveBtnClick() { saveload::SaveBtnClick(m_game, m_ctx); }
-bool MainModel::FormCloseQuery() { return saveload::FormCloseQuery(m_game, m_ctx); }
+void MainModel::SaveBtnClick() { Changing([&] { saveload::SaveBtnClick(m_game, m_ctx); }); }
+bool MainModel::FormCloseQuery() { return Changing([&] { return saveload::FormCloseQuery(m_game, m_ctx); }); }
 
-void MainModel::SearchBtnClick() { runs::SearchBtnClick(m_game, m_ctx); }
-void MainModel::genBtnClick() { runs::genBtnClick(m_game, m_ctx); }
-void MainModel::DailyBtnClick(const CivilDate& date) { runs::DailyBtnClick(m_game, m_ctx, date); }
+void MainModel::SearchBtnClick() { Changing([&] { runs::SearchBtnClick(m_game, m_ctx); }); }
+void MainModel::genBtnClick() { Changing([&] { runs::genBtnClick(m_game, m_ctx); }); }
+void MainModel::DailyBtnClick(const CivilDate& date) { Changing([&] { runs::DailyBtnClick(m_game, m_ctx, date); }); }
 void MainModel::StopPanelClick() { runs::StopPanelClick(m_game); }
 void MainModel::FormClose() { runs::FormClose(m_game); }
 void MainModel::Timer1Timer() { runs::Timer1Timer(m_game, m_ctx); }
@@ -80,18 +138,22 @@ void MainModel::SetMinimised(bool minimised) { playrun::Hold(m_game, m_ctx, Cloc
 void MainModel::SetPlayPageShown(bool shown) { playrun::Hold(m_game, m_ctx, ClockHold::OtherPage, !shown); }
 void MainModel::PlayClockTick() { playrun::ShowPlayTime(m_game, m_ctx); }
 
-bool MainModel::GridKeyEvent(const input::KeyEvent& event) { return input::GridKeyEvent(m_game, m_ctx, event); }
-void MainModel::GridKeyDown(int& key) { input::GridKeyDown(m_game, m_ctx, key); }
-void MainModel::GridKeyPress(char& ch) { input::GridKeyPress(m_game, m_ctx, ch); }
-void MainModel::GridKeyUp(int key) { input::GridKeyUp(m_game, m_ctx, key); }
+
+bool MainModel::GridKeyEvent(const input::KeyEvent& event)
+{
+    return Moving([&] { return input::GridKeyEvent(m_game, m_ctx, event); });
+}
+void MainModel::GridKeyDown(int& key) { Moving([&] { input::GridKeyDown(m_game, m_ctx, key); }); }
+void MainModel::GridKeyPress(char& ch) { Moving([&] { input::GridKeyPress(m_game, m_ctx, ch); }); }
+void MainModel::GridKeyUp(int key) { Moving([&] { input::GridKeyUp(m_game, m_ctx, key); }); }
 void MainModel::GridSelectCell(int col, int row, bool extend) { input::SelectCell(m_game, col, row, extend); }
 void MainModel::GridFocusLost() { m_game.Grid.ForgetKeys(); }
-void MainModel::HintBrnClick() { completion::HintBrnClick(m_game, m_ctx); }
+void MainModel::HintBrnClick() { Moving([&] { completion::HintBrnClick(m_game, m_ctx); }); }
 bool MainModel::AllWordsValid() const { return completion::AllWordsValid(m_game, m_dic); }
 
-void MainModel::ShowCase() { show::ShowCase(m_game, m_ctx); }
+void MainModel::ShowCase() { Changing([&] { show::ShowCase(m_game, m_ctx); }); }
 void MainModel::RefreshBoard() { show::RefreshBoard(m_game); }
-void MainModel::ResetBtnClick() { show::ResetBtnClick(m_game); }
+void MainModel::ResetBtnClick() { Moving([&] { show::ResetBtnClick(m_game); }); }
 
 void MainModel::FormActivate() { options::FormShow(m_game); }
 void MainModel::FormShow() { options::FormShow(m_game); }
@@ -101,11 +163,11 @@ void MainModel::UniqueWordsBoxClick(bool checked) { options::UniqueWordsBoxClick
 void MainModel::OneSolutionBoxClick(bool checked) { options::OneSolutionBoxClick(m_game, m_ctx, checked); }
 void MainModel::SetDicChoice(int index) { options::SetDicChoice(m_game, m_ctx, index); }
 void MainModel::SetSizeChoice(int index) { options::SetSizeChoice(m_game, index); }
-void MainModel::NewBlankPuzzle() { options::NewBlankPuzzle(m_game, m_ctx); }
+void MainModel::NewBlankPuzzle() { Changing([&] { options::NewBlankPuzzle(m_game, m_ctx); }); }
 
-void MainModel::OpsGrp1Click(int index) { sources::OpsGrp1Click(m_game, m_ctx, index); }
-void MainModel::SetCurrentBtnClick() { sources::SetCurrentBtnClick(m_game, m_ctx); }
-bool MainModel::AvailableKeyDown() { return sources::AvailableKeyDown(m_game, m_ctx); }
-void MainModel::AvailableKeyUp(const std::string& text) { sources::AvailableKeyUp(m_game, text); }
+void MainModel::OpsGrp1Click(int index) { Changing([&] { sources::OpsGrp1Click(m_game, m_ctx, index); }); }
+void MainModel::SetCurrentBtnClick() { Changing([&] { sources::SetCurrentBtnClick(m_game, m_ctx); }); }
+bool MainModel::AvailableKeyDown() { return Changing([&] { return sources::AvailableKeyDown(m_game, m_ctx); }); }
+void MainModel::AvailableKeyUp(const std::string& text) { Changing([&] { sources::AvailableKeyUp(m_game, text); }); }
 
 }  // namespace quadlex

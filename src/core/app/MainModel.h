@@ -8,12 +8,14 @@
 // and whenever a handler asks through WindowHost; tests drive the handlers with a scripted
 // Prompter and read the state through the accessors.
 #include <string>
+#include <type_traits>
 
 #include "common/Prompter.h"
 #include "common/WindowHost.h"
 #include "dictionary/UDict.h"
 #include "play/Context.h"
 #include "play/Game.h"
+#include "play/History.h"
 #include "play/Input.h"
 #include "search/Daily.h"
 
@@ -39,13 +41,26 @@ public:
     // The pool, and the text of the letters box.
     const std::string& Pool() const { return m_game.Pool(); }
     const std::string& LettersBoxText() const { return m_game.Page.Available; }
-    // Replaces the whole state: a test's starting position; later undo and resume.
-    void Restore(Game game) { m_game = std::move(game); }
+    // Replaces the whole state (a test's starting position); its history starts afresh.
+    void Restore(Game game);
+    const History& Moves() const { return m_history; }
     // The separators of the user's locale for the progress labels.
     void SetSeparators(char decimal, char thousands);
 
     // Start-up --------------------------------------------------------------------------------
     void FormCreate();
+    // The game kept when the window last closed comes back, if there is one that reads cleanly
+    // (app/Resume); true when it did.
+    bool ResumeGame();
+    // The window has closed: the game in progress is kept for the next start.
+    void KeepGame() const;
+
+    // Undo and redo of the player's moves (a letter placed, removed or swapped, a hint,
+    // Restart); refused while a search runs.
+    bool CanUndo() const { return !IsBusy() && m_history.CanUndo(); }
+    bool CanRedo() const { return !IsBusy() && m_history.CanRedo(); }
+    void Undo();
+    void Redo();
 
     // Puzzle file -----------------------------------------------------------------------------
     // `typedCounts`: letters typed for a puzzle being set up count as unsaved too.
@@ -116,6 +131,40 @@ public:
     void AvailableKeyUp(const std::string& text);
 
 private:
+    // A handler that may move (grid keys, a hint, Restart): a new position is pushed. Any other
+    // handler that changes the position or the puzzle starts the history afresh. Nothing is
+    // noted while a search runs: its handler notes what it left when it ends.
+    template <class Handler>
+    auto Moving(Handler handler)
+    {
+        if constexpr (std::is_void_v<decltype(handler())>) {
+            handler();
+            NoteMove();
+        } else {
+            auto result = handler();
+            NoteMove();
+            return result;
+        }
+    }
+    template <class Handler>
+    auto Changing(Handler handler)
+    {
+        const TCaserec before = m_game.Puzzle();
+        const bool settingUp = SettingUp();
+        if constexpr (std::is_void_v<decltype(handler())>) {
+            handler();
+            NoteChange(before, settingUp);
+        } else {
+            auto result = handler();
+            NoteChange(before, settingUp);
+            return result;
+        }
+    }
+    void NoteMove();
+    void NoteChange(const TCaserec& before, bool wasSettingUp);
+    bool SettingUp() const;
+    void StepTo(const PlayPoint& p);
+
     // Every box shows over the window as the handler has left it so far: the window is
     // mirrored before it opens (and otherwise once, after the handler).
     class ShownPrompter : public Prompter {
@@ -136,6 +185,7 @@ private:
     };
 
     Game m_game;
+    History m_history;
     ShownPrompter m_prompter;
     TDic& m_dic;
     Context m_ctx;

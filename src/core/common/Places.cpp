@@ -38,7 +38,7 @@ std::string Settle(const PlaceCandidates& c, const PlaceProbe& probe, const std:
     if (probe.writable(exeDir) && (probe.exists(exeDir + name) || probe.exists(exeDir + kPortableMarker)))
         return exeDir + name;
     const std::string dir = Under(userDir, kPlacesFolder);
-    if (std::find(madeOnWrite.begin(), madeOnWrite.end(), dir) == madeOnWrite.end())
+    if (!dir.empty() && std::find(madeOnWrite.begin(), madeOnWrite.end(), dir) == madeOnWrite.end())
         madeOnWrite.push_back(dir);
     return dir + name;
 }
@@ -78,6 +78,9 @@ PlaceCandidates XdgCandidates(const std::string& exeDir,
     c.userConfigDir = absolute("XDG_CONFIG_HOME");
     if (c.userConfigDir.empty() && !home.empty())
         c.userConfigDir = home + "/.config";
+    c.userStateDir = absolute("XDG_STATE_HOME");
+    if (c.userStateDir.empty() && !home.empty())
+        c.userStateDir = home + "/.local/state";
     if (!c.userDataDir.empty())
         c.dataDirs.push_back(c.userDataDir);
     const char* dirs = env("XDG_DATA_DIRS");
@@ -97,7 +100,7 @@ Places PortablePlaces(const std::string& exeDir)
 {
     const std::string dir = WithSeparator(exeDir);
     return {dir, {dir}, dir + kDicIniName, dir + kPuzzleFileName, {dir}, {}, dir + kSettingsIniName,
-            dir + kStatisticsIniName};
+            dir + kStatisticsIniName, dir + kResumeFileName};
 }
 
 Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe)
@@ -113,6 +116,11 @@ Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe)
     p.settingsIni = p.dicIni.substr(0, p.dicIni.size() - std::string_view(kDicIniName).size()) + kSettingsIniName;
     p.statisticsIni =
         p.puzzleFile.substr(0, p.puzzleFile.size() - std::string_view(kPuzzleFileName).size()) + kStatisticsIniName;
+    // Without a state folder (no HOME) the game in progress is not kept: a bare name would land
+    // in whatever folder the program was started from.
+    p.resumeFile = Settle(candidates, probe, candidates.userStateDir, kResumeFileName, p.madeOnWrite);
+    if (p.resumeFile == kResumeFileName)
+        p.resumeFile.clear();
     return p;
 }
 

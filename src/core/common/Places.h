@@ -20,6 +20,7 @@ inline constexpr const char* kPuzzleFileName = "PuzzleFile.ini";
 inline constexpr const char* kDicIniName = "Dic.ini";
 inline constexpr const char* kSettingsIniName = "Settings.ini";
 inline constexpr const char* kStatisticsIniName = "Statistics.ini";
+inline constexpr const char* kResumeFileName = "Resume.ini";
 
 struct Places {
     std::string exeDir;                 // the executable's folder, ending with a separator
@@ -31,6 +32,7 @@ struct Places {
     std::vector<std::string> madeOnWrite;
     std::string settingsIni;            // Settings.ini, in Dic.ini's folder
     std::string statisticsIni;          // Statistics.ini, in PuzzleFile.ini's folder
+    std::string resumeFile;             // the game in progress, kept from one run to the next
 };
 
 // What the desktop offers, as it names it.
@@ -39,6 +41,7 @@ struct PlaceCandidates {
     std::vector<std::string> dataDirs;   // the data folders, the user's own first (XDG_DATA_HOME, XDG_DATA_DIRS)
     std::string userDataDir;             // the user's data folder (XDG_DATA_HOME)
     std::string userConfigDir;           // the user's configuration folder (XDG_CONFIG_HOME)
+    std::string userStateDir;            // the user's state folder (XDG_STATE_HOME)
 };
 
 struct PlaceProbe {
@@ -50,7 +53,8 @@ struct PlaceProbe {
 PlaceProbe SystemProbe();
 
 // The desktop's folders as the XDG base directory rules name them, read through `env`
-// (XDG_DATA_HOME, XDG_DATA_DIRS, XDG_CONFIG_HOME and HOME, with their usual defaults). For a
+// (XDG_DATA_HOME, XDG_DATA_DIRS, XDG_CONFIG_HOME, XDG_STATE_HOME and HOME, with their usual
+// defaults). For a
 // program without Qt's QStandardPaths: the command line finds the files where the window does.
 PlaceCandidates XdgCandidates(const std::string& exeDir,
                               const std::function<const char*(const char* name)>& env);
@@ -63,7 +67,8 @@ Places PortablePlaces(const std::string& exeDir);
 // beside the executable when that folder is writable and already holds it or carries the
 // portable marker; otherwise the puzzles go to the user's data folder and Dic.ini to the
 // configuration folder, each under quadlex/. Settings.ini goes where Dic.ini goes, and
-// Statistics.ini where the puzzles go (it is the player's data, not a setting).
+// Statistics.ini where the puzzles go (it is the player's data, not a setting). The game in
+// progress follows the same rule, its user folder being the state folder.
 Places ResolvePlaces(const PlaceCandidates& candidates, const PlaceProbe& probe);
 
 // The first of `dirs` holding `name`; empty when none does.

@@ -34,7 +34,7 @@ void ShowCase(Game& g, Context& ctx)
     ShowNameLabel(g);
     ShowRuleLabels(g);
     ShowSolvedLabel(g);
-    g.Page.GridSizeLbl = "Grid size is " + std::to_string(c.Size) + " x " + std::to_string(c.Size);
+    ShowGridSizeLabel(g);
     HideStopPanel(g, ctx);
 }
 
@@ -70,6 +70,12 @@ void ShowRuleLabels(Game& g)
 void ShowNameLabel(Game& g)
 {
     g.Page.CurrentLbl = "Current Puzzle: " + g.Puzzle().Name;
+}
+
+void ShowGridSizeLabel(Game& g)
+{
+    const std::string n = std::to_string(g.Puzzle().Size);
+    g.Page.GridSizeLbl = "Grid size is " + n + " x " + n;
 }
 
 void ResetBtnClick(Game& g)

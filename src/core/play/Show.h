@@ -18,6 +18,7 @@ void ShowSolvedLabel(Game& g);
 // The word-list and uniqueness labels from the puzzle's own settings.
 void ShowRuleLabels(Game& g);
 void ShowNameLabel(Game& g);
+void ShowGridSizeLabel(Game& g);
 
 // The busy state: the STOP panel and the busy cursor. Showing it repaints and pumps once, so
 // the panel is on screen before the search starts.

@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 #include <QStringList>
+#include <cstdlib>
 
 namespace quadlex {
 
@@ -13,6 +14,8 @@ Places DesktopPlaces(const std::string& exeDir)
         c.dataDirs.push_back(dir.toStdString());
     c.userDataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
     c.userConfigDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    // Qt names no state folder before 6.7: the XDG rule of the core, on the same environment.
+    c.userStateDir = XdgCandidates(exeDir, [](const char* name) { return std::getenv(name); }).userStateDir;
     return ResolvePlaces(c, SystemProbe());
 }
 

@@ -48,6 +48,18 @@ void FormCommands::Create(QWidget* owner)
     userGuide = MakeAction(owner, "UserGuideAction", tr("&User guide"), QKeySequence::HelpContents);
     about = MakeAction(owner, "AboutAction", tr("&About Quadlex"));
     about->setMenuRole(QAction::AboutRole);
+
+    undo = MakeAction(owner, "UndoAction", tr("&Undo"));
+    redo = MakeAction(owner, "RedoAction", tr("&Redo"));
+    // The desktop's keys where it names them, and the keys of both worlds for redo.
+    undo->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    if (undo->shortcut().isEmpty())
+        undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(k))
+            redoKeys.append(k);
+    redo->setShortcuts(redoKeys);
 }
 
 QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
@@ -66,6 +78,10 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     game->addAction(statistics);
     game->addSeparator();
     game->addAction(quit);
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    edit->setObjectName("EditMenu");
+    edit->addAction(undo);
+    edit->addAction(redo);
     QMenu* play = bar->addMenu(tr("&Play"));
     play->setObjectName("PlayMenu");
     play->addAction(hint);
@@ -93,6 +109,8 @@ void FormCommands::UpdateCommands(const MainModel& model) const
     setCurrent->setVisible(model.Page().SetCurrentBtnVisible);
     stop->setEnabled(!idle);
     words->setEnabled(idle && model.AllWordsValid());
+    undo->setEnabled(model.CanUndo());
+    redo->setEnabled(model.CanRedo());
     // Quit, the guide, About and the statistics stay open to a running search: closing the
     // window stops it.
 }

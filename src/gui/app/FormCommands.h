@@ -34,13 +34,17 @@ public:
     QAction* words = nullptr;   // the meanings of a finished square's words
     QAction* userGuide = nullptr;
     QAction* about = nullptr;
+    // Undo and redo of the player's moves, in the Edit menu.
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
 
     // Creates the actions (owned by `owner`, shortcuts valid anywhere in its window) and the
     // menu bar that shows them.
     void Create(QWidget* owner);
     QMenuBar* BuildMenuBar(QWidget* parent) const;
     // The busy and mode rules of the buttons: nothing that a running search refuses can be
-    // reached, Stop only while a search runs, Set as current only where its button is shown.
+    // reached, Stop only while a search runs, Set as current only where its button is shown,
+    // Undo and Redo only when there is a move to take back or to make again.
     void UpdateCommands(const MainModel& model) const;
 };
 

@@ -157,8 +157,31 @@ void LettersEdit::forceUpperCase(const QString& text)
     setCursorPosition(cursor);
 }
 
+bool LettersEdit::IsUndoKey(const QKeyEvent& event)
+{
+    const QKeyCombination combination = event.keyCombination();
+    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+           combination == (Qt::CTRL | Qt::Key_Z) || combination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+           combination == (Qt::CTRL | Qt::Key_Y);
+}
+
+bool LettersEdit::event(QEvent* event)
+{
+    // Not claimed by the box, the keys reach the window's Undo and Redo.
+    if (event->type() == QEvent::ShortcutOverride && IsUndoKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void LettersEdit::keyPressEvent(QKeyEvent* event)
 {
+    // With nothing to undo the keys come here: they do nothing, and ask nothing.
+    if (IsUndoKey(*event)) {
+        event->ignore();
+        return;
+    }
     // A modifier on its own types nothing: the Shift of a capital or the Ctrl of a shortcut must
     // not ask whether to switch to modify mode.
     switch (event->key()) {

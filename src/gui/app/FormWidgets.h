@@ -107,12 +107,15 @@ public:
     int TextRoom() const;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Undo and redo are the window's (the player's moves), not the box's own editing history.
+    static bool IsUndoKey(const QKeyEvent& event);
     void forceUpperCase(const QString& text);
     void fitText();
 

@@ -170,6 +170,8 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     // share one place by their layout).
     ReflowMemo(m_memo2);
     m_model.FormCreate();
+    // The game left when the window last closed, behind the introduction as the default was.
+    m_model.ResumeGame();
     SetMemoMargins(m_memo2, 20, 20, 20, 20);
     m_pages->setCurrentWidget(m_introPage);
     PageControl1Change(m_pages->currentIndex());
@@ -208,6 +210,8 @@ void TForm1::ConnectCommands()
     connect(c.userGuide, &QAction::triggered, this, [this] { QDesktopServices::openUrl(m_guideAddress); });
     connect(c.about, &QAction::triggered, this, &TForm1::ShowAbout);
     connect(c.words, &QAction::triggered, this, &TForm1::ShowWords);
+    connect(c.undo, &QAction::triggered, this, [this] { Handle([&] { m_model.Undo(); }); });
+    connect(c.redo, &QAction::triggered, this, [this] { Handle([&] { m_model.Redo(); }); });
 }
 
 std::string TForm1::ShownSquare() const
@@ -440,6 +444,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     // A search still running inside its click handler ends now, and says nothing once the
     // window is gone.
     m_model.FormClose();
+    m_model.KeepGame();
     event->accept();
 }
 

@@ -228,20 +228,38 @@ input::KeyEvent GridWidget::Translate(const QKeyEvent& event, bool release)
     e.code = VirtualKey(event);
     e.ch = release ? '\0' : KeyChar(event);
     e.extend = event.modifiers() & Qt::ShiftModifier;
+    // A letter or digit with Ctrl held is a shortcut (Ctrl+Z with nothing to undo, say), not a
+    // letter typed: it places nothing and moves nothing.
+    if ((event.modifiers() & Qt::ControlModifier) && ((e.code >= 'A' && e.code <= 'Z') || (e.code >= '0' && e.code <= '9'))) {
+        e.code = 0;
+        e.ch = 0;
+    }
     return e;
 }
 
 void GridWidget::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    if (m_model.GridKeyEvent(Translate(*event, false)))
+    const input::KeyEvent e = Translate(*event, false);
+    if (e.code == 0 && (event->modifiers() & Qt::ControlModifier) &&
+        std::find(m_shortcutKeys.begin(), m_shortcutKeys.end(), event->key()) == m_shortcutKeys.end())
+        m_shortcutKeys.push_back(event->key());
+    if (m_model.GridKeyEvent(e))
         Handled();
 }
 
 void GridWidget::keyReleaseEvent(QKeyEvent* event)
 {
     event->accept();
-    if (m_model.GridKeyEvent(Translate(*event, true)))
+    input::KeyEvent e = Translate(*event, true);
+    // Ctrl may be let go first: the letter of a shortcut stays no letter to its release.
+    if (const auto it = std::find(m_shortcutKeys.begin(), m_shortcutKeys.end(), event->key());
+        it != m_shortcutKeys.end()) {
+        if (!event->isAutoRepeat())
+            m_shortcutKeys.erase(it);
+        e.code = 0;
+    }
+    if (m_model.GridKeyEvent(e))
         Handled();
 }
 
@@ -276,6 +294,7 @@ void GridWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     m_model.GridFocusLost();
+    m_shortcutKeys.clear();
     update();
 }
 

@@ -8,6 +8,7 @@
 // after a handler and whenever the window mirrors the model (ModelShown).
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "play/CellInk.h"
 #include "play/GridAccessible.h"
@@ -76,6 +77,7 @@ private:
     MainModel& m_model;
     GridAnnouncer m_announcer;
     int m_cell = kCellSize;
+    std::vector<int> m_shortcutKeys;   // pressed with Ctrl: no letters, up to their release
 };
 
 // The room the window's layout gives the grid. The grid sits at its top-left corner with square
