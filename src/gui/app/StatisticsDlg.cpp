@@ -81,6 +81,9 @@ StatisticsDlg::StatisticsDlg(const std::string& statisticsFile, QWidget* parent)
 void StatisticsDlg::Run(const std::string& statisticsFile, QWidget* owner)
 {
     StatisticsDlg dlg(statisticsFile, owner);
+    // Its size comes from the layout, which settles only at the first show: take it now, so
+    // that the centring uses the size the dialog will have.
+    dlg.adjustSize();
     CentreOver(&dlg, owner);
     dlg.exec();
 }
