@@ -33,7 +33,7 @@ void ShowCase(Game& g, Context& ctx)
     ShowNameLabel(g);
     ShowRuleLabels(g);
     ShowSolvedLabel(g);
-    g.Page.GridSizeLbl = "Grid size is " + std::to_string(c.Size) + " x " + std::to_string(c.Size);
+    g.Page.GridSizeLbl = GridSizeText(c.Size);
     HideStopPanel(g, ctx);
 }
 
@@ -62,8 +62,23 @@ void ShowSolvedLabel(Game& g)
 void ShowRuleLabels(Game& g)
 {
     const TCaserec& c = g.Puzzle();
-    g.Page.DIcSizeLbl = DictionaryName(c.Dictionary) + " dictionary used";
-    g.Page.UniqueLbl = c.Unique ? "All words must be unique" : "Duplicate words are allowed";
+    g.Page.DIcSizeLbl = DictionaryText(c.Dictionary);
+    g.Page.UniqueLbl = UniqueText(c.Unique);
+}
+
+std::string GridSizeText(int size)
+{
+    return "Grid size is " + std::to_string(size) + " x " + std::to_string(size);
+}
+
+std::string DictionaryText(std::int32_t dictionary)
+{
+    return DictionaryName(dictionary) + " dictionary used";
+}
+
+std::string UniqueText(bool unique)
+{
+    return unique ? "All words must be unique" : "Duplicate words are allowed";
 }
 
 void ShowNameLabel(Game& g)

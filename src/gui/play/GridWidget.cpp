@@ -14,15 +14,7 @@ namespace quadlex {
 
 namespace {
 
-constexpr int kPitch = GridWidget::kCellSize + GridWidget::kLineWidth;
-
-// The wrong letter's flag: a small triangle in the cell's top-right corner, clear of the glyph.
-QPolygon WrongMark(const QRect& cell)
-{
-    constexpr int size = 8;
-    const int right = cell.right() - 2, top = cell.top() + 2;
-    return QPolygon({{right - size, top}, {right, top}, {right, top + size}});
-}
+constexpr int kPitch = PuzzlePainter::kPitch;
 
 }  // namespace
 
@@ -30,7 +22,7 @@ GridWidget::GridWidget(MainModel& model, QWidget* parent) : QWidget(parent), m_m
 {
     setObjectName("Grid");
     setFocusPolicy(Qt::StrongFocus);
-    setFont(Theme::Current().Font(40));
+    setFont(Theme::Current().Font(PuzzlePainter::kLetterPx));
     InstallGridAccessible();
 }
 
@@ -40,7 +32,7 @@ QColor GridWidget::lineColor() { return Theme::Current().gridLine; }
 QSize GridWidget::CellsExtent() const
 {
     const Board& b = m_model.Grid();
-    return {b.ColCount() * kPitch + 2 * kBorder, b.RowCount() * kPitch + 2 * kBorder};
+    return PuzzlePainter::Extent(b.ColCount(), b.RowCount());
 }
 
 void GridWidget::FitGridToCells()
@@ -58,7 +50,7 @@ void GridWidget::EnsureCellsVisible()
 
 QRect GridWidget::CellRect(int col, int row) const
 {
-    return {kBorder + col * kPitch, kBorder + row * kPitch, kCellSize, kCellSize};
+    return PuzzlePainter::CellRect(col, row);
 }
 
 const Board& GridWidget::Cells() const { return m_model.Grid(); }
@@ -82,74 +74,35 @@ bool GridWidget::CellAt(const QPoint& pos, int& col, int& row) const
     return col < m_model.Grid().ColCount() && row < m_model.Grid().RowCount();
 }
 
+BoardInks GridWidget::ScreenInks() const
+{
+    const Theme& theme = Theme::Current();
+    BoardInks inks;
+    inks.paper = theme.GridPaper(palette());
+    inks.focus = focusColor();
+    inks.line = lineColor();
+    inks.plain = theme.inkPlain;
+    inks.right = theme.inkRight;
+    inks.wrong = theme.inkWrong;
+    inks.bevelShadow = theme.bevelShadow;
+    inks.bevelDark = theme.bevelDark;
+    inks.bevelLight = theme.bevelLight;
+    inks.bevelFace = theme.bevelFace;
+    inks.font = font();
+    return inks;
+}
+
 void GridWidget::paintEvent(QPaintEvent*)
 {
+    const Board& b = m_model.Grid();
+    BoardCells cells{b.ColCount(), b.RowCount(), {}, hasFocus()};
+    for (int r = 0; r < b.RowCount(); ++r)
+        for (int c = 0; c < b.ColCount(); ++c)
+            cells.cells.push_back(Look(c, r));
     QPainter p(this);
     // The control keeps room for 5 x 5 cells; only the cells and their border are drawn, so a
     // smaller puzzle does not sit in an empty white box.
-    const QSize extent = CellsExtent();
-    const QRect outer(0, 0, std::min(width(), extent.width()), std::min(height(), extent.height()));
-    p.fillRect(outer, Theme::Current().GridPaper(palette()));
-
-    // The sunken border of a desktop string grid.
-    const Theme& theme = Theme::Current();
-    p.setPen(theme.bevelShadow);
-    p.drawLine(outer.topLeft(), outer.topRight());
-    p.drawLine(outer.topLeft(), outer.bottomLeft());
-    p.setPen(theme.bevelDark);
-    p.drawLine(outer.left() + 1, outer.top() + 1, outer.right() - 1, outer.top() + 1);
-    p.drawLine(outer.left() + 1, outer.top() + 1, outer.left() + 1, outer.bottom() - 1);
-    p.setPen(theme.bevelLight);
-    p.drawLine(outer.bottomLeft(), outer.bottomRight());
-    p.drawLine(outer.topRight(), outer.bottomRight());
-    p.setPen(theme.bevelFace);
-    p.drawLine(outer.left() + 1, outer.bottom() - 1, outer.right() - 1, outer.bottom() - 1);
-    p.drawLine(outer.right() - 1, outer.top() + 1, outer.right() - 1, outer.bottom() - 1);
-    p.setClipRect(outer.adjusted(kBorder, kBorder, -kBorder, -kBorder));
-
-    const Board& b = m_model.Grid();
-    const int right = kBorder + b.ColCount() * kPitch - 1;
-    const int bottom = kBorder + b.RowCount() * kPitch - 1;
-    p.setPen(lineColor());
-    for (int c = 0; c < b.ColCount(); ++c)
-        p.drawLine(kBorder + c * kPitch + kCellSize, kBorder, kBorder + c * kPitch + kCellSize, bottom);
-    for (int r = 0; r < b.RowCount(); ++r)
-        p.drawLine(kBorder, kBorder + r * kPitch + kCellSize, right, kBorder + r * kPitch + kCellSize);
-
-    for (int r = 0; r < b.RowCount(); ++r)
-        for (int c = 0; c < b.ColCount(); ++c)
-            GridDrawCell(p, c, r, CellRect(c, r), hasFocus());
-}
-
-void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, bool focused)
-{
-    const CellLook look = CellInk(m_model.Snapshot(), col, row);
-    const Theme& theme = Theme::Current();
-    p.fillRect(rect, focused && look.current ? focusColor() : theme.GridPaper(palette()));
-    p.setPen(lineColor());
-    p.drawRect(rect.adjusted(0, 0, -1, -1));
-    if (look.letter == 0)
-        return;
-    QColor ink = theme.inkPlain;
-    switch (look.ink) {
-    case Ink::Plain: break;
-    case Ink::Right: ink = theme.inkRight; break;
-    case Ink::Wrong: ink = theme.inkWrong; break;
-    }
-    const QString shown = QString(QLatin1Char(look.letter));
-    const QFontMetrics fm(font());
-    p.setFont(font());
-    p.setPen(ink);
-    // Centred on the default column width, as the letters of every cell line up the same way.
-    const int left = rect.left() + (kCellSize - fm.horizontalAdvance(shown)) / 2;
-    p.drawText(left, rect.top() + 2 + fm.ascent(), shown);
-    if (look.ink == Ink::Wrong) {
-        // A wrong letter is marked by more than its colour: a flag in the top-right corner.
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        p.drawPolygon(WrongMark(rect));
-        p.setBrush(Qt::NoBrush);
-    }
+    PuzzlePainter(p, ScreenInks()).DrawBoard(cells, rect());
 }
 
 int GridWidget::VirtualKey(const QKeyEvent& e)
