@@ -26,7 +26,6 @@ BoardInks BoardInks::Print()
     inks.line = inks.plain = inks.right = inks.wrong = QColor(Qt::black);
     inks.font = QFont(QStringLiteral("Arial"));
     inks.font.setPixelSize(PuzzlePainter::kLetterPx);
-    inks.outlineCells = false;
     return inks;
 }
 
@@ -58,8 +57,19 @@ void PuzzlePainter::DrawBoard(const BoardCells& board, const QRect& visible)
     const QSize extent = Extent(board.cols, board.rows);
     const QRect outer(0, 0, std::min(visible.width(), extent.width()), std::min(visible.height(), extent.height()));
     p.save();
+    if (!m_inks.Desktop()) {
+        // Paper: the lines and the frame are what the cells leave of a square of ink. It reaches
+        // one unit beyond the top-left corner, so the frame is as wide there as where the last
+        // line meets it.
+        p.fillRect(QRect(-1, -1, outer.width() + 1, outer.height() + 1), m_inks.line);
+        for (int r = 0; r < board.rows; ++r)
+            for (int c = 0; c < board.cols; ++c)
+                DrawCell(board.At(c, r), CellRect(c, r), board.focused);
+        p.restore();
+        return;
+    }
     p.fillRect(outer, m_inks.paper);
-    DrawFrame(outer);
+    DrawBevel(outer);
     p.setClipRect(outer.adjusted(kBorder, kBorder, -kBorder, -kBorder));
 
     const int right = kBorder + board.cols * kPitch - 1;
@@ -76,16 +86,9 @@ void PuzzlePainter::DrawBoard(const BoardCells& board, const QRect& visible)
     p.restore();
 }
 
-void PuzzlePainter::DrawFrame(const QRect& outer)
+void PuzzlePainter::DrawBevel(const QRect& outer)
 {
     QPainter& p = m_painter;
-    if (!m_inks.Bevelled()) {
-        // Paper has no light falling on it: a plain frame as wide as the border.
-        p.setPen(QPen(m_inks.line, kBorder, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(outer).adjusted(kBorder / 2.0, kBorder / 2.0, -kBorder / 2.0, -kBorder / 2.0));
-        return;
-    }
     // The sunken border of a desktop string grid.
     p.setPen(m_inks.bevelShadow);
     p.drawLine(outer.topLeft(), outer.topRight());
@@ -105,7 +108,7 @@ void PuzzlePainter::DrawCell(const CellLook& look, const QRect& rect, bool focus
 {
     QPainter& p = m_painter;
     p.fillRect(rect, focused && look.current ? m_inks.focus : m_inks.paper);
-    if (m_inks.outlineCells) {
+    if (m_inks.Desktop()) {
         p.setPen(m_inks.line);
         p.drawRect(rect.adjusted(0, 0, -1, -1));
     }

@@ -22,14 +22,13 @@ struct BoardInks {
     QColor line;         // the lines between cells (and the frame on paper)
     QColor plain, right, wrong;   // a letter by its Ink
     // The sunken border of a desktop string grid, outside in: top-left outer and inner,
-    // bottom-right outer and inner. Left invalid for paper, which gets a plain frame in `line`.
+    // bottom-right outer and inner. Left invalid for paper.
     QColor bevelShadow, bevelDark, bevelLight, bevelFace;
     QFont font;          // the letters, kLetterPx high in board units
-    // Each cell framed in `line` inside its own rectangle, as a desktop string grid draws it;
-    // on paper that would treble the lines between cells.
-    bool outlineCells = true;
 
-    bool Bevelled() const { return bevelShadow.isValid(); }
+    // The desktop look: the sunken border, and each cell framed in `line` inside its own
+    // rectangle. Paper gets plain lines and a frame as wide on every side instead.
+    bool Desktop() const { return bevelShadow.isValid(); }
     // Black on white: what a printer or an exported page gets.
     static BoardInks Print();
 };
@@ -65,7 +64,7 @@ public:
     void DrawBoard(const BoardCells& board, const QRectF& target);
 
 private:
-    void DrawFrame(const QRect& outer);
+    void DrawBevel(const QRect& outer);
     void DrawCell(const CellLook& look, const QRect& rect, bool focused);
 
     QPainter& m_painter;

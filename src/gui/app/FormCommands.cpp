@@ -44,6 +44,10 @@ void FormCommands::Create(QWidget* owner)
     userGuide = MakeAction(owner, "UserGuideAction", "&User guide", QKeySequence::HelpContents);
     about = MakeAction(owner, "AboutAction", "&About Quadlex");
     about->setMenuRole(QAction::AboutRole);
+    print = MakeAction(owner, "PrintAction", QObject::tr("&Print..."), QKeySequence::Print);
+    if (print->shortcut().isEmpty())
+        print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    exportSheet = MakeAction(owner, "ExportAction", QObject::tr("&Export..."));
 }
 
 QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
@@ -57,6 +61,9 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     game->addSeparator();
     game->addAction(save);
     game->addAction(restart);
+    game->addSeparator();
+    game->addAction(print);
+    game->addAction(exportSheet);
     game->addSeparator();
     game->addAction(quit);
     QMenu* play = bar->addMenu("&Play");
@@ -83,6 +90,9 @@ void FormCommands::UpdateCommands(const MainModel& model) const
     setCurrent->setEnabled(idle && model.Page().SetCurrentBtnVisible);
     setCurrent->setVisible(model.Page().SetCurrentBtnVisible);
     stop->setEnabled(!idle);
+    const TPuzzleMode mode = model.State().PuzzleMode;
+    for (QAction* a : {print, exportSheet})
+        a->setEnabled(idle && mode != pmManualEntry && mode != pmModify);
     // Quit, the guide and About stay open to a running search: closing the window stops it.
 }
 

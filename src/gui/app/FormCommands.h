@@ -27,13 +27,18 @@ struct FormCommands {
     QAction* stop = nullptr;
     QAction* userGuide = nullptr;
     QAction* about = nullptr;
+    // The current puzzle on paper or in a file (app/SheetOutput).
+    QAction* print = nullptr;
+    QAction* exportSheet = nullptr;
 
     // Creates the actions (owned by `owner`, shortcuts valid anywhere in its window) and the
     // menu bar that shows them.
     void Create(QWidget* owner);
     QMenuBar* BuildMenuBar(QWidget* parent) const;
     // The busy and mode rules of the buttons: nothing that a running search refuses can be
-    // reached, Stop only while a search runs, Set as current only where its button is shown.
+    // reached, Stop only while a search runs, Set as current only where its button is shown,
+    // Print and Export only while the puzzle has a starting position (not while one is being
+    // typed in or modified).
     void UpdateCommands(const MainModel& model) const;
 };
 

@@ -20,6 +20,7 @@
 #include "app/HelpTexts.h"
 #include "app/Memo.h"
 #include "app/QtPrompter.h"
+#include "app/SheetOutput.h"
 #include "app/U_QuadlexOptionsDlg.h"
 #include "common/Theme.h"
 #include "play/GridWidget.h"
@@ -118,6 +119,7 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     setWindowTitle("Quadlex, Version 3.01");
     setFont(Arial(20));
     m_commands.Create(this);
+    m_sheets = std::make_unique<SheetOutput>(*this, prompter ? *prompter : *m_qtPrompter);
 
     const QString address = QStringLiteral(QUADLEX_WEB_ADDRESS);
     // The shipped guide: beside the executable, or where it was installed.
@@ -310,6 +312,15 @@ void TForm1::ConnectCommands()
     connect(c.quit, &QAction::triggered, this, &QWidget::close);
     connect(c.userGuide, &QAction::triggered, this, [this] { QDesktopServices::openUrl(m_guideAddress); });
     connect(c.about, &QAction::triggered, this, &TForm1::ShowAbout);
+    // Opened from a running search's message pump, a dialog would hold the search up.
+    connect(c.print, &QAction::triggered, this, [this] {
+        if (!m_model.IsBusy())
+            m_sheets->Print(m_model.Puzzle());
+    });
+    connect(c.exportSheet, &QAction::triggered, this, [this] {
+        if (!m_model.IsBusy())
+            m_sheets->Export(m_model.Puzzle());
+    });
 }
 
 void TForm1::ShowAbout()

@@ -33,6 +33,7 @@ class GridWidget;
 class LettersEdit;
 class PageControl;
 class QtPrompter;
+class SheetOutput;
 class TPuzzleDlg;
 class TQuadlexOptionsDlg;
 class WrapButton;
@@ -62,6 +63,7 @@ public:
     // The user guide that F1 opens: the shipped file, whatever the banner points at.
     QUrl GuideAddress() const { return m_guideAddress; }
     const FormCommands& Commands() const { return m_commands; }
+    SheetOutput& Sheets() { return *m_sheets; }
     // "About Quadlex", modal.
     void ShowAbout();
 
@@ -122,6 +124,7 @@ private:
     QUrl m_webAddress;
     QUrl m_guideAddress;
     FormCommands m_commands;
+    std::unique_ptr<SheetOutput> m_sheets;   // Print and Export
     QMenuBar* m_menuBar = nullptr;
     TPuzzleDlg* m_puzzleDlg = nullptr;            // children of the window
     TQuadlexOptionsDlg* m_optionsDlg = nullptr;
