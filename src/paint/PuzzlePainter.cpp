@@ -58,13 +58,7 @@ void PuzzlePainter::DrawBoard(const BoardCells& board, const QRect& visible)
     const QRect outer(0, 0, std::min(visible.width(), extent.width()), std::min(visible.height(), extent.height()));
     p.save();
     if (!m_inks.Desktop()) {
-        // Paper: the lines and the frame are what the cells leave of a square of ink. It reaches
-        // one unit beyond the top-left corner, so the frame is as wide there as where the last
-        // line meets it.
-        p.fillRect(QRect(-1, -1, outer.width() + 1, outer.height() + 1), m_inks.line);
-        for (int r = 0; r < board.rows; ++r)
-            for (int c = 0; c < board.cols; ++c)
-                DrawCell(board.At(c, r), CellRect(c, r), board.focused);
+        DrawPaperBoard(board);
         p.restore();
         return;
     }
@@ -84,6 +78,29 @@ void PuzzlePainter::DrawBoard(const BoardCells& board, const QRect& visible)
         for (int c = 0; c < board.cols; ++c)
             DrawCell(board.At(c, r), CellRect(c, r), board.focused);
     p.restore();
+}
+
+void PuzzlePainter::DrawPaperBoard(const BoardCells& board)
+{
+    QPainter& p = m_painter;
+    p.fillRect(QRect(QPoint(0, 0), Extent(board.cols, board.rows)), m_inks.paper);
+    for (int r = 0; r < board.rows; ++r)
+        for (int c = 0; c < board.cols; ++c)
+            DrawCell(board.At(c, r), CellRect(c, r), board.focused);
+    // Lines drawn as strokes, not left as gaps between the cells: a printer or a viewer at a
+    // low resolution keeps a thin stroke but may close a thin gap.
+    const double right = kBorder + board.cols * kPitch - 1, bottom = kBorder + board.rows * kPitch - 1;
+    p.setPen(QPen(m_inks.line, kLineWidth, Qt::SolidLine, Qt::FlatCap));
+    for (int c = 1; c < board.cols; ++c)
+        p.drawLine(QLineF(kBorder + c * kPitch - 0.5, kBorder, kBorder + c * kPitch - 0.5, bottom));
+    for (int r = 1; r < board.rows; ++r)
+        p.drawLine(QLineF(kBorder, kBorder + r * kPitch - 0.5, right, kBorder + r * kPitch - 0.5));
+    // The frame as wide on every side: from one unit outside the extent's top-left corner to
+    // its bottom-right one, where the last line's room joins it.
+    constexpr double frame = kBorder + kLineWidth;
+    p.setPen(QPen(m_inks.line, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(kBorder - frame / 2, kBorder - frame / 2, right - kBorder + frame, bottom - kBorder + frame));
 }
 
 void PuzzlePainter::DrawBevel(const QRect& outer)

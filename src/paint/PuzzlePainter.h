@@ -65,6 +65,7 @@ public:
 
 private:
     void DrawBevel(const QRect& outer);
+    void DrawPaperBoard(const BoardCells& board);
     void DrawCell(const CellLook& look, const QRect& rect, bool focused);
 
     QPainter& m_painter;
