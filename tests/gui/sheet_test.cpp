@@ -462,7 +462,7 @@ private slots:
         });
         w.Form->Commands().exportSheet->trigger();
         QVERIFY(chosen);
-        QCOMPARE(boxText, QString("Add a page with the &solution (no solution is known)"));
+        QCOMPARE(boxText, QString("&Add a page with the solution (no solution is known)"));
         QVERIFY(!boxEnabled);
         QCOMPARE(PdfPages(pdf), 1);
     }

@@ -45,8 +45,8 @@ std::optional<ExportChoice> AskExportFile(QWidget* parent, const QString& propos
     });
     dlg.selectFile(proposed);
 
-    auto* withSolution = new QCheckBox(solutionKnown ? Tr("Add a page with the &solution")
-                                                     : Tr("Add a page with the &solution (no solution is known)"),
+    auto* withSolution = new QCheckBox(solutionKnown ? Tr("&Add a page with the solution")
+                                                     : Tr("&Add a page with the solution (no solution is known)"),
                                        &dlg);
     withSolution->setObjectName("WithSolutionBox");
     withSolution->setEnabled(solutionKnown);
