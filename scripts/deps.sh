@@ -5,7 +5,7 @@ set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsimpleini-dev \
 libgtest-dev libgmock-dev libbenchmark-dev scowl xvfb xauth fonts-liberation \
 desktop-file-utils appstream groff-base dpkg-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n \
-fonts-dejavu-core wordnet-base"
+fonts-dejavu-core wordnet-base poppler-utils"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

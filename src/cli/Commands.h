@@ -3,13 +3,18 @@
 // 0 success, 1 the answer is no (a word not valid, no square, a puzzle that would not load),
 // 2 bad arguments or a missing file (a one-line message on stderr).
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cli/Options.h"
+#include "common/Places.h"
 
 namespace quadlex {
 class IniFile;
 class TDic;
+struct SolveInput;
+struct TCaserec;
 }
 
 namespace quadlex::cli {
@@ -22,6 +27,7 @@ int Count(const Options& o);      // count ...
 int Generate(const Options& o);   // generate ...
 int Puzzles(const Options& o);    // puzzles FILE
 int Define(const Options& o);     // define WORD...
+int Export(const Options& o);     // export ... (only in a build with Qt)
 
 // Prints "quadlex-cli: <message>" on stderr and returns 2.
 int Fail(const std::string& message);
@@ -37,5 +43,21 @@ inline constexpr const char* kStandardInput = "-";
 
 // Whether the puzzle file that `file` opened is there and could be read; says why not.
 bool PuzzleFileReadable(const IniFile& file);
+
+// The stored puzzle `name` of the puzzle file at `path` at its starting position, as the solve
+// button sees it after its restart. False when it can't be read or would not load (said why).
+bool PuzzleFromFile(const std::string& path, const std::string& name, TCaserec& puzzle);
+// Where the program keeps its word lists: beside it, or where it is installed.
+Places ProgramPlaces();
+// The words of a stored puzzle: --dict FILE when given, else its own list (`dictionary`: 0
+// Medium, 1 Large) found as the program finds it.
+bool LoadPuzzleWords(const Options& o, TDic& dic, int dictionary);
+// --size, --grid and --letters into `input` (upper-cased, the pool sorted); says what is wrong.
+bool ParseGivenGrid(const Options& o, SolveInput& input);
+// Whether the hints and the pool make one letter per cell, as the solve button asks; says why
+// not with the program's message. Fills in the placed letters.
+bool PoolFillsGrid(SolveInput& input);
+// The first grid the solver finds with the words of `dic`; `tests` counts the row words tried.
+std::optional<std::string> SearchGrid(TDic& dic, const SolveInput& input, std::int64_t& tests);
 
 }  // namespace quadlex::cli

@@ -48,27 +48,6 @@ using Clock = std::chrono::steady_clock;
 
 // ---- solve ------------------------------------------------------------------------------------
 
-// The puzzle as the solve button sees it after its restart, from a puzzle file.
-bool PuzzleFromFile(const std::string& path, const std::string& name, TCaserec& puzzle)
-{
-    IniFile file(path);
-    if (!PuzzleFileReadable(file))
-        return false;
-    const std::vector<std::string> names = file.SectionNames();
-    const auto same = [&name](const std::string& s) { return SameIniName(s, name); };
-    if (std::none_of(names.begin(), names.end(), same))
-        return Refuse("no puzzle named '" + Shorten(name) + "' in " + path);
-    const std::string reason = ReadPuzzleSection(file, name, puzzle);
-    if (!reason.empty())
-        return Refuse(DisplayText(PuzzleLoadError(name, reason)));
-    PlayState state;
-    state.CurrentCase = puzzle;
-    state.CurrentCase.FillLetters = UpperCase(puzzle.FillLetters);
-    RestartPuzzle(state);
-    puzzle = state.CurrentCase;
-    return true;
-}
-
 // solve --puzzles FILE --name SECTION: the stored puzzle and, without --dict, its own word list,
 // found as the program finds it.
 bool StoredPuzzle(const Options& o, TDic& dic, SolveInput& input)
@@ -83,42 +62,19 @@ bool StoredPuzzle(const Options& o, TDic& dic, SolveInput& input)
     input.Grid = puzzle.GridLetters;
     input.Letters = puzzle.FillLetters;
     input.Unique = puzzle.Unique || o.Flag("--unique");
-    if (const std::string* dict = o.Value("--dict"))
-        return LoadWordList(dic, *dict);
-    return (puzzle.Dictionary == 1 ? dic.LoadLargeDic() : dic.LoadMediumDic()).ok;
+    return LoadPuzzleWords(o, dic, puzzle.Dictionary);
 }
 
 // solve (or count) --dict FILE --size N --grid GRID --letters POOL.
 bool GivenPuzzle(const Options& o, const std::string& command, TDic& dic, SolveInput& input)
 {
     const std::string* dict = o.Value("--dict");
-    const std::string* grid = o.Value("--grid");
-    const std::string* letters = o.Value("--letters");
-    if (dict == nullptr || grid == nullptr || letters == nullptr || o.Value("--name"))
+    if (dict == nullptr || o.Value("--grid") == nullptr || o.Value("--letters") == nullptr || o.Value("--name"))
         return Refuse(command + " needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
-    if (!ParseSize(o, input.N))
+    if (!ParseGivenGrid(o, input))
         return false;
-    input.Grid = UpperCase(*grid);
-    input.Letters = UpperCase(*letters);
-    const auto cells = static_cast<std::size_t>(input.N * input.N);
-    if (input.Grid.size() != cells ||
-        !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsUpperLetter(ch); }))
-        return Refuse("--grid must be " + std::to_string(cells) + " characters, '.' or a letter each");
-    if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsUpperLetter))
-        return Refuse("--letters may hold only letters");
-    SortLetters(input.Letters);
     input.Unique = o.Flag("--unique");
     return LoadWordList(dic, *dict);
-}
-
-// Whether the hints and the pool make one letter per cell, as the solve button asks; says why
-// not with the program's message.
-bool PoolFillsGrid(SolveInput& input)
-{
-    const auto cells = static_cast<std::size_t>(input.N * input.N);
-    input.Placed = input.Grid;
-    return GatherLetterPool(input.N, input.Letters, input.Placed).size() == cells ||
-           Refuse(PoolSizeMessage(cells));
 }
 
 // Solves `input` with the words of `dic` and prints the grid (or "none": status 1), the tests
@@ -127,13 +83,9 @@ int RunSolve(const Options& o, TDic& dic, SolveInput& input)
 {
     if (!PoolFillsGrid(input))
         return 2;
-
-    const std::vector<std::string> words = dic.WholeWordsOfLength(input.N);
-    int stop = 0;
     std::int64_t tests = 0;
-    SearchHooks hooks{{}, stop, tests};
     const auto start = Clock::now();
-    const std::optional<std::string> grid = SolveQuadlex(input, words, hooks);
+    const std::optional<std::string> grid = SearchGrid(dic, input, tests);
     const auto spent = Clock::now() - start;
     std::cout << (grid ? *grid : "none") << '\n' << "tests=" << tests << '\n';
     if (o.Flag("--time"))
@@ -361,6 +313,72 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
 
 }  // namespace
 
+// The puzzle as the solve button sees it after its restart, from a puzzle file.
+bool PuzzleFromFile(const std::string& path, const std::string& name, TCaserec& puzzle)
+{
+    IniFile file(path);
+    if (!PuzzleFileReadable(file))
+        return false;
+    const std::vector<std::string> names = file.SectionNames();
+    const auto same = [&name](const std::string& s) { return SameIniName(s, name); };
+    if (std::none_of(names.begin(), names.end(), same))
+        return Refuse("no puzzle named '" + Shorten(name) + "' in " + path);
+    const std::string reason = ReadPuzzleSection(file, name, puzzle);
+    if (!reason.empty())
+        return Refuse(DisplayText(PuzzleLoadError(name, reason)));
+    PlayState state;
+    state.CurrentCase = puzzle;
+    state.CurrentCase.FillLetters = UpperCase(puzzle.FillLetters);
+    RestartPuzzle(state);
+    puzzle = state.CurrentCase;
+    return true;
+}
+
+Places ProgramPlaces()
+{
+    return ResolvePlaces(XdgCandidates(ExecutableDir(), [](const char* name) { return std::getenv(name); }),
+                         SystemProbe());
+}
+
+bool LoadPuzzleWords(const Options& o, TDic& dic, int dictionary)
+{
+    if (const std::string* dict = o.Value("--dict"))
+        return LoadWordList(dic, *dict);
+    return (dictionary == 1 ? dic.LoadLargeDic() : dic.LoadMediumDic()).ok;
+}
+
+bool ParseGivenGrid(const Options& o, SolveInput& input)
+{
+    if (!ParseSize(o, input.N))
+        return false;
+    input.Grid = UpperCase(*o.Value("--grid"));
+    input.Letters = UpperCase(*o.Value("--letters"));
+    const auto cells = static_cast<std::size_t>(input.N * input.N);
+    if (input.Grid.size() != cells ||
+        !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsUpperLetter(ch); }))
+        return Refuse("--grid must be " + std::to_string(cells) + " characters, '.' or a letter each");
+    if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsUpperLetter))
+        return Refuse("--letters may hold only letters");
+    SortLetters(input.Letters);
+    return true;
+}
+
+bool PoolFillsGrid(SolveInput& input)
+{
+    const auto cells = static_cast<std::size_t>(input.N * input.N);
+    input.Placed = input.Grid;
+    return GatherLetterPool(input.N, input.Letters, input.Placed).size() == cells ||
+           Refuse(PoolSizeMessage(cells));
+}
+
+std::optional<std::string> SearchGrid(TDic& dic, const SolveInput& input, std::int64_t& tests)
+{
+    const std::vector<std::string> words = dic.WholeWordsOfLength(input.N);
+    int stop = 0;
+    SearchHooks hooks{{}, stop, tests};
+    return SolveQuadlex(input, words, hooks);
+}
+
 int Solve(const Options& o)
 {
     if (!NoArguments(o))
@@ -368,9 +386,7 @@ int Solve(const Options& o)
     CliPrompter prompter;
     // A stored puzzle's own list is found where the window finds it: beside the program, or
     // where it is installed.
-    TDic dic(prompter, prompter, prompter,
-             ResolvePlaces(XdgCandidates(ExecutableDir(), [](const char* name) { return std::getenv(name); }),
-                           SystemProbe()));
+    TDic dic(prompter, prompter, prompter, ProgramPlaces());
     SolveInput input;
     const bool ready =
         o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, "solve", dic, input);

@@ -93,6 +93,20 @@ const Command kCommands[] = {
       /usr/share/wordnet or the folder WNSEARCHDIR names; without it, exit status 2. --time
       adds "ms=" with the time the lookups took.
 )"},
+#ifdef QUADLEX_EXPORT
+    {"export", Export, {"--puzzles", "--name", "--size", "--grid", "--letters", "--out", "--dict"},
+     {"--solution", "--unique"},
+     {"export --puzzles PUZZLEFILE --name SECTION --out FILE [--solution] [--dict FILE]",
+      "export --size N --grid GRID --letters POOL --out FILE [--unique] [--solution] [--dict FILE]"},
+     R"(      Write a puzzle for paper: its name, rules and starting grid (the hint letters only)
+      with the pool below, as FILE.pdf, FILE.svg or FILE.png, told apart by the suffix. With
+      --solution a second page shows the solution (in an SVG or PNG, below the first). A
+      puzzle given by GRID and POOL is named after FILE; with no solution stored, --solution
+      solves it with --dict FILE (a stored puzzle with its own word list when --dict is not
+      given). No solution found: the page is left out and the exit status is 1. A suffix
+      other than .pdf, .svg or .png is refused (exit status 2). Runs without a display.
+)"},
+#endif
     {"puzzles", Puzzles, {}, {},
      {"puzzles FILE"},
      R"(      List every puzzle of a puzzle file in file order with "ok" or the reason it would not load.
@@ -105,8 +119,9 @@ A word list (FILE, IN, --mark-a FILE) of "-" is read from standard input. An opt
 follows it as the next argument or after "=" (--size 5, --size=5). Each option may be given
 once; "--" ends the options (check --dict FILE -- --word).
 Exit status: 0 on success; 1 when check finds a word that is not valid, define a word WordNet
-doesn't know, solve, count or generate finds no square, or puzzles finds a puzzle that would
-not load; 2 on bad arguments, a missing or unreadable file, or a write error.
+doesn't know, solve, count or generate finds no square, puzzles finds a puzzle that would not
+load, or export finds no solution for --solution; 2 on bad arguments, a missing or unreadable
+file, or a write error.
 )";
 
 std::string FullHelp()

@@ -1,7 +1,7 @@
 // The layering of the source tree, read from the includes: the core never includes a window
-// header or Qt, the subsystem folders never include app/, and no two folders include each other
-// round a circle. The checker runs on the real tree and, to show that it can fail, on small
-// trees made for the purpose.
+// header or Qt, the painter no window code, the subsystem folders never include app/, and no two
+// folders include each other round a circle. The checker runs on the real tree and, to show that
+// it can fail, on small trees made for the purpose.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,8 +35,8 @@ struct Layering {
     std::map<std::string, std::set<std::string>> arrows;   // folder -> folders it includes
 };
 
-// Reads every source file under `src` (laid out as core/, gui/ and cli/) and lists what breaks
-// the rules.
+// Reads every source file under `src` (laid out as core/, paint/, gui/ and cli/) and lists what
+// breaks the rules.
 Layering CheckLayers(const fs::path& src)
 {
     Layering out;
@@ -76,6 +76,9 @@ Layering CheckLayers(const fs::path& src)
                 out.problems.push_back(where + " (the core includes " + to + ")");
             if (inCore && from != "core/app" && to == "core/app")
                 out.problems.push_back(where + " (a subsystem includes app/)");
+            // The painter serves the CLI too: no window code in it.
+            if (from == "paint" && (to.rfind("gui", 0) == 0 || to.rfind("cli", 0) == 0))
+                out.problems.push_back(where + " (paint includes " + to + ")");
             if (to != from)
                 out.arrows[from].insert(to);
         }
@@ -123,6 +126,7 @@ TEST(Layers, TheSourceTreeKeepsItsLayers)
     EXPECT_TRUE(layers.problems.empty()) << Joined(layers.problems);
     // The walk did read the tree: the window includes the core.
     EXPECT_TRUE(layers.arrows["gui/app"].count("core/app")) << "no includes were read";
+    EXPECT_TRUE(layers.arrows["gui/play"].count("paint")) << "the painter's includes were not read";
 }
 
 class LayersFixture : public ::testing::Test {
@@ -151,6 +155,9 @@ TEST_F(LayersFixture, EachBrokenRuleIsReported)
         {"a subsystem includes app/",
          {{"core/play/A.h", "#include \"app/Model.h\"\n"}, {"core/app/Model.h", ""}},
          "a subsystem includes app/"},
+        {"the painter includes a window header",
+         {{"paint/P.h", "#include \"play/Widget.h\"\n"}, {"gui/play/Widget.h", ""}},
+         "paint includes gui/play"},
     };
     for (const Case& c : cases) {
         fs::remove_all(m_root);

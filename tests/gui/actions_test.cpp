@@ -26,6 +26,7 @@ struct Reachable {
     bool sources = true, save = true, restart = true, hint = true, solve = true, stop = true;
     bool setCurrent = true, setCurrentShown = true;
     bool buttonsAgree = true;   // every button and group item is enabled exactly when its action is
+    bool print = true, exportSheet = true;
     bool operator==(const Reachable&) const = default;
 };
 
@@ -42,6 +43,8 @@ Reachable ReachableNow(GuiWindow& w)
     r.stop = c.stop->isEnabled();
     r.setCurrent = c.setCurrent->isEnabled();
     r.setCurrentShown = c.setCurrent->isVisible();
+    r.print = c.print->isEnabled();
+    r.exportSheet = c.exportSheet->isEnabled();
     const std::pair<const char*, QAction*> shared[] = {
         {"OpsGrp1Item0", c.sources[0]}, {"OpsGrp1Item1", c.sources[1]}, {"OpsGrp1Item2", c.sources[2]},
         {"OpsGrp1Item3", c.sources[3]}, {"OpsGrp1Item4", c.daily},       {"HintBrn", c.hint},
@@ -90,7 +93,7 @@ private slots:
             titles << menu->text() + ": " + items.join(' ');
         }
         QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction DailyAction "
-                                      "SaveAction RestartAction StatisticsAction QuitAction",
+                                      "SaveAction RestartAction PrintAction ExportAction StatisticsAction QuitAction",
                                       "&Edit: UndoAction RedoAction",
                                       "&Play: HintAction SolveAction SetCurrentAction WordsAction StopAction",
                                       "&Help: UserGuideAction AboutAction"}));
@@ -103,6 +106,7 @@ private slots:
         QVERIFY(c.undo->shortcuts().contains(QKeySequence("Ctrl+Z")));
         QVERIFY(c.redo->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
         QVERIFY(c.redo->shortcuts().contains(QKeySequence("Ctrl+Y")));
+        QCOMPARE(c.print->shortcut(), QKeySequence("Ctrl+P"));
     }
 
     void everyLabelledControlHasItsOwnAccessKey()
@@ -148,7 +152,7 @@ private slots:
                 busy = ReachableNow(w);
                 w.Model().StopPanelClick();
             });
-        Reachable searching{false, false, false, false, false, true, false, false, true};
+        Reachable searching{false, false, false, false, false, true, false, false, true, false, false};
         QCOMPARE(busy, searching);
         QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
         QCOMPARE(ReachableNow(w), idle);   // all back once the search ends
@@ -158,7 +162,7 @@ private slots:
         QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
         QCOMPARE(w.Model().State().PuzzleMode, pmManualEntry);
         Reachable manual;
-        manual.stop = false;
+        manual.stop = manual.print = manual.exportSheet = false;
         QCOMPARE(ReachableNow(w), manual);
     }
 

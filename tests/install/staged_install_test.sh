@@ -52,5 +52,10 @@ out=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$tmp/home" XDG_DATA_DIRS="$p
   "$prefix/bin/quadlex-cli" solve --puzzles "$tmp/p.ini" --name Tub 2>&1)
 [ "$(echo "$out" | head -n 1)" = TUBERAANY ] || fail "installed quadlex-cli solve --puzzles: $out"
 
+# Export, solved with the same list for its solution page, without a display.
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$tmp/home"   XDG_DATA_DIRS="$prefix/share" "$prefix/bin/quadlex-cli" export --puzzles "$tmp/p.ini" --name Tub \
+  --out "$tmp/tub.pdf" --solution || fail "installed quadlex-cli export"
+pdfinfo "$tmp/tub.pdf" | grep -qx 'Pages: *2' || fail "installed quadlex-cli export: not two pages"
+
 [ "$failures" -eq 0 ] || { echo "staged install: $failures failed" >&2; exit 1; }
 echo "staged install: all passed"

@@ -63,8 +63,23 @@ void ShowSolvedLabel(Game& g)
 void ShowRuleLabels(Game& g)
 {
     const TCaserec& c = g.Puzzle();
-    g.Page.DIcSizeLbl = DictionaryName(c.Dictionary) + " dictionary used";
-    g.Page.UniqueLbl = c.Unique ? "All words must be unique" : "Duplicate words are allowed";
+    g.Page.DIcSizeLbl = DictionaryText(c.Dictionary);
+    g.Page.UniqueLbl = UniqueText(c.Unique);
+}
+
+std::string GridSizeText(int size)
+{
+    return "Grid size is " + std::to_string(size) + " x " + std::to_string(size);
+}
+
+std::string DictionaryText(std::int32_t dictionary)
+{
+    return DictionaryName(dictionary) + " dictionary used";
+}
+
+std::string UniqueText(bool unique)
+{
+    return unique ? "All words must be unique" : "Duplicate words are allowed";
 }
 
 void ShowNameLabel(Game& g)
@@ -74,8 +89,7 @@ void ShowNameLabel(Game& g)
 
 void ShowGridSizeLabel(Game& g)
 {
-    const std::string n = std::to_string(g.Puzzle().Size);
-    g.Page.GridSizeLbl = "Grid size is " + n + " x " + n;
+    g.Page.GridSizeLbl = GridSizeText(g.Puzzle().Size);
 }
 
 void ResetBtnClick(Game& g)

@@ -2,6 +2,9 @@
 // Showing the current puzzle on the play page: ShowCase (the puzzle's checks, board and labels),
 // RefreshBoard (pool, score and cells from the puzzle's strings), the Restart button, and the
 // STOP panel that is the busy state of a search.
+#include <cstdint>
+#include <string>
+
 #include "play/Context.h"
 #include "play/Game.h"
 
@@ -19,6 +22,11 @@ void ShowSolvedLabel(Game& g);
 void ShowRuleLabels(Game& g);
 void ShowNameLabel(Game& g);
 void ShowGridSizeLabel(Game& g);
+
+// The label texts, for the play page and for a printed puzzle.
+std::string GridSizeText(int size);
+std::string DictionaryText(std::int32_t dictionary);
+std::string UniqueText(bool unique);
 
 // The busy state: the STOP panel and the busy cursor. Showing it repaints and pumps once, so
 // the panel is on screen before the search starts.

@@ -60,6 +60,10 @@ void FormCommands::Create(QWidget* owner)
         if (!redoKeys.contains(k))
             redoKeys.append(k);
     redo->setShortcuts(redoKeys);
+    print = MakeAction(owner, "PrintAction", tr("&Print..."), QKeySequence::Print);
+    if (print->shortcut().isEmpty())
+        print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    exportSheet = MakeAction(owner, "ExportAction", tr("&Export..."));
 }
 
 QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
@@ -74,6 +78,9 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     game->addSeparator();
     game->addAction(save);
     game->addAction(restart);
+    game->addSeparator();
+    game->addAction(print);
+    game->addAction(exportSheet);
     game->addSeparator();
     game->addAction(statistics);
     game->addSeparator();
@@ -111,6 +118,9 @@ void FormCommands::UpdateCommands(const MainModel& model) const
     words->setEnabled(idle && model.AllWordsValid());
     undo->setEnabled(model.CanUndo());
     redo->setEnabled(model.CanRedo());
+    const TPuzzleMode mode = model.State().PuzzleMode;
+    for (QAction* a : {print, exportSheet})
+        a->setEnabled(idle && mode != pmManualEntry && mode != pmModify);
     // Quit, the guide, About and the statistics stay open to a running search: closing the
     // window stops it.
 }

@@ -37,6 +37,9 @@ public:
     // Undo and redo of the player's moves, in the Edit menu.
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    // The current puzzle on paper or in a file (app/SheetOutput).
+    QAction* print = nullptr;
+    QAction* exportSheet = nullptr;
 
     // Creates the actions (owned by `owner`, shortcuts valid anywhere in its window) and the
     // menu bar that shows them.
@@ -44,7 +47,8 @@ public:
     QMenuBar* BuildMenuBar(QWidget* parent) const;
     // The busy and mode rules of the buttons: nothing that a running search refuses can be
     // reached, Stop only while a search runs, Set as current only where its button is shown,
-    // Undo and Redo only when there is a move to take back or to make again.
+    // Undo and Redo only when there is a move to take back or to make again, Print and Export
+    // only while the puzzle has a starting position (not while one is being typed in or modified).
     void UpdateCommands(const MainModel& model) const;
 };
 

@@ -20,6 +20,7 @@
 #include "app/Memo.h"
 #include "app/QtPrompter.h"
 #include "app/StatisticsDlg.h"
+#include "app/SheetOutput.h"
 #include "app/U_QuadlexOptionsDlg.h"
 #include "app/WordsDlg.h"
 #include "common/Theme.h"
@@ -109,6 +110,7 @@ TForm1::TForm1(Prompter* prompter, FileChooser* files, Places places, QWidget* p
     setWindowTitle(tr("Quadlex, Version 3.01"));
     setFont(WindowFont(20));
     m_commands.Create(this);
+    m_sheets = std::make_unique<SheetOutput>(*this, prompter ? *prompter : *m_qtPrompter);
 
     const QString address = QStringLiteral(QUADLEX_WEB_ADDRESS);
     // The shipped guide: beside the executable, or where it was installed.
@@ -212,6 +214,15 @@ void TForm1::ConnectCommands()
     connect(c.words, &QAction::triggered, this, &TForm1::ShowWords);
     connect(c.undo, &QAction::triggered, this, [this] { Handle([&] { m_model.Undo(); }); });
     connect(c.redo, &QAction::triggered, this, [this] { Handle([&] { m_model.Redo(); }); });
+    // Opened from a running search's message pump, a dialog would hold the search up.
+    connect(c.print, &QAction::triggered, this, [this] {
+        if (!m_model.IsBusy())
+            m_sheets->Print(m_model.Puzzle());
+    });
+    connect(c.exportSheet, &QAction::triggered, this, [this] {
+        if (!m_model.IsBusy())
+            m_sheets->Export(m_model.Puzzle());
+    });
 }
 
 std::string TForm1::ShownSquare() const

@@ -36,6 +36,7 @@ class GridWidget;
 class LettersEdit;
 class PageControl;
 class QtPrompter;
+class SheetOutput;
 class TPuzzleDlg;
 class TQuadlexOptionsDlg;
 class WordsDlg;
@@ -66,6 +67,7 @@ public:
     // The user guide that F1 opens: the shipped file, whatever the banner points at.
     QUrl GuideAddress() const { return m_guideAddress; }
     const FormCommands& Commands() const { return m_commands; }
+    SheetOutput& Sheets() { return *m_sheets; }
     // "About Quadlex", modal.
     void ShowAbout();
     // "Words of the square": the rows and columns of the grid with their meanings, not modal.
@@ -151,6 +153,7 @@ private:
     QUrl m_webAddress;
     QUrl m_guideAddress;
     FormCommands m_commands;
+    std::unique_ptr<SheetOutput> m_sheets;   // Print and Export
     QMenuBar* m_menuBar = nullptr;
     TPuzzleDlg* m_puzzleDlg = nullptr;            // children of the window
     TQuadlexOptionsDlg* m_optionsDlg = nullptr;

@@ -14,23 +14,11 @@
 
 namespace quadlex {
 
-namespace {
-
-// The wrong letter's flag: a small triangle in the cell's top-right corner, clear of the glyph.
-QPolygon WrongMark(const QRect& cell)
-{
-    const int size = std::max(6, cell.width() / 6);
-    const int right = cell.right() - 2, top = cell.top() + 2;
-    return QPolygon({{right - size, top}, {right, top}, {right, top + size}});
-}
-
-}  // namespace
-
 GridWidget::GridWidget(MainModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
     setObjectName("Grid");
     setFocusPolicy(Qt::StrongFocus);
-    setFont(Theme::Current().Font(40));
+    setFont(Theme::Current().Font(PuzzlePainter::kLetterPx));
     InstallGridAccessible();
 }
 
@@ -40,7 +28,7 @@ QColor GridWidget::lineColor() { return Theme::Current().gridLine; }
 QSize GridWidget::CellsExtent() const
 {
     const Board& b = m_model.Grid();
-    return {b.ColCount() * Pitch() + 2 * kBorder, b.RowCount() * Pitch() + 2 * kBorder};
+    return PuzzlePainter::Extent(b.ColCount(), b.RowCount(), m_cell);
 }
 
 void GridWidget::SetCellSize(int px)
@@ -51,7 +39,7 @@ void GridWidget::SetCellSize(int px)
     m_cell = px;
     // The design's 40-pixel letters in 48-pixel cells.
     QFont f = font();
-    f.setPixelSize(std::max(8, static_cast<int>(std::lround(px * 40.0 / kCellSize))));
+    f.setPixelSize(std::max(8, static_cast<int>(std::lround(px * double(PuzzlePainter::kLetterPx) / kCellSize))));
     setFont(f);
     FitGridToCells();
 }
@@ -71,7 +59,7 @@ void GridWidget::EnsureCellsVisible()
 
 QRect GridWidget::CellRect(int col, int row) const
 {
-    return {kBorder + col * Pitch(), kBorder + row * Pitch(), m_cell, m_cell};
+    return PuzzlePainter::CellRect(col, row, m_cell);
 }
 
 const Board& GridWidget::Cells() const { return m_model.Grid(); }
@@ -95,75 +83,35 @@ bool GridWidget::CellAt(const QPoint& pos, int& col, int& row) const
     return col < m_model.Grid().ColCount() && row < m_model.Grid().RowCount();
 }
 
+BoardInks GridWidget::ScreenInks() const
+{
+    const Theme& theme = Theme::Current();
+    BoardInks inks;
+    inks.paper = theme.GridPaper(palette());
+    inks.focus = focusColor();
+    inks.line = lineColor();
+    inks.plain = theme.inkPlain;
+    inks.right = theme.inkRight;
+    inks.wrong = theme.inkWrong;
+    inks.bevelShadow = theme.bevelShadow;
+    inks.bevelDark = theme.bevelDark;
+    inks.bevelLight = theme.bevelLight;
+    inks.bevelFace = theme.bevelFace;
+    inks.font = font();
+    return inks;
+}
+
 void GridWidget::paintEvent(QPaintEvent*)
 {
+    const Board& b = m_model.Grid();
+    BoardCells cells{b.ColCount(), b.RowCount(), {}, hasFocus()};
+    for (int r = 0; r < b.RowCount(); ++r)
+        for (int c = 0; c < b.ColCount(); ++c)
+            cells.cells.push_back(Look(c, r));
     QPainter p(this);
     // The control may be larger than its cells for a moment (a smaller board shown before it
     // is fitted); only the cells and their border are drawn.
-    const QSize extent = CellsExtent();
-    const QRect outer(0, 0, std::min(width(), extent.width()), std::min(height(), extent.height()));
-    p.fillRect(outer, Theme::Current().GridPaper(palette()));
-
-    // The sunken border of a desktop string grid.
-    const Theme& theme = Theme::Current();
-    p.setPen(theme.bevelShadow);
-    p.drawLine(outer.topLeft(), outer.topRight());
-    p.drawLine(outer.topLeft(), outer.bottomLeft());
-    p.setPen(theme.bevelDark);
-    p.drawLine(outer.left() + 1, outer.top() + 1, outer.right() - 1, outer.top() + 1);
-    p.drawLine(outer.left() + 1, outer.top() + 1, outer.left() + 1, outer.bottom() - 1);
-    p.setPen(theme.bevelLight);
-    p.drawLine(outer.bottomLeft(), outer.bottomRight());
-    p.drawLine(outer.topRight(), outer.bottomRight());
-    p.setPen(theme.bevelFace);
-    p.drawLine(outer.left() + 1, outer.bottom() - 1, outer.right() - 1, outer.bottom() - 1);
-    p.drawLine(outer.right() - 1, outer.top() + 1, outer.right() - 1, outer.bottom() - 1);
-    p.setClipRect(outer.adjusted(kBorder, kBorder, -kBorder, -kBorder));
-
-    const Board& b = m_model.Grid();
-    const int pitch = Pitch();
-    const int right = kBorder + b.ColCount() * pitch - 1;
-    const int bottom = kBorder + b.RowCount() * pitch - 1;
-    p.setPen(lineColor());
-    for (int c = 0; c < b.ColCount(); ++c)
-        p.drawLine(kBorder + c * pitch + m_cell, kBorder, kBorder + c * pitch + m_cell, bottom);
-    for (int r = 0; r < b.RowCount(); ++r)
-        p.drawLine(kBorder, kBorder + r * pitch + m_cell, right, kBorder + r * pitch + m_cell);
-
-    for (int r = 0; r < b.RowCount(); ++r)
-        for (int c = 0; c < b.ColCount(); ++c)
-            GridDrawCell(p, c, r, CellRect(c, r), hasFocus());
-}
-
-void GridWidget::GridDrawCell(QPainter& p, int col, int row, const QRect& rect, bool focused)
-{
-    const CellLook look = CellInk(m_model.Snapshot(), col, row);
-    const Theme& theme = Theme::Current();
-    p.fillRect(rect, focused && look.current ? focusColor() : theme.GridPaper(palette()));
-    p.setPen(lineColor());
-    p.drawRect(rect.adjusted(0, 0, -1, -1));
-    if (look.letter == 0)
-        return;
-    QColor ink = theme.inkPlain;
-    switch (look.ink) {
-    case Ink::Plain: break;
-    case Ink::Right: ink = theme.inkRight; break;
-    case Ink::Wrong: ink = theme.inkWrong; break;
-    }
-    const QString shown = QString(QLatin1Char(look.letter));
-    const QFontMetrics fm(font());
-    p.setFont(font());
-    p.setPen(ink);
-    // Centred across the cell, and as high in it as the design's letters were in theirs.
-    const int left = rect.left() + (m_cell - fm.horizontalAdvance(shown)) / 2;
-    p.drawText(left, rect.top() + (m_cell - fm.height()) / 2 + fm.ascent(), shown);
-    if (look.ink == Ink::Wrong) {
-        // A wrong letter is marked by more than its colour: a flag in the top-right corner.
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        p.drawPolygon(WrongMark(rect));
-        p.setBrush(Qt::NoBrush);
-    }
+    PuzzlePainter(p, ScreenInks(), m_cell).DrawBoard(cells, rect());
 }
 
 int GridWidget::VirtualKey(const QKeyEvent& e)

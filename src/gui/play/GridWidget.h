@@ -1,7 +1,8 @@
 #pragma once
 // GridWidget: the play grid on screen, a painter and a key translator. It paints the main
-// model's board cell by cell from CellInk (GridDrawCell: the current cell sky blue while the
-// grid has the focus, letters coloured against the known solution) and turns Qt's key press
+// model's board cell by cell from CellInk through the PuzzlePainter that prints it too (the
+// current cell sky blue while the grid has the focus, letters coloured against the known
+// solution) and turns Qt's key press
 // and release into the model's one key event (MainModel::GridKeyEvent), which runs the whole
 // stroke. It keeps no editor and no scroll bars: the cells, the current cell and the selection
 // are the model's Board. Screen readers see it as a table (GridAccessible), told of every change
@@ -10,12 +11,12 @@
 #include <functional>
 #include <vector>
 
+#include "paint/PuzzlePainter.h"
 #include "play/CellInk.h"
 #include "play/GridAccessible.h"
 #include "play/Input.h"
 
 class QKeyEvent;
-class QPainter;
 
 namespace quadlex {
 
@@ -24,10 +25,10 @@ class MainModel;
 class GridWidget : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kCellSize = 48;    // column width and row height at the design size
+    static constexpr int kCellSize = PuzzlePainter::kCellSize;    // column width and row height at the design size
     static constexpr int kMinCellSize = 20;
-    static constexpr int kLineWidth = 1;    // grid lines between cells
-    static constexpr int kBorder = 2;       // the control's sunken border
+    static constexpr int kLineWidth = PuzzlePainter::kLineWidth;  // grid lines between cells
+    static constexpr int kBorder = PuzzlePainter::kBorder;        // the control's sunken border
     static QColor focusColor();
     static QColor lineColor();
 
@@ -67,7 +68,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void GridDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool focused);
+    // The screen's inks: the theme's colours on this widget's palette, in its font.
+    BoardInks ScreenInks() const;
     bool CellAt(const QPoint& pos, int& col, int& row) const;
     static input::KeyEvent Translate(const QKeyEvent& event, bool release);
     void Handled();

@@ -1,0 +1,47 @@
+#include "play/PuzzleSheet.h"
+
+#include "common/Text.h"
+#include "play/Show.h"
+
+namespace quadlex {
+
+PuzzleSheet SheetOf(const TCaserec& puzzle)
+{
+    PlayState start;
+    start.CurrentCase = puzzle;
+    start.CurrentCase.FillLetters = UpperCase(puzzle.FillLetters);
+    RestartPuzzle(start);
+    const TCaserec& c = start.CurrentCase;
+
+    PuzzleSheet sheet;
+    sheet.Name = Shorten(c.Name);
+    sheet.Size = c.Size;
+    const auto cells = static_cast<std::size_t>(c.Size > 0 ? c.Size * c.Size : 0);
+    sheet.Start = c.GridLetters;
+    sheet.Start.resize(cells, '.');
+    sheet.Pool = c.FillLetters;
+    // A solution of the wrong length (a hand-edited file) is no solution to show.
+    if (c.Solution.size() == cells && CountLetters(c.Solution) == static_cast<int>(cells))
+        sheet.Solution = c.Solution;
+    sheet.SizeLine = show::GridSizeText(c.Size);
+    sheet.DictionaryLine = show::DictionaryText(c.Dictionary);
+    sheet.UniqueLine = show::UniqueText(c.Unique);
+    return sheet;
+}
+
+std::vector<CellLook> SheetCells(const std::string& grid, const std::string& start, int size)
+{
+    const auto letterAt = [](const std::string& s, std::size_t p) {
+        return p < s.size() && s[p] >= 'A' && s[p] <= 'Z' ? s[p] : '\0';
+    };
+    std::vector<CellLook> cells;
+    for (int p = 0; p < size * size; ++p) {
+        CellLook look;
+        look.letter = letterAt(grid, static_cast<std::size_t>(p));
+        look.hint = letterAt(start, static_cast<std::size_t>(p)) != '\0';
+        cells.push_back(look);
+    }
+    return cells;
+}
+
+}  // namespace quadlex

@@ -1,0 +1,33 @@
+#pragma once
+// PuzzleSheet: what a printed or exported puzzle shows, apart from pixels: the puzzle as it
+// starts (the starting position's letters on the grid, every other letter in the pool, never
+// what the player has placed since), its name and rules as the play page words them, and the
+// solution when one is known. The page painter draws it; the window and the CLI both make it
+// here, so a printout and an export of the same puzzle agree.
+#include <string>
+#include <vector>
+
+#include "play/CellInk.h"
+#include "puzzle/Caserec.h"
+
+namespace quadlex {
+
+struct PuzzleSheet {
+    std::string Name;       // quoted as labels quote it (Shorten)
+    int Size = 0;
+    std::string Start;      // Size × Size characters, '.' for an empty cell
+    std::string Pool;       // the letters still to place, sorted
+    std::string Solution;   // Size × Size letters, or empty when none is known
+    std::string SizeLine, DictionaryLine, UniqueLine;
+
+    bool HasSolution() const { return !Solution.empty(); }
+    friend bool operator==(const PuzzleSheet&, const PuzzleSheet&) = default;
+};
+
+PuzzleSheet SheetOf(const TCaserec& puzzle);
+
+// The cells of `grid` (Size × Size, row-major, '.' empty) as the painter reads them: every
+// letter plain, the cells that hold a letter in `start` marked as hints.
+std::vector<CellLook> SheetCells(const std::string& grid, const std::string& start, int size);
+
+}  // namespace quadlex
