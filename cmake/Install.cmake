@@ -54,6 +54,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # The words' meanings come from WordNet's database when it is installed; nothing else needs it,
 # and the dialog says how to get it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wordnet-base")
+# Qt's own translations, so that the standard buttons speak the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)
 
 # Tests of the install: each validator on its files (skipped when the tool is missing), and a

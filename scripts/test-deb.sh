@@ -32,7 +32,7 @@ rm -f "$build"/quadlex_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/quadlex_*.deb)
 echo "== $deb"
-dpkg-deb --field "$deb" Package Version Architecture Section Depends Suggests
+dpkg-deb --field "$deb" Package Version Architecture Section Depends Recommends Suggests
 
 base="$cache/base"
 if [ ! -f "$base/.complete" ]; then
@@ -83,6 +83,12 @@ out=$(in_root quadlex-cli check --dict /usr/share/quadlex/General.Dic QUIZ QUIXZ
 [ "$status" -eq 1 ] || fail "check: status $status"
 echo "$out"
 [ "$out" = "$(printf 'QUIZ yes\nQUIXZ no')" ] || fail "check gave: $out"
+echo "== quadlex-cli export: a PDF of the puzzle and its solution, with no display"
+status=0
+in_root quadlex-cli export --size 3 --grid ..B...... --letters AAENRTUY --unique --solution \
+  --dict /usr/share/quadlex/General.Dic --out /tmp/puzzle.pdf 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "export: status $status"
+head -c 5 "$root/tmp/puzzle.pdf" 2>/dev/null | grep -q '%PDF-' || fail "export wrote no PDF"
 echo "== quadlex, offscreen, for 5 s"
 # It has no window system here, so it starts on Qt's offscreen platform; still running after
 # 5 s means its libraries and platform plugin loaded and it reached its event loop.
