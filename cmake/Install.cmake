@@ -25,6 +25,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/doc/user-guide.html
               ${CMAKE_SOURCE_DIR}/data/offensive-words.ATTRIBUTION
               ${CMAKE_SOURCE_DIR}/data/WordNet-LICENSE
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quadlex)
+install(FILES ${QUADLEX_GUIDE_IMAGES} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quadlex/screenshots)
 
 # cpack -G DEB in the build folder gives quadlex_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME "quadlex")

@@ -41,6 +41,13 @@ if [ -f "$desktop" ]; then
   fi
 fi
 
+# Every picture the installed user guide shows is installed beside it.
+guide="$prefix/share/doc/quadlex/user-guide.html"
+for src in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$guide"); do
+  [ -f "$prefix/share/doc/quadlex/$src" ] || fail "user guide shows $src, which is not installed"
+done
+grep -q '<img src=' "$guide" || fail "the user guide shows no picture"
+
 # The installed program on the installed list, not the build's copies.
 out=$("$prefix/bin/quadlex-cli" check --dict "$prefix/share/quadlex/General.Dic" QUIZ QUIXZ 2>&1)
 [ "$out" = "$(printf 'QUIZ yes\nQUIXZ no')" ] || fail "installed quadlex-cli check: $out"
@@ -53,7 +60,8 @@ out=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$tmp/home" XDG_DATA_DIRS="$p
 [ "$(echo "$out" | head -n 1)" = TUBERAANY ] || fail "installed quadlex-cli solve --puzzles: $out"
 
 # Export, solved with the same list for its solution page, without a display.
-env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$tmp/home"   XDG_DATA_DIRS="$prefix/share" "$prefix/bin/quadlex-cli" export --puzzles "$tmp/p.ini" --name Tub \
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$tmp/home" \
+  XDG_DATA_DIRS="$prefix/share" "$prefix/bin/quadlex-cli" export --puzzles "$tmp/p.ini" --name Tub \
   --out "$tmp/tub.pdf" --solution || fail "installed quadlex-cli export"
 pdfinfo "$tmp/tub.pdf" | grep -qx 'Pages: *2' || fail "installed quadlex-cli export: not two pages"
 
