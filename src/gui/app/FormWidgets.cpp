@@ -247,7 +247,9 @@ void DesignMinimum(QWidget* widget, int width, int height)
 
 namespace quadlex {
 
-void CentreOver(QWidget* dialog, const QWidget* owner)
+void CentreOver(QWidget* dialog, const QWidget* owner) { PlaceOver(dialog, owner, Qt::AlignCenter); }
+
+void PlaceOver(QWidget* dialog, const QWidget* owner, Qt::Alignment where)
 {
     if (!owner || !owner->window()->isVisible())
         return;
@@ -258,8 +260,11 @@ void CentreOver(QWidget* dialog, const QWidget* owner)
                          window->geometry().top() - window->frameGeometry().top(),
                          window->frameGeometry().right() - window->geometry().right(),
                          window->frameGeometry().bottom() - window->geometry().bottom());
+    const QRect over = window->frameGeometry();
     QRect outer(QPoint(), dialog->size().grownBy(frame));
-    outer.moveCenter(window->frameGeometry().center());
+    outer.moveCenter(over.center());
+    if (where & Qt::AlignRight)
+        outer.moveRight(over.right());
     if (const QScreen* screen = window->screen()) {
         const QRect free = screen->availableGeometry();
         outer.moveRight(std::min(outer.right(), free.right()));

@@ -129,6 +129,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 // Places `dialog` over the middle of `owner`'s window, inside the screen's free area. Qt does
 // this only for a dialog's first showing; the window may have moved since.
 void CentreOver(QWidget* dialog, const QWidget* owner);
+// The same, at the side of `owner`'s window that `where` names (Qt::AlignRight: its right edge),
+// so that a dialog beside the play can leave the grid in view.
+void PlaceOver(QWidget* dialog, const QWidget* owner, Qt::Alignment where);
 // Asks the layout to keep `widget` at least the design's size (pixels at 10 pt, scaled; 0 leaves
 // that side to the widget), and never below what its own text needs: a layout short of room
 // squeezes its items down to their minimum, before a scroll area scrolls.

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "app/FormWidgets.h"
 #include "common/FileIO.h"
 #include "dictionary/WordNet.h"
 
@@ -81,6 +82,11 @@ void WordsDlg::ShowWords(const std::vector<std::string>& rows, const std::vector
     list(rows, tr("Row %1"));
     list(columns, tr("Column %1"));
     m_text->setHtml(html);
+    // First shown over the window's right side: the grid, on its left, stays in view.
+    if (!m_placed) {
+        PlaceOver(this, parentWidget(), Qt::AlignRight | Qt::AlignVCenter);
+        m_placed = true;
+    }
     show();
     raise();
 }

@@ -27,6 +27,7 @@ private:
     static QString PosText(PartOfSpeech pos);
 
     QTextBrowser* m_text;
+    bool m_placed = false;   // placed beside the grid at its first showing
 };
 
 }  // namespace quadlex
