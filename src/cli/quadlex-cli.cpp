@@ -114,15 +114,19 @@ const Command kCommands[] = {
 )"},
 };
 
-const char* const kConventions = R"(
-A word list (FILE, IN, --mark-a FILE) of "-" is read from standard input. An option's value
-follows it as the next argument or after "=" (--size 5, --size=5). Each option may be given
-once; "--" ends the options (check --dict FILE -- --word).
-Exit status: 0 on success; 1 when check finds a word that is not valid, define a word WordNet
-doesn't know, solve, count or generate finds no square, puzzles finds a puzzle that would not
-load, or export finds no solution for --solution; 2 on bad arguments, a missing or unreadable
-file, or a write error.
-)";
+// The exit statuses name export only in a build that has it.
+const char* const kConventions =
+    "\n"
+    "A word list (FILE, IN, --mark-a FILE) of \"-\" is read from standard input. An option's value\n"
+    "follows it as the next argument or after \"=\" (--size 5, --size=5). Each option may be given\n"
+    "once; \"--\" ends the options (check --dict FILE -- --word).\n"
+    "Exit status: 0 on success; 1 when check finds a word that is not valid, define a word WordNet\n"
+    "doesn't know, solve, count or generate finds no square, puzzles finds a puzzle that would not\n"
+    "load"
+#ifdef QUADLEX_EXPORT
+    ", or export finds no solution for --solution"
+#endif
+    "; 2 on bad arguments, a missing or unreadable\nfile, or a write error.\n";
 
 std::string FullHelp()
 {
