@@ -16,6 +16,7 @@
 #include "play/Context.h"
 #include "play/Game.h"
 #include "play/History.h"
+#include "play/SquareWords.h"
 #include "play/Input.h"
 #include "search/Daily.h"
 
@@ -102,6 +103,10 @@ public:
     void GridFocusLost();
     void HintBrnClick();
     bool AllWordsValid() const;
+    // The rows and columns the grid shows, and whether their meanings are due: once for each
+    // new square of valid words (see WordsOffer).
+    SquareWords Words() const { return WordsOfSquare(m_game); }
+    bool WordsDue() { return m_wordsOffer.Due(m_game, m_dic); }
 
     // Grid view -------------------------------------------------------------------------------
     void ShowCase();
@@ -186,6 +191,7 @@ private:
 
     Game m_game;
     History m_history;
+    WordsOffer m_wordsOffer;
     ShownPrompter m_prompter;
     TDic& m_dic;
     Context m_ctx;

@@ -225,42 +225,18 @@ void TForm1::ConnectCommands()
     });
 }
 
-std::string TForm1::ShownSquare() const
-{
-    const int n = m_model.State().GridSize;
-    std::string square;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            square += m_model.ShownLetter(c, r);
-    return square;
-}
-
 void TForm1::ShowWords()
 {
-    const auto n = static_cast<std::size_t>(m_model.State().GridSize);
-    const std::string square = ShownSquare();
-    std::vector<std::string> rows(n), columns(n);
-    for (std::size_t i = 0; i < square.size(); ++i) {
-        rows[i / n] += square[i];
-        columns[i % n] += square[i];
-    }
     if (!m_wordsDlg)
         m_wordsDlg = new WordsDlg(this);
-    m_wordsDlg->ShowWords(rows, columns);
+    const SquareWords words = m_model.Words();
+    m_wordsDlg->ShowWords(words.rows, words.columns);
 }
 
 void TForm1::OfferWords()
 {
-    // Typing a puzzle in makes a square without solving one.
-    if (m_model.IsBusy() || m_model.State().PuzzleMode == pmManualEntry || !m_model.AllWordsValid()) {
-        m_offeredSquare.clear();
-        return;
-    }
-    const std::string square = ShownSquare();
-    if (square == m_offeredSquare)
-        return;
-    m_offeredSquare = square;
-    ShowWords();
+    if (m_model.WordsDue())
+        ShowWords();
 }
 
 void TForm1::ShowAbout()

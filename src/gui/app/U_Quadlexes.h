@@ -143,8 +143,6 @@ private:
     // After a move or a search: a square that has just become whole and valid shows its words,
     // once, until play breaks it again.
     void OfferWords();
-    // The letters the grid shows, row-major.
-    std::string ShownSquare() const;
 
     std::unique_ptr<QtPrompter> m_qtPrompter;   // only when no prompter was given
     bool m_busy = false;
@@ -158,7 +156,6 @@ private:
     TPuzzleDlg* m_puzzleDlg = nullptr;            // children of the window
     TQuadlexOptionsDlg* m_optionsDlg = nullptr;
     WordsDlg* m_wordsDlg = nullptr;
-    std::string m_offeredSquare;    // the letters of the square whose words were last offered
     std::string m_shownAvailable;   // the letters-box text last copied from the model
 
     PageControl* m_pages = nullptr;
