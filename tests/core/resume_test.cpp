@@ -138,6 +138,8 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
         std::function<void(resume::KeptGame&)> spoil;
     };
     const Case cases[] = {
+        // The window leaves the start-up's ready mode as play; read back it would not be kept as read.
+        {"the ready mode", [](resume::KeptGame& k) { k.Mode = pmReady; }},
         {"size 6", [](resume::KeptGame& k) { k.Puzzle.Size = 6; }},
         {"size 0", [](resume::KeptGame& k) { k.Puzzle.Size = 0; }},
         {"a third word list", [](resume::KeptGame& k) { k.Puzzle.Dictionary = 2; }},

@@ -278,6 +278,9 @@ std::string Problem(const KeptGame& k)
     for (const std::string* s : {&c.Name, &k.LoadedFrom, &k.SavedTo})
         if (HasLineBreak(*s))
             return "a name holds a line break";
+    // Kept as play (GameToKeep): a ready mode read back would not keep the game it read.
+    if (k.Mode == pmReady)
+        return "mode";
     if (!IsPlayableSize(c.Size))
         return "size";
     const int n = c.Size;
