@@ -1,9 +1,9 @@
 // Fuzzes the two files the window keeps between runs, read as the window reads them.
 //
 // Input: the file's bytes, optionally followed by "\x01" and moves (one byte each: a cell, a
-// letter, a key, a hint, Restart, undo, redo, the answer to a question), then "\x01" and the
-// figures of a solve. The bytes are tried both as Resume.ini (also with its check sum made
-// right) and as Statistics.ini.
+// letter, a key, a hint, Restart, undo, redo, the answer to a question, the letters box, Set as
+// current), then "\x01" and the figures of a solve. The bytes are tried both as Resume.ini
+// (also with its check sum made right) and as Statistics.ini.
 //
 // Resume.ini, checked on every input:
 //  - reading the file and parsing its text agree, and a game read is written as a text that
@@ -154,7 +154,28 @@ void Play(Run& run, const std::string& moves)
             m.Redo();
             break;
         default:
-            run.prompter.Answers.push_back(arg % 3 == 0 ? Answer::Yes : arg % 3 == 1 ? Answer::No : Answer::Cancel);
+            switch (arg % 4) {
+            case 0: {
+                const int a = arg / 4 % 3;
+                run.prompter.Answers.push_back(a == 0 ? Answer::Yes : a == 1 ? Answer::No : Answer::Cancel);
+                break;
+            }
+            case 1:
+            case 2:
+                // The letters box: a letter typed, or the last one taken out.
+                if (m.AvailableKeyDown()) {
+                    std::string box = m.LettersBoxText();
+                    if (arg % 4 == 1)
+                        box += static_cast<char>('A' + arg / 4 % 26);
+                    else if (!box.empty())
+                        box.pop_back();
+                    m.AvailableKeyUp(box);
+                }
+                break;
+            default:
+                m.SetCurrentBtnClick();
+                break;
+            }
             break;
         }
     }
