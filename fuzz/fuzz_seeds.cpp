@@ -1,6 +1,7 @@
-// Writes the seeds of keptfiles_fuzz into the folder given: kept games and a records file as
-// the program leaves them, after games played on the real word lists, each followed by a few
-// moves and a solve's figures in the fuzzer's input form.
+// Writes seeds for the fuzz targets into the folder given, one subfolder per target:
+// keptfiles/ holds kept games and a records file as the program leaves them, after games played
+// on the real word lists, each followed by a few moves and a solve's figures in the target's
+// input form; wordnet/ holds a small database in WordNet's format.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 
 #include "FakeHost.h"
 #include "ScriptedPrompter.h"
+#include "TempDir.h"
+#include "TinyWordNet.h"
 #include "app/MainModel.h"
 #include "common/Places.h"
 #include "dictionary/UDict.h"
@@ -84,7 +87,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s CORPUS_DIR\n", argv[0]);
         return 2;
     }
-    const fs::path corpus = argv[1];
+    const fs::path corpus = fs::path(argv[1]) / "keptfiles";
     fs::create_directories(corpus);
     const fs::path work = fs::temp_directory_path() / ("quadlex-seeds-" + std::to_string(::getpid()));
     bool ok = true;
@@ -136,5 +139,21 @@ int main(int argc, char** argv)
                    std::string("\x01\x01\x1e\x00\x00\x00\x10\x27\x00\x00\x00\x00\x00\x00", 14));
     }
     fs::remove_all(work);
+
+    {   // Index, data and exceptions of the nouns, as wordnet_fuzz takes them.
+        testing::TinyWordNet wn;
+        wn.Synset(PartOfSpeech::Noun, {"cat", "true_cat"}, "feline mammal");
+        wn.Synset(PartOfSpeech::Noun, {"cat"}, "a spiteful woman");
+        wn.Synset(PartOfSpeech::Noun, {"mouse"}, "small rodent");
+        wn.Synset(PartOfSpeech::Noun, {"tax"}, "a charge by government");
+        wn.Exception(PartOfSpeech::Noun, "mice mouse");
+        wn.Exception(PartOfSpeech::Noun, "taxes tax");
+        testing::TempDir dir;
+        const fs::path db = wn.Write(dir);
+        const fs::path out = fs::path(argv[1]) / "wordnet";
+        fs::create_directories(out);
+        std::ofstream(out / "nouns", std::ios::binary)
+            << ReadAll(db / "index.noun") << '\x01' << ReadAll(db / "data.noun") << '\x01' << ReadAll(db / "noun.exc");
+    }
     return ok ? 0 : 1;
 }
