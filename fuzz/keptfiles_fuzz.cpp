@@ -162,11 +162,13 @@ void Play(Run& run, const std::string& moves)
             }
             case 1:
             case 2:
-                // The letters box: a letter typed, or the last one taken out.
+                // The letters box: a key typed (the box takes any, upper-cased), or the last
+                // character taken out.
                 if (m.AvailableKeyDown()) {
+                    static const char* const typed[] = {"A", "E", "Q", "S", "T", "Z", "1", " ", ".", "\xc3\x89"};
                     std::string box = m.LettersBoxText();
                     if (arg % 4 == 1)
-                        box += static_cast<char>('A' + arg / 4 % 26);
+                        box += typed[arg / 4 % 10];
                     else if (!box.empty())
                         box.pop_back();
                     m.AvailableKeyUp(box);

@@ -299,7 +299,9 @@ std::string Problem(const KeptGame& k)
         return "hint cells";
     if (k.CursorCol < 0 || k.CursorRow < 0 || k.CursorCol >= n || k.CursorRow >= n)
         return "cursor";
-    if (!AllLetters(k.LettersBox) || k.LettersBox.size() > 4 * cells)
+    // Any line the box can hold: it takes digits, blanks or a held key while a puzzle is set up,
+    // and the player's typing is kept as the page showed it. In play it is the pool (below).
+    if (HasLineBreak(k.LettersBox) || k.LettersBox.size() > kMaxLettersBox)
         return "letters box";
     if (!SettingUp(k)) {
         // In play every letter is on the grid or in the pool, as loading demands of a puzzle.
