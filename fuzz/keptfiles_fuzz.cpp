@@ -203,6 +203,8 @@ void CheckResume(const std::string& text, const std::string& moves)
     Play(run, moves);
     const std::optional<resume::KeptGame> kept = resume::GameToKeep(run.model.Snapshot(), run.model.Moves());
     // A game the player can reach is one that can be kept.
+    if (kept && !resume::Problem(*kept).empty())
+        std::fprintf(stderr, "not kept: %s\n", resume::Problem(*kept).c_str());
     CHECK(!kept || resume::Problem(*kept).empty());
     run.model.KeepGame();
     const std::optional<resume::KeptGame> again = resume::Read(path);

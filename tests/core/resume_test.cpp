@@ -170,6 +170,10 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
     const Case cases[] = {
         // The window leaves the start-up's ready mode as play; read back it would not be kept as read.
         {"the ready mode", [](resume::KeptGame& k) { k.Mode = pmReady; }},
+        // Both are entered with Set as current shown. Without it, a letter typed on the grid
+        // turns modify mode into play on an unfinished puzzle, which could not be kept again.
+        {"modify mode without Set as current", [](resume::KeptGame& k) { k.Mode = pmModify; }},
+        {"manual entry without Set as current", [](resume::KeptGame& k) { k.Mode = pmManualEntry; }},
         {"size 6", [](resume::KeptGame& k) { k.Puzzle.Size = 6; }},
         {"size 0", [](resume::KeptGame& k) { k.Puzzle.Size = 0; }},
         {"a third word list", [](resume::KeptGame& k) { k.Puzzle.Dictionary = 2; }},

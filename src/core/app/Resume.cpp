@@ -281,6 +281,9 @@ std::string Problem(const KeptGame& k)
     // Kept as play (GameToKeep): a ready mode read back would not keep the game it read.
     if (k.Mode == pmReady)
         return "mode";
+    // Manual entry and modify mode show Set as current from their start to their end.
+    if ((k.Mode == pmManualEntry || k.Mode == pmModify) && !k.SetCurrentShown)
+        return "mode";
     if (!IsPlayableSize(c.Size))
         return "size";
     const int n = c.Size;
