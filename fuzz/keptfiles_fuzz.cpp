@@ -37,23 +37,11 @@
 #include "play/Statistics.h"
 
 using namespace quadlex;
+using fuzz::Part;
 using fuzz::ReadAll;
 using fuzz::WriteAll;
 
 namespace {
-
-std::string Part(const std::string& input, int index)
-{
-    size_t begin = 0;
-    for (int i = 0; i < index; ++i) {
-        begin = input.find('\x01', begin);
-        if (begin == std::string::npos)
-            return {};
-        ++begin;
-    }
-    const size_t end = input.find('\x01', begin);
-    return input.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-}
 
 // The program's folder: the real word lists, and the kept files in a scratch folder.
 Places FuzzPlaces()

@@ -21,22 +21,10 @@
 #include "dictionary/WordNet.h"
 
 using namespace quadlex;
+using fuzz::Part;
 using fuzz::WriteAll;
 
 namespace {
-
-std::string Part(const std::string& input, int index)
-{
-    size_t begin = 0;
-    for (int i = 0; i < index; ++i) {
-        begin = input.find('\x01', begin);
-        if (begin == std::string::npos)
-            return {};
-        ++begin;
-    }
-    const size_t end = input.find('\x01', begin);
-    return input.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
