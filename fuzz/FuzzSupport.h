@@ -1,6 +1,7 @@
 #pragma once
-// What the INI fuzz targets share: a check that aborts (so libFuzzer keeps the input), what
-// SimpleIni reads from a text, and a scratch folder of the process in memory.
+// What the fuzz targets share: a check that aborts (so libFuzzer keeps the input), what
+// SimpleIni reads from a text, the parts of an input, and a scratch folder of the process in
+// memory.
 #include <SimpleIni.h>
 
 #include <unistd.h>
@@ -56,6 +57,20 @@ inline Model Parse(const std::string& text)
                 m.values[{Fold(s.pItem), Fold(kv.first.pItem)}] = kv.second;
     }
     return m;
+}
+
+// The `index`th of the parts of a fuzz input that "\x01" separates; empty past the last.
+inline std::string Part(const std::string& input, int index)
+{
+    size_t begin = 0;
+    for (int i = 0; i < index; ++i) {
+        begin = input.find('\x01', begin);
+        if (begin == std::string::npos)
+            return {};
+        ++begin;
+    }
+    const size_t end = input.find('\x01', begin);
+    return input.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
 inline std::string ReadAll(const std::string& path)

@@ -28,23 +28,11 @@ using namespace quadlex;
 using fuzz::Fold;
 using fuzz::Model;
 using fuzz::Parse;
+using fuzz::Part;
 using fuzz::ReadAll;
 using fuzz::WriteAll;
 
 namespace {
-
-std::string Part(const std::string& input, int index)
-{
-    size_t begin = 0;
-    for (int i = 0; i < index; ++i) {
-        begin = input.find('\x01', begin);
-        if (begin == std::string::npos)
-            return {};
-        ++begin;
-    }
-    const size_t end = input.find('\x01', begin);
-    return input.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-}
 
 void CheckNothingLost(const Model& before, const Model& after, const std::vector<std::string>& saved)
 {

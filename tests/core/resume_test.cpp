@@ -111,6 +111,36 @@ TEST(Resume, WhichGamesAreKept)
     }
 }
 
+// The letters box takes any key while a puzzle is typed in; whatever it shows is kept.
+TEST(Resume, APuzzleBeingTypedInIsKeptWhateverItsBoxHolds)
+{
+    const struct {
+        const char* name;
+        std::string typed;
+    } cases[] = {
+        {"a digit and a blank", "QA1 "},
+        {"a key held down", std::string(40, 'A')},
+        {"a letter beyond Z", "\xc3\x89"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayModel p;
+        p.Show(DefaultCase());
+        p.Edit([](Game& g) {
+            g.State.PuzzleMode = pmManualEntry;
+            g.Page.SetCurrentBtnVisible = true;
+            g.Puzzle().FillLetters.clear();
+            g.Puzzle().GridLetters = ".........";
+        });
+        p.Model.AvailableKeyUp(c.typed);
+        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(resume::Problem(*kept), "");
+        EXPECT_EQ(kept->LettersBox, p.Model.LettersBoxText());
+        EXPECT_EQ(resume::Parse(resume::Text(*kept)), kept);
+    }
+}
+
 TEST(Resume, ACutShortFileIsIgnoredAtEveryLength)
 {
     const std::string text = resume::Text(Played());
@@ -138,6 +168,12 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
         std::function<void(resume::KeptGame&)> spoil;
     };
     const Case cases[] = {
+        // The window leaves the start-up's ready mode as play; read back it would not be kept as read.
+        {"the ready mode", [](resume::KeptGame& k) { k.Mode = pmReady; }},
+        // Both are entered with Set as current shown. Without it, a letter typed on the grid
+        // turns modify mode into play on an unfinished puzzle, which could not be kept again.
+        {"modify mode without Set as current", [](resume::KeptGame& k) { k.Mode = pmModify; }},
+        {"manual entry without Set as current", [](resume::KeptGame& k) { k.Mode = pmManualEntry; }},
         {"size 6", [](resume::KeptGame& k) { k.Puzzle.Size = 6; }},
         {"size 0", [](resume::KeptGame& k) { k.Puzzle.Size = 0; }},
         {"a third word list", [](resume::KeptGame& k) { k.Puzzle.Dictionary = 2; }},
@@ -153,6 +189,10 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
         {"a hint cell twice", [](resume::KeptGame& k) { k.HintCells.push_back(k.HintCells.front()); }},
         {"the cursor outside the grid", [](resume::KeptGame& k) { k.CursorRow = 3; }},
         {"a letters box that is not the pool in play", [](resume::KeptGame& k) { k.LettersBox = "AB"; }},
+        {"a letters box longer than the box holds", [](resume::KeptGame& k) {
+             k.Mode = pmManualEntry;
+             k.LettersBox.assign(resume::kMaxLettersBox + 1, 'A');
+         }},
         {"a name with a line break", [](resume::KeptGame& k) { k.Puzzle.Name = "a\rb"; }},
         {"no history", [](resume::KeptGame& k) { k.Points.clear(); }},
         {"a position past the history", [](resume::KeptGame& k) { k.Position = k.Points.size(); }},

@@ -278,6 +278,12 @@ std::string Problem(const KeptGame& k)
     for (const std::string* s : {&c.Name, &k.LoadedFrom, &k.SavedTo})
         if (HasLineBreak(*s))
             return "a name holds a line break";
+    // Kept as play (GameToKeep): a ready mode read back would not keep the game it read.
+    if (k.Mode == pmReady)
+        return "mode";
+    // Manual entry and modify mode show Set as current from their start to their end.
+    if ((k.Mode == pmManualEntry || k.Mode == pmModify) && !k.SetCurrentShown)
+        return "mode";
     if (!IsPlayableSize(c.Size))
         return "size";
     const int n = c.Size;
@@ -296,7 +302,9 @@ std::string Problem(const KeptGame& k)
         return "hint cells";
     if (k.CursorCol < 0 || k.CursorRow < 0 || k.CursorCol >= n || k.CursorRow >= n)
         return "cursor";
-    if (!AllLetters(k.LettersBox) || k.LettersBox.size() > 4 * cells)
+    // Any line the box can hold: it takes digits, blanks or a held key while a puzzle is set up,
+    // and the player's typing is kept as the page showed it. In play it is the pool (below).
+    if (HasLineBreak(k.LettersBox) || k.LettersBox.size() > kMaxLettersBox)
         return "letters box";
     if (!SettingUp(k)) {
         // In play every letter is on the grid or in the pool, as loading demands of a puzzle.

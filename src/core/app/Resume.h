@@ -21,6 +21,9 @@ namespace quadlex::resume {
 inline constexpr int kVersion = 1;
 // Far above a full history of 5×5 positions (about 200 kB).
 inline constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
+// The letters box takes any key while a puzzle is set up, up to a line edit's 32767
+// characters; in UTF-8 at most three bytes each.
+inline constexpr std::size_t kMaxLettersBox = 32767 * 3;
 
 struct KeptGame {
     TCaserec Puzzle;
