@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "FakeHost.h"
+#include "KeyStroke.h"
 #include "ScriptedPrompter.h"
 #include "TempDir.h"
 #include "TinyWordNet.h"
@@ -53,13 +54,7 @@ struct Program {
     void Type(int col, int row, char letter)
     {
         m.GridSelectCell(col, row);
-        input::KeyEvent e;
-        e.key = e.code = letter;
-        e.ch = letter;
-        m.GridKeyEvent(e);
-        e.release = true;
-        e.ch = 0;
-        m.GridKeyEvent(e);
+        quadlex::testing::Stroke(m, letter, letter);
     }
     std::string Kept()
     {

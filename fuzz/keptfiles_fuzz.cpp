@@ -27,6 +27,7 @@
 #include <string>
 
 #include "FakeHost.h"
+#include "KeyStroke.h"
 #include "ScriptedPrompter.h"
 #include "app/MainModel.h"
 #include "app/Resume.h"
@@ -93,16 +94,7 @@ struct Run {
     }
 };
 
-void Stroke(MainModel& m, int code, char ch)
-{
-    input::KeyEvent e;
-    e.key = e.code = code;
-    e.ch = ch;
-    m.GridKeyEvent(e);
-    e.release = true;
-    e.ch = 0;
-    m.GridKeyEvent(e);
-}
+using quadlex::testing::Stroke;
 
 void Play(Run& run, const std::string& moves)
 {

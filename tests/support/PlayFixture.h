@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FakeHost.h"
+#include "KeyStroke.h"
 #include "ScriptedPrompter.h"
 #include "TempDir.h"
 #include "app/MainModel.h"
@@ -61,17 +62,7 @@ struct PlayModel {
 
     // One stroke on the grid: the key's press and its release. `ch` is the character the key
     // produces (0: none).
-    void Stroke(int code, char ch = 0)
-    {
-        input::KeyEvent e;
-        e.key = code;
-        e.code = code;
-        e.ch = ch;
-        Model.GridKeyEvent(e);
-        e.release = true;
-        e.ch = 0;
-        Model.GridKeyEvent(e);
-    }
+    void Stroke(int code, char ch = 0) { testing::Stroke(Model, code, ch); }
     // Typing a letter (either case): the key's code is that of the upper-case letter.
     void Type(char letter)
     {
