@@ -3,6 +3,8 @@
 // its history coming back in a new model.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -137,6 +139,40 @@ TEST(Resume, APuzzleBeingTypedInIsKeptWhateverItsBoxHolds)
         ASSERT_TRUE(kept);
         EXPECT_EQ(resume::Problem(*kept), "");
         EXPECT_EQ(kept->LettersBox, p.Model.LettersBoxText());
+        EXPECT_EQ(resume::Parse(resume::Text(*kept)), kept);
+    }
+}
+
+// States a puzzle being set up reaches that play never does: they are kept all the same.
+TEST(Resume, APuzzleBeingSetUpIsKeptInStatesPlayNeverReaches)
+{
+    const struct {
+        const char* name;
+        std::function<void(PlayModel&)> reach;
+    } cases[] = {
+        {"a whole box with a digit became the pool", [](PlayModel& p) { p.Model.AvailableKeyUp("ABCDEFGH1"); }},
+        {"Restart put back a start letter that the typed pool lacks",
+         [](PlayModel& p) {
+             p.Edit([](Game& g) { g.Puzzle().InitialGrid = "..B......"; });
+             p.Model.AvailableKeyUp("AAENRTUYZ");
+             p.TypeAt(0, 0, 'T');
+             p.Model.ResetBtnClick();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayModel p;
+        p.Show(DefaultCase());
+        p.Edit([](Game& g) {
+            g.State.PuzzleMode = pmManualEntry;
+            g.Page.SetCurrentBtnVisible = true;
+            g.Puzzle().FillLetters.clear();
+            g.Puzzle().GridLetters = ".........";
+        });
+        c.reach(p);
+        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(resume::Problem(*kept), "");
         EXPECT_EQ(resume::Parse(resume::Text(*kept)), kept);
     }
 }

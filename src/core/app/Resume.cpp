@@ -292,7 +292,11 @@ std::string Problem(const KeptGame& k)
         return "word list";
     if (!IsGrid(c.GridLetters, n) || !IsGrid(c.InitialGrid, n))
         return "grid";
-    if (!AllLetters(c.FillLetters) || c.FillLetters.size() > cells || !std::is_sorted(c.FillLetters.begin(), c.FillLetters.end()))
+    // While a puzzle is set up the pool is what the letters box last took whole, any characters
+    // it held; in play only letters are placed.
+    const bool setUp = SettingUp(k);
+    const auto poolChars = [setUp](const std::string& pool) { return setUp ? !HasLineBreak(pool) : AllLetters(pool); };
+    if (!poolChars(c.FillLetters) || c.FillLetters.size() > cells || !std::is_sorted(c.FillLetters.begin(), c.FillLetters.end()))
         return "pool";
     if (!c.Solution.empty() && (c.Solution.size() != cells || !AllLetters(c.Solution)))
         return "solution";
@@ -306,7 +310,7 @@ std::string Problem(const KeptGame& k)
     // and the player's typing is kept as the page showed it. In play it is the pool (below).
     if (HasLineBreak(k.LettersBox) || k.LettersBox.size() > kMaxLettersBox)
         return "letters box";
-    if (!SettingUp(k)) {
+    if (!setUp) {
         // In play every letter is on the grid or in the pool, as loading demands of a puzzle.
         if (std::string why = PuzzleProblem(c); !why.empty())
             return why;
@@ -318,12 +322,13 @@ std::string Problem(const KeptGame& k)
     const PlayPoint now{c.GridLetters, c.FillLetters, k.Score, k.HintCells};
     if (k.Points[k.Position] != now)
         return "history position";
-    // Moves only move letters between the grid and the pool.
+    // In play, moves only move letters between the grid and the pool. While a puzzle is set up,
+    // Restart puts back a starting grid that the typed pool need not hold the letters of.
     const auto letters = LetterCounts(c.GridLetters, c.FillLetters);
     for (const PlayPoint& p : k.Points)
-        if (!IsGrid(p.GridLetters, n) || !AllLetters(p.FillLetters) ||
+        if (!IsGrid(p.GridLetters, n) || !poolChars(p.FillLetters) ||
             !std::is_sorted(p.FillLetters.begin(), p.FillLetters.end()) || !CellsFit(p.HintCells, n) ||
-            LetterCounts(p.GridLetters, p.FillLetters) != letters)
+            (!setUp && LetterCounts(p.GridLetters, p.FillLetters) != letters))
             return "history point";
     return {};
 }
