@@ -113,44 +113,21 @@ TEST(Resume, WhichGamesAreKept)
     }
 }
 
-// The letters box takes any key while a puzzle is typed in; whatever it shows is kept.
-TEST(Resume, APuzzleBeingTypedInIsKeptWhateverItsBoxHolds)
+// A puzzle being typed in reaches states that play never does: the letters box takes any key,
+// and a whole box becomes the pool. Each is kept as the page showed it.
+TEST(Resume, APuzzleBeingTypedInIsKeptInEveryStateItReaches)
 {
-    const struct {
-        const char* name;
-        std::string typed;
-    } cases[] = {
-        {"a digit and a blank", "QA1 "},
-        {"a key held down", std::string(40, 'A')},
-        {"a letter beyond Z", "\xc3\x89"},
+    const auto typed = [](std::string text) {
+        return [text](PlayModel& p) { p.Model.AvailableKeyUp(text); };
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PlayModel p;
-        p.Show(DefaultCase());
-        p.Edit([](Game& g) {
-            g.State.PuzzleMode = pmManualEntry;
-            g.Page.SetCurrentBtnVisible = true;
-            g.Puzzle().FillLetters.clear();
-            g.Puzzle().GridLetters = ".........";
-        });
-        p.Model.AvailableKeyUp(c.typed);
-        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(resume::Problem(*kept), "");
-        EXPECT_EQ(kept->LettersBox, p.Model.LettersBoxText());
-        EXPECT_EQ(resume::Parse(resume::Text(*kept)), kept);
-    }
-}
-
-// States a puzzle being set up reaches that play never does: they are kept all the same.
-TEST(Resume, APuzzleBeingSetUpIsKeptInStatesPlayNeverReaches)
-{
     const struct {
         const char* name;
         std::function<void(PlayModel&)> reach;
     } cases[] = {
-        {"a whole box with a digit became the pool", [](PlayModel& p) { p.Model.AvailableKeyUp("ABCDEFGH1"); }},
+        {"a digit and a blank", typed("QA1 ")},
+        {"a key held down", typed(std::string(40, 'A'))},
+        {"a letter beyond Z", typed("\xc3\x89")},
+        {"a whole box with a digit became the pool", typed("ABCDEFGH1")},
         {"Restart put back a start letter that the typed pool lacks",
          [](PlayModel& p) {
              p.Edit([](Game& g) { g.Puzzle().InitialGrid = "..B......"; });
@@ -173,6 +150,7 @@ TEST(Resume, APuzzleBeingSetUpIsKeptInStatesPlayNeverReaches)
         const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
         ASSERT_TRUE(kept);
         EXPECT_EQ(resume::Problem(*kept), "");
+        EXPECT_EQ(kept->LettersBox, p.Model.LettersBoxText());
         EXPECT_EQ(resume::Parse(resume::Text(*kept)), kept);
     }
 }
