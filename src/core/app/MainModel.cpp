@@ -67,12 +67,6 @@ void MainModel::Restore(Game game)
     m_history.Reset(PointOf(m_game));
 }
 
-bool MainModel::SettingUp() const
-{
-    return m_game.State.PuzzleMode == pmManualEntry || m_game.State.PuzzleMode == pmModify ||
-           m_game.Page.SetCurrentBtnVisible;
-}
-
 void MainModel::NoteMove()
 {
     if (IsBusy())
@@ -87,7 +81,7 @@ void MainModel::NoteChange(const TCaserec& before, bool wasSettingUp)
     if (IsBusy())
         return;
     PlayPoint now = PointOf(m_game);
-    if (now != m_history.Current() || !SamePuzzle(before, m_game.Puzzle()) || wasSettingUp != SettingUp())
+    if (now != m_history.Current() || !SamePuzzle(before, m_game.Puzzle()) || wasSettingUp != m_game.SettingUp())
         m_history.Reset(std::move(now));
 }
 

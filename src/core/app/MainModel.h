@@ -155,7 +155,7 @@ private:
     auto Changing(Handler handler)
     {
         const TCaserec before = m_game.Puzzle();
-        const bool settingUp = SettingUp();
+        const bool settingUp = m_game.SettingUp();
         if constexpr (std::is_void_v<decltype(handler())>) {
             handler();
             NoteChange(before, settingUp);
@@ -167,7 +167,6 @@ private:
     }
     void NoteMove();
     void NoteChange(const TCaserec& before, bool wasSettingUp);
-    bool SettingUp() const;
     void StepTo(const PlayPoint& p);
 
     // Every box shows over the window as the handler has left it so far: the window is

@@ -35,10 +35,7 @@ bool IsGrid(const std::string& s, int n)
            std::all_of(s.begin(), s.end(), [](char c) { return IsLetter(c) || c == '.'; });
 }
 
-bool SettingUp(const KeptGame& k)
-{
-    return k.Mode == pmManualEntry || k.Mode == pmModify || k.SetCurrentShown;
-}
+bool SettingUp(const KeptGame& k) { return IsSettingUp(k.Mode, k.SetCurrentShown); }
 
 // The letters a position holds, on the grid and in the pool, counted by letter.
 std::array<int, 26> LetterCounts(const std::string& grid, const std::string& pool)

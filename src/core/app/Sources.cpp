@@ -216,8 +216,7 @@ void AvailableKeyUp(Game& g, const std::string& text)
     // shows the pool: a typed key must not become the pool, or a partly placed puzzle would
     // count more letters than its grid holds, and no Set-as-current check would catch it. The
     // box goes back to showing the pool.
-    const bool settingUp = g.Page.SetCurrentBtnVisible;
-    if (!settingUp && (g.State.PuzzleMode == pmPlay || g.State.PuzzleMode == pmReady)) {
+    if (!g.SettingUp()) {
         g.Page.Available = g.Pool();
         return;
     }

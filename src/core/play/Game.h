@@ -13,6 +13,13 @@
 
 namespace quadlex {
 
+// A puzzle is being set up (typed in, or modified) from the start of manual entry or modify mode
+// until Set as current ends it: its grid and pool are the user's typing, not a game.
+inline bool IsSettingUp(TPuzzleMode mode, bool setCurrentShown)
+{
+    return mode == pmManualEntry || mode == pmModify || setCurrentShown;
+}
+
 // The four guideline memos of the play page; one is in front.
 enum class GuideMemo { Play, Gen, Change, New };
 
@@ -78,6 +85,7 @@ struct Game {
     PlayRun Run;
 
     bool IsBusy() const { return Page.StopPanelVisible; }
+    bool SettingUp() const { return IsSettingUp(State.PuzzleMode, Page.SetCurrentBtnVisible); }
     TCaserec& Puzzle() { return State.CurrentCase; }
     const TCaserec& Puzzle() const { return State.CurrentCase; }
 
