@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <optional>
 
+#include "common/FileIO.h"
 #include "common/Prompter.h"
 #include "common/Text.h"
 #include "paint/SheetFiles.h"
@@ -112,7 +113,7 @@ void SheetOutput::Print(const TCaserec& puzzle)
     if (!PrintSheet(printer, sheet, withSolution)) {
         const QString file = printer.outputFileName();
         m_prompter.inform(file.isEmpty() ? TrStd("The puzzle could not be printed.")
-                                         : TrStd("Could not write ") + Shorten(file.toStdString(), 260));
+                                         : TrStd("Could not write ") + QuotedPath(file.toStdString()));
     }
 }
 
@@ -126,7 +127,7 @@ void SheetOutput::Export(const TCaserec& puzzle)
     m_folder = QFileInfo(choice->path).absolutePath();
     QString error;
     if (!WriteSheet(choice->path, sheet, choice->withSolution, error))
-        m_prompter.inform(TrStd("Could not write ") + Shorten(choice->path.toStdString(), 260) + "\r" +
+        m_prompter.inform(TrStd("Could not write ") + QuotedPath(choice->path.toStdString()) + "\r" +
                           error.toStdString());
 }
 
