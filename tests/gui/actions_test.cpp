@@ -34,8 +34,7 @@ Reachable ReachableNow(GuiWindow& w)
 {
     const FormCommands& c = w.Form->Commands();
     Reachable r;
-    r.sources = std::all_of(c.sources.begin(), c.sources.end(), [](QAction* a) { return a->isEnabled(); }) &&
-                c.daily->isEnabled();
+    r.sources = std::all_of(c.sources.begin(), c.sources.end(), [](QAction* a) { return a->isEnabled(); });
     r.save = c.save->isEnabled();
     r.restart = c.restart->isEnabled();
     r.hint = c.hint->isEnabled();
@@ -47,7 +46,7 @@ Reachable ReachableNow(GuiWindow& w)
     r.exportSheet = c.exportSheet->isEnabled();
     const std::pair<const char*, QAction*> shared[] = {
         {"OpsGrp1Item0", c.sources[0]}, {"OpsGrp1Item1", c.sources[1]}, {"OpsGrp1Item2", c.sources[2]},
-        {"OpsGrp1Item3", c.sources[3]}, {"OpsGrp1Item4", c.daily},       {"HintBrn", c.hint},
+        {"OpsGrp1Item3", c.sources[3]}, {"OpsGrp1Item4", c.sources[4]},       {"HintBrn", c.hint},
         {"SearchBtn", c.solve},
         {"ResetBtn", c.restart},        {"SaveBtn", c.save},           {"SetCurrentBtn", c.setCurrent}};
     for (const auto& [name, action] : shared)

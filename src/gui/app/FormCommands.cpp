@@ -30,8 +30,8 @@ void FormCommands::Create(QWidget* owner)
     sources = {MakeAction(owner, "LoadAction", tr("&Load a puzzle..."), QKeySequence::Open),
                MakeAction(owner, "GenerateAction", tr("&Generate a new puzzle..."), QKeySequence::New),
                MakeAction(owner, "ManualAction", tr("&Manually enter a new puzzle...")),
-               MakeAction(owner, "ModifyAction", tr("Mo&dify the current puzzle..."))};
-    daily = MakeAction(owner, "DailyAction", tr("&Puzzle of the day..."));
+               MakeAction(owner, "ModifyAction", tr("Mo&dify the current puzzle...")),
+               MakeAction(owner, "DailyAction", tr("&Puzzle of the day..."))};
     statistics = MakeAction(owner, "StatisticsAction", tr("S&tatistics..."));
     save = MakeAction(owner, "SaveAction", tr("&Save current puzzle..."), QKeySequence::Save);
     restart = MakeAction(owner, "RestartAction", tr("&Restart current puzzle"));
@@ -74,7 +74,6 @@ QMenuBar* FormCommands::BuildMenuBar(QWidget* parent) const
     game->setObjectName("GameMenu");
     for (QAction* a : sources)
         game->addAction(a);
-    game->addAction(daily);
     game->addSeparator();
     game->addAction(save);
     game->addAction(restart);
@@ -109,7 +108,6 @@ void FormCommands::UpdateCommands(const MainModel& model) const
     const bool idle = !model.IsBusy();
     for (QAction* a : sources)
         a->setEnabled(idle);
-    daily->setEnabled(idle);
     for (QAction* a : {save, restart, hint, solve})
         a->setEnabled(idle);
     setCurrent->setEnabled(idle && model.Page().SetCurrentBtnVisible);

@@ -21,8 +21,9 @@ struct FormCommands {
     Q_DECLARE_TR_FUNCTIONS(FormCommands)
 
 public:
-    std::array<QAction*, 4> sources{};   // the four items of "Select puzzle source", in order
-    QAction* daily = nullptr;            // its fifth item, "Puzzle of the day"
+    // The items of "Select puzzle source", in order: the four of loading, generating, manual
+    // entry and modify mode, then the puzzle of the day.
+    std::array<QAction*, 5> sources{};
     QAction* statistics = nullptr;
     QAction* save = nullptr;
     QAction* restart = nullptr;

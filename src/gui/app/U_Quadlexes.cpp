@@ -189,10 +189,9 @@ TForm1::~TForm1()
 void TForm1::ConnectCommands()
 {
     const FormCommands& c = m_commands;
-    for (int i = 0; i < 4; ++i)
-        connect(c.sources[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { Handle([&] { m_model.OpsGrp1Click(i); }); });
-    connect(c.daily, &QAction::triggered, this, [this] { Handle([&] { m_model.OpsGrp1Click(4); }); });
+    for (std::size_t i = 0; i < c.sources.size(); ++i)
+        connect(c.sources[i], &QAction::triggered, this,
+                [this, i] { Handle([&] { m_model.OpsGrp1Click(static_cast<int>(i)); }); });
     connect(c.statistics, &QAction::triggered, this,
             [this] { StatisticsDlg::Run(m_dic.FilePlaces().statisticsIni, this); });
     connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });

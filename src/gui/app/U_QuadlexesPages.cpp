@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <array>
+#include <iterator>
 
 #include "app/FormWidgets.h"
 #include "app/HelpTexts.h"
@@ -246,14 +248,15 @@ QGroupBox* TForm1::BuildSourceGroup(QWidget* page)
     const char* sources[] = {QT_TR_NOOP("L&oad a puzzle"), QT_TR_NOOP("Generate a &new puzzle"),
                              QT_TR_NOOP("&Manually enter a new puzzle"), QT_TR_NOOP("Mo&dify the current puzzle"),
                              QT_TR_NOOP("Puzzle o&f the day")};
-    for (int i = 0; i < 5; ++i) {
+    static_assert(std::size(sources) == std::tuple_size_v<decltype(m_commands.sources)>);
+    for (int i = 0; i < static_cast<int>(std::size(sources)); ++i) {
         auto* b = new GroupItem(tr(sources[i]), m_opsGrp1);
         b->setObjectName(QString("OpsGrp1Item%1").arg(i));
         DesignMinimum(b, 0, 25);
         items->addWidget(b);
         m_opsButtons->addButton(b, i);
         // The group is a row of command buttons: the model clears the choice after each one.
-        BindButton(b, i < 4 ? m_commands.sources[static_cast<std::size_t>(i)] : m_commands.daily);
+        BindButton(b, m_commands.sources[static_cast<std::size_t>(i)]);
     }
     return m_opsGrp1;
 }
