@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/Text.h"
 #include "common/AtomicFile.h"
 #include "common/FileIO.h"
 #include "common/Places.h"
@@ -25,14 +26,12 @@ namespace {
 constexpr std::string_view kHeader = "[Quadlex game in progress]\n";
 constexpr std::string_view kCheckKey = "Check=";
 
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
-
-bool AllLetters(const std::string& s) { return std::all_of(s.begin(), s.end(), IsLetter); }
+bool AllLetters(const std::string& s) { return std::all_of(s.begin(), s.end(), IsPuzzleLetter); }
 
 bool IsGrid(const std::string& s, int n)
 {
     return s.size() == static_cast<std::size_t>(n * n) &&
-           std::all_of(s.begin(), s.end(), [](char c) { return IsLetter(c) || c == '.'; });
+           std::all_of(s.begin(), s.end(), [](char c) { return IsPuzzleLetter(c) || c == '.'; });
 }
 
 bool SettingUp(const KeptGame& k) { return IsSettingUp(k.Mode, k.SetCurrentShown); }
@@ -43,7 +42,7 @@ std::array<int, 26> LetterCounts(const std::string& grid, const std::string& poo
     std::array<int, 26> counts{};
     for (const std::string* s : {&grid, &pool})
         for (char c : *s)
-            if (IsLetter(c))
+            if (IsPuzzleLetter(c))
                 ++counts[static_cast<std::size_t>(c - 'A')];
     return counts;
 }

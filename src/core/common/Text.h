@@ -21,5 +21,7 @@ constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<cha
 constexpr char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string UpperCase(std::string text);
 std::string LowerCase(std::string text);
+// A letter of a puzzle (grids, pools, solutions, the words searched): an upper-case ASCII letter.
+constexpr bool IsPuzzleLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace quadlex

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Text.h"
+
 namespace quadlex {
 
 void Board::SetSize(int cols, int rows)
@@ -45,7 +47,7 @@ void Board::Clear()
 char Board::LetterAt(int col, int row) const
 {
     const char ch = Cell(col, row);
-    return ch >= 'A' && ch <= 'Z' ? ch : '\0';
+    return IsPuzzleLetter(ch) ? ch : '\0';
 }
 
 void Board::SetCurrent(int col, int row, bool extend)

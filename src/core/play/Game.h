@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Text.h"
 #include "play/Board.h"
 #include "play/PlayClock.h"
 #include "puzzle/Caserec.h"
@@ -97,7 +98,7 @@ struct Game {
         const auto pos = static_cast<std::size_t>(row * State.GridSize + col);
         const std::string& grid = Puzzle().GridLetters;
         const char ch = col >= 0 && row >= 0 && pos < grid.size() ? grid[pos] : '.';
-        return ch >= 'A' && ch <= 'Z' ? ch : '\0';
+        return IsPuzzleLetter(ch) ? ch : '\0';
     }
     char ShownLetter(int col, int row) const { return Grid.LetterAt(col, row); }
     // The pool is the puzzle's (FillLetters); the letters box may show other text meanwhile

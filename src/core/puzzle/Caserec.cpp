@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/Text.h"
+
 namespace quadlex {
 
 TCaserec DefaultCase()
@@ -31,7 +33,7 @@ std::string DictionaryName(std::int32_t dictionary)
 int CountLetters(std::string_view text)
 {
     return static_cast<int>(std::count_if(text.begin(), text.end(),
-                                          [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
+                                          IsPuzzleLetter));
 }
 
 void SortLetters(std::string& text)

@@ -8,8 +8,6 @@ namespace quadlex {
 
 namespace {
 
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
-
 }  // namespace
 
 std::string ReadPuzzleSection(const IniFile& file, const std::string& section, TCaserec& out)
@@ -51,13 +49,13 @@ std::string PuzzleProblem(const TCaserec& r)
     // Play and search index their letter tables by letter; other bytes must not reach them.
     // The pool may be typed in lower case: the grid view upper-cases it.
     for (char c : r.FillLetters)
-        if (!IsLetter(c) && !(c >= 'a' && c <= 'z'))
+        if (!IsPuzzleLetter(c) && !(c >= 'a' && c <= 'z'))
             return "FillLetters may hold only the letters A to Z (" + pool + ")";
     for (char c : r.GridLetters)
-        if (!IsLetter(c) && c != '.')
+        if (!IsPuzzleLetter(c) && c != '.')
             return "GridLetters may hold only dots and the letters A to Z (" + grid + ")";
     for (char c : r.Solution)
-        if (!IsLetter(c))
+        if (!IsPuzzleLetter(c))
             return "Solution may hold only the letters A to Z (" + solution + ")";
     return {};
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "common/Text.h"
 #include "dictionary/UDict.h"
 #include "search/Candidates.h"
 #include "search/Generator.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kMaxN = kMaxGridSize;
 constexpr std::uint32_t kAllLetters = (1u << 26) - 1u;
 
-bool IsLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
 std::uint32_t Bit(char ch) { return 1u << (ch - 'A'); }
 
 // One count. The rows and the columns share the tree; row r's prefix is passed down the cells
@@ -34,11 +34,11 @@ public:
             // The solver's filters: a shown letter binds the row and column words, and a
             // pre-placed cell must hold the word's letter.
             std::uint32_t mask = kAllLetters;
-            if (IsLetter(in.Placed[up]))
+            if (IsPuzzleLetter(in.Placed[up]))
                 mask &= Bit(in.Placed[up]);
             m_fromPool[up] = in.Grid[up] == '.';
             if (!m_fromPool[up])
-                mask &= IsLetter(in.Grid[up]) ? Bit(in.Grid[up]) : 0u;
+                mask &= IsPuzzleLetter(in.Grid[up]) ? Bit(in.Grid[up]) : 0u;
             m_keepCell[up] = m_fromPool[up] ? 0u : kAllLetters;
             m_cellMask[up] = mask;
             // Before its row starts, a cell can hold what some word has at its column.

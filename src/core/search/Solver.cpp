@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/Text.h"
 #include "common/Sizes.h"
 #include "puzzle/Caserec.h"
 #include "search/Candidates.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kMaxN = kMaxGridSize;
 constexpr std::uint32_t kAllLetters = (1u << 26) - 1u;
 
-bool IsLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
 int LetterIndex(char ch) { return ch - 'A'; }
 
 // One run of the search. The row being placed is walked cell by cell through the candidate
@@ -33,12 +33,12 @@ public:
         for (int p = 0; p < m_n * m_n; ++p) {
             const auto up = static_cast<std::size_t>(p);
             std::uint32_t mask = kAllLetters;
-            if (IsLetter(in.Placed[up]))
+            if (IsPuzzleLetter(in.Placed[up]))
                 mask &= 1u << LetterIndex(in.Placed[up]);   // the row candidates' filter
             m_fromPool[up] = in.Grid[up] == '.';
             m_keepCell[up] = m_fromPool[up] ? 0u : kAllLetters;
             if (!m_fromPool[up])   // a pre-placed cell must show the word's letter
-                mask &= IsLetter(in.Grid[up]) ? 1u << LetterIndex(in.Grid[up]) : 0u;
+                mask &= IsPuzzleLetter(in.Grid[up]) ? 1u << LetterIndex(in.Grid[up]) : 0u;
             m_cellMask[up] = mask;
         }
         m_pool = PoolLetters(in.Letters);
@@ -63,7 +63,7 @@ private:
     {
         bool hinted = false;
         for (int r = 0; r < m_n; ++r)
-            hinted = hinted || IsLetter(in.Placed[static_cast<std::size_t>(r * m_n + c)]);
+            hinted = hinted || IsPuzzleLetter(in.Placed[static_cast<std::size_t>(r * m_n + c)]);
         auto& masks = m_colMask[static_cast<std::size_t>(c)];
         if (!hinted)
             return;
@@ -72,7 +72,7 @@ private:
             bool ok = true;
             for (int r = 0; r < m_n && ok; ++r) {
                 const char h = in.Placed[static_cast<std::size_t>(r * m_n + c)];
-                ok = !IsLetter(h) || candidates[i][static_cast<std::size_t>(r)] == h;
+                ok = !IsPuzzleLetter(h) || candidates[i][static_cast<std::size_t>(r)] == h;
             }
             agrees[i] = ok ? 1 : 0;
         }
@@ -250,7 +250,7 @@ std::string GatherLetterPool(int n, const std::string& fillLetters, const std::s
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n; ++r) {
             const auto p = static_cast<std::size_t>(r * n + c);
-            if (p < placed.size() && IsLetter(placed[p]))
+            if (p < placed.size() && IsPuzzleLetter(placed[p]))
                 pool += placed[p];
         }
     SortLetters(pool);

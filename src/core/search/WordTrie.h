@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Text.h"
+
 namespace quadlex {
 
 class WordTrie {
@@ -123,7 +125,7 @@ void WordTrie::Build(const std::vector<Word>& words, int length)
 inline bool IsSearchWord(const std::string& word, int length)
 {
     return static_cast<int>(word.size()) == length &&
-           std::all_of(word.begin(), word.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+           std::all_of(word.begin(), word.end(), IsPuzzleLetter);
 }
 
 inline std::vector<std::string> NormalisedWordList(std::vector<std::string> words, int length)
