@@ -118,6 +118,7 @@ void PuzzlePage::DrawPuzzle(QPainter& p, const QRectF& device, const PuzzleSheet
     DrawLine(p, PageFont(44, true), l.poolTop, page.width(), Tr("Available Letters"));
     const QFont letters = PageFont(static_cast<int>(kTileSize * 0.7));
     p.setFont(letters);
+    const BoardInks paper = BoardInks::Print();
     const int perRow = l.tilesPerRow;
     for (int i = 0; i < static_cast<int>(sheet.Pool.size()); ++i) {
         const int row = i / perRow, col = i % perRow;
@@ -125,9 +126,9 @@ void PuzzlePage::DrawPuzzle(QPainter& p, const QRectF& device, const PuzzleSheet
         const double rowWidth = inRow * kTileSize + (inRow - 1) * kTileGap;
         const QRectF tile((page.width() - rowWidth) / 2 + col * (kTileSize + kTileGap),
                           l.poolTop + kHeadingHeight + row * (kTileSize + kTileGap), kTileSize, kTileSize);
-        p.setPen(QPen(BoardInks::Print().line, 3));
+        p.setPen(QPen(paper.line, 3));
         p.drawRect(tile);
-        p.setPen(BoardInks::Print().plain);
+        p.setPen(paper.plain);
         p.drawText(tile, Qt::AlignCenter, QString(QLatin1Char(sheet.Pool[static_cast<std::size_t>(i)])));
     }
     p.restore();
