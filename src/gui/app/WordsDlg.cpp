@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/FormWidgets.h"
+#include "app/QtPrompter.h"
 #include "common/FileIO.h"
 #include "dictionary/WordNet.h"
 
@@ -17,17 +18,6 @@ namespace {
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
 }  // namespace
-
-QString WordsDlg::PosText(PartOfSpeech pos)
-{
-    switch (pos) {
-    case PartOfSpeech::Noun: return tr("noun");
-    case PartOfSpeech::Verb: return tr("verb");
-    case PartOfSpeech::Adjective: return tr("adjective");
-    case PartOfSpeech::Adverb: break;
-    }
-    return tr("adverb");
-}
 
 WordsDlg::WordsDlg(QWidget* parent) : QDialog(parent), m_text(new QTextBrowser(this))
 {
@@ -72,7 +62,7 @@ void WordsDlg::ShowWords(const std::vector<std::string>& rows, const std::vector
             if (meanings.empty())
                 html += "<p><i>" + tr("Not in WordNet.") + "</i></p>";
             for (const WordMeaning& m : meanings) {
-                html += "<p><b>" + Html(m.lemma) + "</b> <i>" + PosText(m.pos) + "</i></p><ol>";
+                html += "<p><b>" + Html(m.lemma) + "</b> <i>" + QtPrompter::Translated(PartOfSpeechName(m.pos)) + "</i></p><ol>";
                 for (const std::string& gloss : m.glosses)
                     html += "<li>" + Html(gloss) + "</li>";
                 html += "</ol>";

@@ -24,8 +24,6 @@ public:
     QTextBrowser* Text() const { return m_text; }
 
 private:
-    static QString PosText(PartOfSpeech pos);
-
     QTextBrowser* m_text;
     bool m_placed = false;   // placed beside the grid at its first showing
 };
