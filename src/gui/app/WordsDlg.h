@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/WordNet.h"
-
 class QTextBrowser;
 
 namespace quadlex {
