@@ -120,20 +120,35 @@ private slots:
         auto* pages = w.Find<QTabWidget>("PageControl1");
         for (int i = 0; i < pages->count(); ++i)
             note(pages->tabText(i));
-        for (const char* name : {"OpsGrp1Item0", "OpsGrp1Item1", "OpsGrp1Item2", "OpsGrp1Item3", "HintBrn",
-                                 "SearchBtn", "ResetBtn", "SaveBtn", "SetCurrentBtn"})
+        for (const char* name : {"OpsGrp1Item0", "OpsGrp1Item1", "OpsGrp1Item2", "OpsGrp1Item3", "OpsGrp1Item4",
+                                 "HintBrn", "SearchBtn", "ResetBtn", "SaveBtn", "SetCurrentBtn"})
             note(w.Find<QAbstractButton>(name)->text());
         auto* letters = w.Find<QLabel>("Label1");
         note(letters->text());
         QCOMPARE(letters->buddy(), w.Find<QWidget>("Available"));
         QCOMPARE(shown, QStringList({"  Introduction  ", "Play", "Load a puzzle", "Generate a new puzzle",
-                                     "Manually enter a new puzzle", "Modify the current puzzle", "Add a hint",
+                                     "Manually enter a new puzzle", "Modify the current puzzle",
+                                     "Puzzle of the day", "Add a hint",
                                      "Let the program solve the current puzzle", "Restart current puzzle",
                                      "Save current puzzle...", "Set as current puzzle", "Available Letters"}));
         for (QAction* menu : w.Find<QMenuBar>("MenuBar")->actions())
             note(menu->text());
         for (const QString& key : keys)
             QVERIFY2(key.startsWith("Alt+") && keys.count(key) == 1, qPrintable(keys.join(' ')));
+    }
+
+    // Inside an open menu a letter chooses its item: no two items of one menu share it.
+    void everyMenuItemHasItsOwnAccessKey()
+    {
+        GuiWindow w;
+        for (QAction* menu : w.Find<QMenuBar>("MenuBar")->actions()) {
+            QStringList keys;
+            for (QAction* item : menu->menu()->actions())
+                if (!item->isSeparator())
+                    keys << QKeySequence::mnemonic(item->text()).toString();
+            for (const QString& key : keys)
+                QVERIFY2(!key.isEmpty() && keys.count(key) == 1, qPrintable(menu->text() + ": " + keys.join(' ')));
+        }
     }
 
     void enabledStatesFollowTheBusyAndModeRules()

@@ -31,7 +31,7 @@ void FormCommands::Create(QWidget* owner)
                MakeAction(owner, "GenerateAction", tr("&Generate a new puzzle..."), QKeySequence::New),
                MakeAction(owner, "ManualAction", tr("&Manually enter a new puzzle...")),
                MakeAction(owner, "ModifyAction", tr("Mo&dify the current puzzle...")),
-               MakeAction(owner, "DailyAction", tr("&Puzzle of the day..."))};
+               MakeAction(owner, "DailyAction", tr("Puzzle o&f the day..."))};
     statistics = MakeAction(owner, "StatisticsAction", tr("S&tatistics..."));
     save = MakeAction(owner, "SaveAction", tr("&Save current puzzle..."), QKeySequence::Save);
     restart = MakeAction(owner, "RestartAction", tr("&Restart current puzzle"));
