@@ -17,13 +17,18 @@ status=0
 for f in "$@"; do
   case "$kind" in
     desktop)  out=$(desktop-file-validate "$f" 2>&1) ;;
-    # --no-net: the test must not depend on the addresses it finds being reachable.
-    metainfo) out=$(appstreamcli validate --no-net --no-color "$f" 2>&1) ;;
+    # --no-net: the test must not depend on the addresses it finds being reachable. The YAML
+    # report is plain ASCII in any locale (the text one's verdict starts with a glyph that a C
+    # locale prints as "?").
+    metainfo) out=$(appstreamcli validate --no-net --format yaml "$f" 2>&1) ;;
     man)      out=$(groff -man -ww -z "$f" 2>&1) ;;
   esac
   rc=$?
-  # appstreamcli always ends with its verdict; only its findings count.
-  out=$(printf '%s\n' "$out" | grep -v '^✔ Validation was successful')
+  if [ "$kind" = metainfo ]; then
+    # Only findings count: the report always lists pedantic hints and ends with its verdict.
+    printf '%s\n' "$out" | grep -q '^Passed: yes$' || rc=1
+    printf '%s\n' "$out" | grep -E '^ *severity: ' | grep -qv ': pedantic$' || out=
+  fi
   if [ "$rc" -ne 0 ] || [ -n "$out" ]; then
     echo "FAIL: $tool on $f:" >&2
     [ -n "$out" ] && echo "$out" >&2
