@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "ScriptedPrompter.h"
-#include "dictionary/UDict.h"
+#include "core/dictionary/Dictionary.h"
 
 namespace {
 
-using quadlex::TDic;
+using quadlex::Dictionary;
 using quadlex::testing::ScriptedPrompter;
 
 const std::string kFullDic = std::string(QUADLEX_SOURCE_DIR) + "/data/Full.Dic";
@@ -25,7 +25,7 @@ const std::string& PlainLargeFile()
 {
     static const std::string path = [] {
         ScriptedPrompter prompter;
-        TDic dic(prompter, "/tmp");
+        Dictionary dic(prompter, "/tmp");
         dic.LoadDicFile(kFullDic);
         const std::string p = (std::filesystem::temp_directory_path() /
                                ("quadlex-bench-plain-" + std::to_string(::getpid()) + ".txt"))
@@ -55,7 +55,7 @@ BENCHMARK(BM_GetlineLargeLines)->Unit(benchmark::kMillisecond);
 void BM_LoadLargeCompressed(benchmark::State& state)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     for (auto _ : state) {
         dic.LoadDicFile(kFullDic);
         benchmark::DoNotOptimize(dic.EntryCount());
@@ -70,7 +70,7 @@ void BM_LoadLargePlain(benchmark::State& state)
 {
     const std::string& path = PlainLargeFile();
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     for (auto _ : state) {
         dic.LoadDicFile(path);
         benchmark::DoNotOptimize(dic.EntryCount());
@@ -85,7 +85,7 @@ BENCHMARK(BM_LoadLargePlain)->Unit(benchmark::kMillisecond);
 void BM_EnumerateLargeFiveLetterWords(benchmark::State& state)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     dic.LoadDicFile(kFullDic);
     std::size_t count = 0;
     for (auto _ : state) {
@@ -106,7 +106,7 @@ BENCHMARK(BM_EnumerateLargeFiveLetterWords)->Unit(benchmark::kMicrosecond);
 void BM_WholeWordsOfLengthFive(benchmark::State& state)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     dic.LoadDicFile(kFullDic);
     for (auto _ : state)
         benchmark::DoNotOptimize(dic.WholeWordsOfLength(5).size());
@@ -118,7 +118,7 @@ BENCHMARK(BM_WholeWordsOfLengthFive)->Unit(benchmark::kMicrosecond);
 void BM_IsValidWordMix(benchmark::State& state)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     dic.LoadDicFile(kFullDic);
     const std::vector<std::string> words = dic.AllWords();
     std::vector<std::string> mix;

@@ -22,12 +22,12 @@
 
 #include "LiteralSearch.h"
 #include "ScriptedPrompter.h"
-#include "dictionary/UDict.h"
-#include "puzzle/Caserec.h"
-#include "search/Generator.h"
-#include "search/OneSolution.h"
-#include "search/SolutionCount.h"
-#include "search/Solver.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/search/Generator.h"
+#include "core/search/OneSolution.h"
+#include "core/search/SolutionCount.h"
+#include "core/search/Solver.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ using Clock = std::chrono::steady_clock;
 const char* const kLists[] = {"General.Dic", "Full.Dic"};
 constexpr int kCases = 200;
 
-TDic& Dictionary(int list)
+Dictionary& ShippedList(int list)
 {
     static testing::ScriptedPrompter prompter;
-    static std::map<int, TDic> dics;
+    static std::map<int, Dictionary> dics;
     auto it = dics.find(list);
     if (it == dics.end()) {
         it = dics.emplace(std::piecewise_construct, std::forward_as_tuple(list),
@@ -56,7 +56,7 @@ const std::vector<std::string>& Words(int list, int n)
     static std::map<std::pair<int, int>, std::vector<std::string>> cache;
     auto& w = cache[{list, n}];
     if (w.empty())
-        w = Dictionary(list).WholeWordsOfLength(n);
+        w = ShippedList(list).WholeWordsOfLength(n);
     return w;
 }
 
@@ -219,7 +219,7 @@ void Generate(benchmark::State& state)
 
 void WordList(benchmark::State& state)
 {
-    TDic& dic = Dictionary(static_cast<int>(state.range(0)));
+    Dictionary& dic = ShippedList(static_cast<int>(state.range(0)));
     const int n = static_cast<int>(state.range(1));
     for (auto _ : state)
         benchmark::DoNotOptimize(dic.WholeWordsOfLength(n));
@@ -230,7 +230,7 @@ const std::vector<std::string>& CompletionWords(int list, int n)
     static std::map<std::pair<int, int>, std::vector<std::string>> cache;
     auto& w = cache[{list, n}];
     if (w.empty())
-        w = CountWords(Dictionary(list), n, CountRule::Completion);
+        w = CountWords(ShippedList(list), n, CountRule::Completion);
     return w;
 }
 

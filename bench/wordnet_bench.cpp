@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/WordNet.h"
+#include "core/dictionary/WordNet.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/UDict.h"
+#include "core/dictionary/Dictionary.h"
 
 namespace {
 
-using quadlex::TDic;
+using quadlex::Dictionary;
 
 class SilentPrompter : public quadlex::Prompter, public quadlex::FileChooser, public quadlex::BusyCursor {
 public:
@@ -67,7 +67,7 @@ std::vector<std::string> ReferencePlainWords(std::string_view data)
                 c = static_cast<char>(c - 'A' + 'a');
         int p = 1;
         while (p > 0 && p <= static_cast<int>(line.size())) {
-            std::string w = TDic::ExtractWord(line, p);
+            std::string w = Dictionary::ExtractWord(line, p);
             if (!w.empty())
                 words.push_back(w);
         }
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
     SilentPrompter prompter;
-    TDic dic(prompter, "/nonexistent/");
+    Dictionary dic(prompter, "/nonexistent/");
     dic.LoadDicBuffer(input);
 
     // The store decodes to strictly ascending a..z words inside their letter blocks.
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view e = dic.Entry(i);
         Check(e.size() >= 2 && (static_cast<unsigned char>(e[0]) & 0x80) != 0, "entry shape");
         Check(static_cast<std::size_t>(e[0] & 15) <= prev.size(), "shared length");
-        const std::string w = TDic::DecodeEntry(prev, e).Word;
+        const std::string w = Dictionary::DecodeEntry(prev, e).Word;
         Check(std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }),
               "letters");
         Check(words.empty() || words.back() < w, "order");
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         saved.append(dic.Entry(i));
         saved += "\r\n";
     }
-    TDic again(prompter, "/nonexistent/");
+    Dictionary again(prompter, "/nonexistent/");
     again.LoadDicBuffer(saved);
     Check(again.EntryCount() == dic.EntryCount() && again.SkippedEntries() == 0, "reload count");
     for (std::size_t i = 0; i < dic.EntryCount(); ++i)

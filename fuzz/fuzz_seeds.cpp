@@ -15,10 +15,10 @@
 #include "ScriptedPrompter.h"
 #include "TempDir.h"
 #include "TinyWordNet.h"
-#include "app/MainModel.h"
-#include "common/Places.h"
-#include "dictionary/UDict.h"
-#include "play/Statistics.h"
+#include "core/app/MainModel.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/play/Statistics.h"
+#include "core/store/Places.h"
 
 using namespace quadlex;
 namespace fs = std::filesystem;
@@ -37,7 +37,7 @@ struct Program {
     testing::ScriptedPrompter prompter;
     testing::FakeHost host{prompter};
     Places places;
-    TDic dic;
+    Dictionary dic;
     MainModel m;
 
     explicit Program(const fs::path& dir)

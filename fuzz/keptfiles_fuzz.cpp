@@ -29,13 +29,13 @@
 #include "FakeHost.h"
 #include "KeyStroke.h"
 #include "ScriptedPrompter.h"
-#include "app/MainModel.h"
-#include "app/Resume.h"
-#include "common/Places.h"
-#include "common/Random.h"
-#include "dictionary/UDict.h"
-#include "play/Keys.h"
-#include "play/Statistics.h"
+#include "core/app/MainModel.h"
+#include "core/app/Resume.h"
+#include "core/common/Random.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/play/Keys.h"
+#include "core/play/Statistics.h"
+#include "core/store/Places.h"
 
 using namespace quadlex;
 using fuzz::Part;
@@ -57,7 +57,7 @@ Places FuzzPlaces()
 struct Started {
     testing::ScriptedPrompter prompter;
     testing::FakeHost host{prompter};
-    TDic dic{prompter, prompter, prompter, FuzzPlaces()};
+    Dictionary dic{prompter, prompter, prompter, FuzzPlaces()};
     MainModel model{prompter, host, dic};
     Game game;
 

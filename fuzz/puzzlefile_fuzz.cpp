@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Text.h"
-#include "common/IniFile.h"
-#include "puzzle/PuzzleFile.h"
+#include "core/common/Text.h"
+#include "core/store/IniFile.h"
+#include "core/store/PuzzleFile.h"
 
 using namespace quadlex;
 using fuzz::Fold;
@@ -110,7 +110,7 @@ void CheckPuzzles(const std::string& text)
     if (names.size() > 16)
         names.resize(16);
     for (const auto& name : names) {
-        TCaserec r;
+        PuzzleRecord r;
         const std::string reason = ReadPuzzleSection(file, name, r);
         CHECK(PuzzleLoadError(name, reason).find("Error in puzzle " + Shorten(name)) == 0);
         if (!reason.empty())
@@ -136,7 +136,7 @@ void CheckPuzzles(const std::string& text)
         std::string error;
         if (WritePuzzleSection(out, name, r, r.Size, error)) {
             IniFile again(path);
-            TCaserec back;
+            PuzzleRecord back;
             CHECK(ReadPuzzleSection(again, name, back).empty());
             CHECK(back == r);
         }

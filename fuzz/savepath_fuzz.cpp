@@ -20,9 +20,9 @@
 
 #include "FakeHost.h"
 #include "ScriptedPrompter.h"
-#include "app/MainModel.h"
-#include "dictionary/UDict.h"
-#include "common/IniFile.h"
+#include "core/app/MainModel.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/store/IniFile.h"
 
 using namespace quadlex;
 using fuzz::Fold;
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             return a % 7 != 0;
         });
     }
-    TDic dic(p, dir.string());
+    Dictionary dic(p, dir.string());
     MainModel m(p, host, dic);
 
     const Model dicBefore = Parse(dicIni);

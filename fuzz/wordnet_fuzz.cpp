@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Text.h"
-#include "dictionary/WordNet.h"
+#include "core/common/Text.h"
+#include "core/dictionary/WordNet.h"
 
 using namespace quadlex;
 using fuzz::Part;

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "ScriptedPrompter.h"
-#include "app/U_QuadlexOptionsDlg.h"
-#include "app/U_Quadlexes.h"
-#include "puzzle/U_PuzzleDlg.h"
-#include "search/Solver.h"
+#include "core/search/Solver.h"
+#include "gui/dialogs/NewPuzzleOptionsDialog.h"
+#include "gui/dialogs/PuzzleListDialog.h"
+#include "gui/window/MainWindow.h"
 
 using namespace quadlex;
 
@@ -48,7 +48,7 @@ Folder& SharedFolder()
 // puzzle), the two dialogs, shown on screen.
 void StartUp(const std::string& dir, testing::ScriptedPrompter& prompter)
 {
-    TForm1 form(prompter, prompter, dir);
+    MainWindow form(prompter, prompter, dir);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::abort();
@@ -65,9 +65,9 @@ void BM_StartUpToShownWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-TCaserec LongPuzzle()
+PuzzleRecord LongPuzzle()
 {
-    TCaserec c;
+    PuzzleRecord c;
     c.Name = "Long";
     c.Size = 5;
     c.FillLetters = kLetters;
@@ -80,7 +80,7 @@ TCaserec LongPuzzle()
 void BM_SolveClickedInWindow(benchmark::State& state)
 {
     testing::ScriptedPrompter prompter;
-    TForm1 form(prompter, prompter, SharedFolder().Dir());
+    MainWindow form(prompter, prompter, SharedFolder().Dir());
     form.Model().SetDicChoice(1);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -103,7 +103,7 @@ BENCHMARK(BM_SolveClickedInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_SolveSearchOnly(benchmark::State& state)
 {
     testing::ScriptedPrompter prompter;
-    TDic dic(prompter, SharedFolder().Dir());
+    Dictionary dic(prompter, SharedFolder().Dir());
     dic.LoadLargeDic();
     SolveInput in;
     in.N = 5;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/BusyCursor.h"
-#include "common/FileChooser.h"
-#include "common/Prompter.h"
+#include "core/common/BusyCursor.h"
+#include "core/common/FileChooser.h"
+#include "core/common/Prompter.h"
 
 namespace quadlex::cli {
 

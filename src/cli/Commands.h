@@ -8,13 +8,13 @@
 #include <string>
 
 #include "cli/Options.h"
-#include "common/Places.h"
+#include "core/store/Places.h"
 
 namespace quadlex {
 class IniFile;
-class TDic;
+class Dictionary;
 struct SolveInput;
-struct TCaserec;
+struct PuzzleRecord;
 }
 
 namespace quadlex::cli {
@@ -38,7 +38,7 @@ void PrintMs(std::chrono::steady_clock::duration spent);
 
 // The word list a command was given: the file of that name, or standard input for "-". False
 // when it could not be read (the dictionary's prompter has said why).
-bool LoadWordList(TDic& dic, const std::string& name);
+bool LoadWordList(Dictionary& dic, const std::string& name);
 inline constexpr const char* kStandardInput = "-";
 
 // Whether the puzzle file that `file` opened is there and could be read; says why not.
@@ -46,18 +46,18 @@ bool PuzzleFileReadable(const IniFile& file);
 
 // The stored puzzle `name` of the puzzle file at `path` at its starting position, as the solve
 // button sees it after its restart. False when it can't be read or would not load (said why).
-bool PuzzleFromFile(const std::string& path, const std::string& name, TCaserec& puzzle);
+bool PuzzleFromFile(const std::string& path, const std::string& name, PuzzleRecord& puzzle);
 // Where the program keeps its word lists: beside it, or where it is installed.
 Places ProgramPlaces();
 // The words of a stored puzzle: --dict FILE when given, else its own list (`dictionary`: 0
 // Medium, 1 Large) found as the program finds it.
-bool LoadPuzzleWords(const Options& o, TDic& dic, int dictionary);
+bool LoadPuzzleWords(const Options& o, Dictionary& dic, int dictionary);
 // --size, --grid and --letters into `input` (upper-cased, the pool sorted); says what is wrong.
 bool ParseGivenGrid(const Options& o, SolveInput& input);
 // Whether the hints and the pool make one letter per cell, as the solve button asks; says why
 // not with the program's message. Fills in the placed letters.
 bool PoolFillsGrid(SolveInput& input);
 // The first grid the solver finds with the words of `dic`; `tests` counts the row words tried.
-std::optional<std::string> SearchGrid(TDic& dic, const SolveInput& input, std::int64_t& tests);
+std::optional<std::string> SearchGrid(Dictionary& dic, const SolveInput& input, std::int64_t& tests);
 
 }  // namespace quadlex::cli

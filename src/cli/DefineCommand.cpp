@@ -6,8 +6,8 @@
 
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "common/FileIO.h"
-#include "dictionary/WordNet.h"
+#include "core/dictionary/WordNet.h"
+#include "core/store/FileIO.h"
 
 namespace quadlex::cli {
 

@@ -8,8 +8,8 @@
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "common/Text.h"
-#include "dictionary/UDict.h"
+#include "core/common/Text.h"
+#include "core/dictionary/Dictionary.h"
 
 namespace quadlex::cli {
 
@@ -22,7 +22,7 @@ bool NeedFile(const std::string& what, const std::string& path)
 
 }  // namespace
 
-bool LoadWordList(TDic& dic, const std::string& name)
+bool LoadWordList(Dictionary& dic, const std::string& name)
 {
     return (name == kStandardInput ? dic.LoadDicStream(STDIN_FILENO, name) : dic.LoadDicFile(name)).ok;
 }
@@ -40,14 +40,14 @@ int MakeDic(const Options& p)
         return Fail("only one word list can come from standard input");
 
     CliPrompter prompter;
-    TDic dic(prompter);
+    Dictionary dic(prompter);
     if (!LoadWordList(dic, in))
         return 2;
     const std::size_t skipped = dic.SkippedEntries();
 
     std::size_t marked = 0;
     if (markA) {
-        TDic list(prompter);
+        Dictionary list(prompter);
         if (!LoadWordList(list, *markA))
             return 2;
         marked = dic.MarkWordsA(list.AllWords());
@@ -80,7 +80,7 @@ int Words(const Options& p)
         return 2;
 
     CliPrompter prompter;
-    TDic dic(prompter);
+    Dictionary dic(prompter);
     if (!LoadWordList(dic, *dict))
         return 2;
     std::string out;
@@ -103,7 +103,7 @@ int Check(const Options& p)
         return 2;
 
     CliPrompter prompter;
-    TDic dic(prompter);
+    Dictionary dic(prompter);
     if (!LoadWordList(dic, *dict))
         return 2;
     bool allValid = true;

@@ -13,12 +13,12 @@
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "common/Text.h"
-#include "dictionary/UDict.h"
+#include "core/common/Text.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/play/PuzzleSheet.h"
+#include "core/search/Solver.h"
+#include "core/store/PuzzleFile.h"
 #include "paint/SheetFiles.h"
-#include "play/PuzzleSheet.h"
-#include "puzzle/PuzzleFile.h"
-#include "search/Solver.h"
 
 namespace quadlex::cli {
 
@@ -26,7 +26,7 @@ namespace {
 
 // export --size N --grid GRID --letters POOL: the puzzle, named after the file it goes into,
 // its word list Large when --dict names Full.Dic (as generate names it).
-bool GivenExportPuzzle(const Options& o, const std::string& out, TCaserec& puzzle)
+bool GivenExportPuzzle(const Options& o, const std::string& out, PuzzleRecord& puzzle)
 {
     if (o.Value("--size") == nullptr || o.Value("--grid") == nullptr || o.Value("--letters") == nullptr ||
         o.Value("--name"))
@@ -44,7 +44,7 @@ bool GivenExportPuzzle(const Options& o, const std::string& out, TCaserec& puzzl
     return true;
 }
 
-bool StoredExportPuzzle(const Options& o, TCaserec& puzzle)
+bool StoredExportPuzzle(const Options& o, PuzzleRecord& puzzle)
 {
     const std::string* name = o.Value("--name");
     if (name == nullptr || o.Value("--grid") || o.Value("--letters") || o.Value("--size") || o.Flag("--unique"))
@@ -54,12 +54,12 @@ bool StoredExportPuzzle(const Options& o, TCaserec& puzzle)
 
 // The solution of a puzzle that has none stored, from its word list; false when the list
 // can't be read. No grid found leaves the solution empty.
-bool FindSolution(const Options& o, bool stored, TCaserec& puzzle)
+bool FindSolution(const Options& o, bool stored, PuzzleRecord& puzzle)
 {
     if (!stored && o.Value("--dict") == nullptr)
         return Refuse("export --solution needs --dict FILE to solve a puzzle given by --grid and --letters");
     CliPrompter prompter;
-    TDic dic(prompter, prompter, prompter, ProgramPlaces());
+    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
     if (!LoadPuzzleWords(o, dic, puzzle.Dictionary))
         return false;
     SolveInput input;
@@ -94,7 +94,7 @@ int Export(const Options& o)
         return Fail("--out must end in .pdf, .svg or .png");
     const bool stored = o.Value("--puzzles") != nullptr;
     const bool withSolution = o.Flag("--solution");
-    TCaserec puzzle;
+    PuzzleRecord puzzle;
     if (!(stored ? StoredExportPuzzle(o, puzzle) : GivenExportPuzzle(o, *out, puzzle)))
         return 2;
     if (withSolution && SheetOf(puzzle).Solution.empty() && !FindSolution(o, stored, puzzle))

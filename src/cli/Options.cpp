@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "cli/Commands.h"
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace quadlex::cli {
 

@@ -5,9 +5,9 @@
 
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "common/Text.h"
-#include "common/Prompter.h"
-#include "puzzle/PuzzleFile.h"
+#include "core/common/Prompter.h"
+#include "core/common/Text.h"
+#include "core/store/PuzzleFile.h"
 
 namespace quadlex::cli {
 
@@ -31,7 +31,7 @@ int Puzzles(const Options& o)
 
     bool allOk = true;
     for (const std::string& name : file.SectionNames()) {
-        TCaserec r;
+        PuzzleRecord r;
         const std::string reason = ReadPuzzleSection(file, name, r);
         if (reason.empty()) {
             std::cout << Shorten(name) << " ok\n";

@@ -15,18 +15,18 @@
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "common/Places.h"
-#include "common/Random.h"
-#include "common/Sizes.h"
-#include "common/Text.h"
-#include "dictionary/UDict.h"
-#include "puzzle/PuzzleFile.h"
-#include "search/Daily.h"
-#include "search/Generator.h"
-#include "search/OneSolution.h"
-#include "search/SearchMessages.h"
-#include "search/SolutionCount.h"
-#include "search/Solver.h"
+#include "core/common/Random.h"
+#include "core/common/Sizes.h"
+#include "core/common/Text.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/search/Daily.h"
+#include "core/search/Generator.h"
+#include "core/search/OneSolution.h"
+#include "core/search/SearchMessages.h"
+#include "core/search/SolutionCount.h"
+#include "core/search/Solver.h"
+#include "core/store/Places.h"
+#include "core/store/PuzzleFile.h"
 
 namespace quadlex::cli {
 
@@ -50,12 +50,12 @@ using Clock = std::chrono::steady_clock;
 
 // solve --puzzles FILE --name SECTION: the stored puzzle and, without --dict, its own word list,
 // found as the program finds it.
-bool StoredPuzzle(const Options& o, TDic& dic, SolveInput& input)
+bool StoredPuzzle(const Options& o, Dictionary& dic, SolveInput& input)
 {
     const std::string* name = o.Value("--name");
     if (name == nullptr || o.Value("--grid") || o.Value("--letters") || o.Value("--size"))
         return Refuse("solve --puzzles FILE needs --name SECTION, and takes no --size, --grid or --letters");
-    TCaserec puzzle;
+    PuzzleRecord puzzle;
     if (!PuzzleFromFile(*o.Value("--puzzles"), *name, puzzle))
         return false;
     input.N = puzzle.Size;
@@ -66,7 +66,7 @@ bool StoredPuzzle(const Options& o, TDic& dic, SolveInput& input)
 }
 
 // solve (or count) --dict FILE --size N --grid GRID --letters POOL.
-bool GivenPuzzle(const Options& o, const std::string& command, TDic& dic, SolveInput& input)
+bool GivenPuzzle(const Options& o, const std::string& command, Dictionary& dic, SolveInput& input)
 {
     const std::string* dict = o.Value("--dict");
     if (dict == nullptr || o.Value("--grid") == nullptr || o.Value("--letters") == nullptr || o.Value("--name"))
@@ -79,7 +79,7 @@ bool GivenPuzzle(const Options& o, const std::string& command, TDic& dic, SolveI
 
 // Solves `input` with the words of `dic` and prints the grid (or "none": status 1), the tests
 // and with --time the time the search took.
-int RunSolve(const Options& o, TDic& dic, SolveInput& input)
+int RunSolve(const Options& o, Dictionary& dic, SolveInput& input)
 {
     if (!PoolFillsGrid(input))
         return 2;
@@ -98,7 +98,7 @@ int RunSolve(const Options& o, TDic& dic, SolveInput& input)
 // Counts the grids of `input` up to --limit and prints "solutions=K" ("K+" when the limit
 // stopped it), then with --time the time the count took. Status 1 when there is none, as
 // solve's "none".
-int RunCount(const Options& o, TDic& dic, SolveInput& input)
+int RunCount(const Options& o, Dictionary& dic, SolveInput& input)
 {
     long long limit = 0;
     if (const std::string* k = o.Value("--limit"); k && !ParseWholeNumber(*k, 1, LLONG_MAX, limit))
@@ -159,7 +159,7 @@ public:
     explicit PuzzleBatch(const std::string& path) : m_file(path) {}
     const IniFile& File() const { return m_file; }
 
-    bool Add(TCaserec puzzle, std::string& error)
+    bool Add(PuzzleRecord puzzle, std::string& error)
     {
         m_pending.push_back(std::move(puzzle));
         return m_pending.size() < std::max<std::size_t>(1000, m_written) || Flush(error);
@@ -172,7 +172,7 @@ public:
             [this](const IniFile& now) {
                 std::vector<IniSectionWrite> writes;
                 long long next = LastGenCase(now);
-                for (TCaserec& p : m_pending) {
+                for (PuzzleRecord& p : m_pending) {
                     p.Name = p.Name.empty() ? "GenCase" + std::to_string(++next) : FreeName(now, p.Name);
                     writes.push_back({p.Name, PuzzleSectionEntries(p, p.Size)});
                 }
@@ -188,7 +188,7 @@ public:
 
 private:
     IniFile m_file;
-    std::vector<TCaserec> m_pending;
+    std::vector<PuzzleRecord> m_pending;
     std::size_t m_written = 0;
 };
 
@@ -289,7 +289,7 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
             return status != 0 ? status : 1;
         }
         std::cout << *square << (hints ? " " + hints->Grid : "") << '\n';
-        TCaserec puzzle;
+        PuzzleRecord puzzle;
         if (r.daily)
             puzzle.Name = DailyName(*r.daily);
         puzzle.Size = r.n;
@@ -314,7 +314,7 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
 }  // namespace
 
 // The puzzle as the solve button sees it after its restart, from a puzzle file.
-bool PuzzleFromFile(const std::string& path, const std::string& name, TCaserec& puzzle)
+bool PuzzleFromFile(const std::string& path, const std::string& name, PuzzleRecord& puzzle)
 {
     IniFile file(path);
     if (!PuzzleFileReadable(file))
@@ -340,7 +340,7 @@ Places ProgramPlaces()
                          SystemProbe());
 }
 
-bool LoadPuzzleWords(const Options& o, TDic& dic, int dictionary)
+bool LoadPuzzleWords(const Options& o, Dictionary& dic, int dictionary)
 {
     if (const std::string* dict = o.Value("--dict"))
         return LoadWordList(dic, *dict);
@@ -371,7 +371,7 @@ bool PoolFillsGrid(SolveInput& input)
            Refuse(PoolSizeMessage(cells));
 }
 
-std::optional<std::string> SearchGrid(TDic& dic, const SolveInput& input, std::int64_t& tests)
+std::optional<std::string> SearchGrid(Dictionary& dic, const SolveInput& input, std::int64_t& tests)
 {
     const std::vector<std::string> words = dic.WholeWordsOfLength(input.N);
     int stop = 0;
@@ -386,7 +386,7 @@ int Solve(const Options& o)
     CliPrompter prompter;
     // A stored puzzle's own list is found where the window finds it: beside the program, or
     // where it is installed.
-    TDic dic(prompter, prompter, prompter, ProgramPlaces());
+    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
     SolveInput input;
     const bool ready =
         o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, "solve", dic, input);
@@ -398,7 +398,7 @@ int Count(const Options& o)
     if (!NoArguments(o))
         return 2;
     CliPrompter prompter;
-    TDic dic(prompter);
+    Dictionary dic(prompter);
     SolveInput input;
     return GivenPuzzle(o, "count", dic, input) ? RunCount(o, dic, input) : 2;
 }
@@ -412,7 +412,7 @@ int Generate(const Options& o)
     if (!NoArguments(o) || !ReadRequest(o, request))
         return 2;
     CliPrompter prompter;
-    TDic dic(prompter);
+    Dictionary dic(prompter);
     if (!LoadWordList(dic, request.dict))
         return 2;
     // The puzzle file names the list by its choice in the program: the Large list is Full.Dic.

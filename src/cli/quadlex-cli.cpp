@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "core/play/PuzzleSheet.h"
 #include "paint/PuzzlePainter.h"
-#include "play/PuzzleSheet.h"
 
 class QPainter;
 

@@ -10,7 +10,7 @@
 #include <QRect>
 #include <vector>
 
-#include "play/CellInk.h"
+#include "core/play/CellInk.h"
 
 class QPainter;
 

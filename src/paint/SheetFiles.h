@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "play/PuzzleSheet.h"
+#include "core/play/PuzzleSheet.h"
 
 class QPagedPaintDevice;
 

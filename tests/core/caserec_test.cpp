@@ -1,7 +1,7 @@
 // The puzzle record's letter utilities, the transpose and the restart.
 #include <gtest/gtest.h>
 
-#include "puzzle/Caserec.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 namespace quadlex {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
-#include "play/CellInk.h"
-#include "common/Random.h"
+#include "core/common/Random.h"
+#include "core/play/CellInk.h"
 
 namespace quadlex {
 namespace {
@@ -11,9 +11,9 @@ namespace {
 using testing::PlayModel;
 
 // A 3×3 puzzle whose grid is full: `grid` on the board, the pool empty, no starting letters.
-TCaserec FullGrid(const std::string& grid, const std::string& solution)
+PuzzleRecord FullGrid(const std::string& grid, const std::string& solution)
 {
-    TCaserec c = DefaultCase();
+    PuzzleRecord c = DefaultCase();
     c.GridLetters = grid;
     c.FillLetters.clear();
     c.Solution = solution;
@@ -36,7 +36,7 @@ void Release(PlayModel& p)
 TEST(Completion, TheLastLetterPlacedRightSolvesThePuzzle)
 {
     PlayModel p;
-    TCaserec c = FullGrid("TUBERAAN.", "TUBERAANY");
+    PuzzleRecord c = FullGrid("TUBERAAN.", "TUBERAANY");
     c.FillLetters = "Y";
     p.Show(c);
     p.Edit([&](Game& g) { g.State.Score = 16; });
@@ -94,7 +94,7 @@ TEST(Completion, AValidGridThatMovesAStartingLetterIsNotKeptAsTheSolution)
     };
     for (const Case& c : cases) {
         PlayModel p;
-        TCaserec puzzle = DefaultCase();
+        PuzzleRecord puzzle = DefaultCase();
         puzzle.Solution = c.solution;
         puzzle.GridLetters = c.grid;
         puzzle.FillLetters.clear();
@@ -201,7 +201,7 @@ TEST(Completion, AllWordsValidNeedsEveryColumnAndRow)
 TEST(Completion, RepeatedWordsPassEvenWhenWordsMustBeUnique)
 {
     PlayModel p;
-    TCaserec c = FullGrid("TEAEARARE", "");
+    PuzzleRecord c = FullGrid("TEAEARARE", "");
     c.Unique = true;
     p.Show(c);
     Release(p);
@@ -213,7 +213,7 @@ TEST(Completion, RepeatedWordsPassEvenWhenWordsMustBeUnique)
 TEST(Hints, TakeBackWrongLettersInReadingOrderFirst)
 {
     PlayModel p;
-    TCaserec c = DefaultCase();
+    PuzzleRecord c = DefaultCase();
     c.GridLetters = "UTB.R....";   // U and T swapped: both wrong; R right
     c.FillLetters = "AAENY";
     p.Show(c);
@@ -236,7 +236,7 @@ TEST(Hints, TakeBackWrongLettersInReadingOrderFirst)
 TEST(Hints, APlacedHintGoesToTheFirstEmptyCellOfItsLetter)
 {
     PlayModel p;
-    TCaserec c;
+    PuzzleRecord c;
     c.Name = "Ease";
     c.Size = 3;
     c.Solution = "TEAEARARE";
@@ -282,11 +282,11 @@ TEST(Hints, AreRefusedWithoutASolutionOrALetterToPlace)
 {
     struct Case {
         const char* name;
-        TCaserec puzzle;
+        PuzzleRecord puzzle;
         int gridSize;
         std::string message;
     };
-    TCaserec unsolved = DefaultCase();
+    PuzzleRecord unsolved = DefaultCase();
     unsolved.Solution.clear();
     const Case cases[] = {
         {"no solution", unsolved, 3, "Hints are only available for solved puzzles"},
@@ -341,7 +341,7 @@ TEST(Hints, AHintThatPlacesTheLastLetterReportsTheCompletion)
     };
     for (const Case& c : cases) {
         PlayModel p;
-        TCaserec puzzle = DefaultCase();
+        PuzzleRecord puzzle = DefaultCase();
         puzzle.GridLetters = "TUBERAAN.";
         puzzle.FillLetters = "Y";
         puzzle.HighScore = c.highScore;
@@ -367,7 +367,7 @@ TEST(Hints, AHintThatPlacesTheLastLetterReportsTheCompletion)
 TEST(Hints, ALetterWithNoCellWaitingForItPlacesNothing)
 {
     PlayModel p;
-    TCaserec c = DefaultCase();
+    PuzzleRecord c = DefaultCase();
     c.GridLetters = "TUB.RAANY";
     c.FillLetters = "Z";   // the empty cell wants an E
     p.Show(c);

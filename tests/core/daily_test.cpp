@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ScriptedPrompter.h"
-#include "common/Random.h"
-#include "dictionary/UDict.h"
-#include "search/Daily.h"
-#include "search/SolutionCount.h"
+#include "core/common/Random.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/search/Daily.h"
+#include "core/search/SolutionCount.h"
 
 namespace quadlex {
 namespace {
@@ -108,7 +108,7 @@ const Lists& Shipped(const std::string& file, int n)
     Lists& l = cache[{file, n}];
     if (l.words.empty()) {
         testing::ScriptedPrompter prompter;
-        TDic dic(prompter, QUADLEX_SOURCE_DIR "/data/");
+        Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
         dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + file);
         l.words = dic.WholeWordsOfLength(n);
         l.checked = CountWords(dic, n, CountRule::Completion);

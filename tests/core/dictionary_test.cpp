@@ -19,8 +19,8 @@
 
 #include "ScriptedPrompter.h"
 #include "TempDir.h"
-#include "common/IniFile.h"
-#include "dictionary/UDict.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/store/IniFile.h"
 
 namespace quadlex {
 namespace {
@@ -60,7 +60,7 @@ std::string Visible(std::string_view bytes)
     return out.str();
 }
 
-Words StoreEntries(const TDic& dic)
+Words StoreEntries(const Dictionary& dic)
 {
     Words out;
     for (std::size_t i = 0; i < dic.EntryCount(); ++i)
@@ -69,7 +69,7 @@ Words StoreEntries(const TDic& dic)
 }
 
 // Every word of the store in enumeration order, marks ignored.
-Words AllWords(TDic& dic)
+Words AllWords(Dictionary& dic)
 {
     Words out;
     dic.SetRange('a', 0, 'z', 255);
@@ -80,7 +80,7 @@ Words AllWords(TDic& dic)
     return out;
 }
 
-Words Enumerate(TDic& dic, char first, std::uint8_t minLen, char last, std::uint8_t maxLen)
+Words Enumerate(Dictionary& dic, char first, std::uint8_t minLen, char last, std::uint8_t maxLen)
 {
     Words out;
     dic.SetRange(first, minLen, last, maxLen);
@@ -93,12 +93,12 @@ Words Enumerate(TDic& dic, char first, std::uint8_t minLen, char last, std::uint
 
 // The store's invariants: strictly ascending a..z words, each letter's block holding exactly
 // the words of that letter.
-void ExpectSoundStore(const TDic& dic)
+void ExpectSoundStore(const Dictionary& dic)
 {
     std::string prev;
     const auto& slots = dic.LetterIndex();
     for (std::size_t i = 0; i < dic.EntryCount(); ++i) {
-        const std::string word = TDic::DecodeEntry(prev, dic.Entry(i)).Word;
+        const std::string word = Dictionary::DecodeEntry(prev, dic.Entry(i)).Word;
         ASSERT_FALSE(word.empty()) << "entry " << i;
         for (char c : word)
             ASSERT_TRUE(c >= 'a' && c <= 'z') << Visible(word);
@@ -153,9 +153,9 @@ TEST(DicEntry, EncodeAndDecodeRoundTrip)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string entry = TDic::EncodeEntry(c.prev, c.word, c.a, c.b, c.c);
+        const std::string entry = Dictionary::EncodeEntry(c.prev, c.word, c.a, c.b, c.c);
         EXPECT_EQ(Visible(entry), Visible(c.entry));
-        const DecodedEntry d = TDic::DecodeEntry(c.prev, entry);
+        const DecodedEntry d = Dictionary::DecodeEntry(c.prev, entry);
         EXPECT_EQ(d.Word, c.word);
         EXPECT_EQ(d.MarkA, c.a);
         EXPECT_EQ(d.MarkB, c.b);
@@ -166,9 +166,9 @@ TEST(DicEntry, EncodeAndDecodeRoundTrip)
 TEST(DicEntry, DecodeToleratesBrokenEntries)
 {
     // A shared length beyond the previous word takes all of it; an empty entry is no word.
-    EXPECT_EQ(TDic::DecodeEntry("ca", E(0x85, "t")).Word, "cat");
-    EXPECT_EQ(TDic::DecodeEntry("cat", E(0x82, "")).Word, "ca");
-    const DecodedEntry empty = TDic::DecodeEntry("cat", "");
+    EXPECT_EQ(Dictionary::DecodeEntry("ca", E(0x85, "t")).Word, "cat");
+    EXPECT_EQ(Dictionary::DecodeEntry("cat", E(0x82, "")).Word, "ca");
+    const DecodedEntry empty = Dictionary::DecodeEntry("cat", "");
     EXPECT_EQ(empty.Word, "");
     EXPECT_FALSE(empty.MarkA || empty.MarkB || empty.MarkC);
 }
@@ -193,7 +193,7 @@ TEST(DicEntry, ExtractWordCutsRunsOfLowerCaseLetters)
         const std::string line = c.line;
         int pos = 1;
         while (pos > 0 && pos <= static_cast<int>(line.size())) {
-            std::string w = TDic::ExtractWord(line, pos);
+            std::string w = Dictionary::ExtractWord(line, pos);
             if (!w.empty())
                 got.push_back(w);
         }
@@ -204,18 +204,18 @@ TEST(DicEntry, ExtractWordCutsRunsOfLowerCaseLetters)
 TEST(DicEntry, ExtractWordPositions)
 {
     int pos = 1;
-    EXPECT_EQ(TDic::ExtractWord("cat a", pos), "cat");
+    EXPECT_EQ(Dictionary::ExtractWord("cat a", pos), "cat");
     EXPECT_EQ(pos, 5);   // two past the run: over the blank that ended it
-    EXPECT_EQ(TDic::ExtractWord("cat a", pos), "a");
+    EXPECT_EQ(Dictionary::ExtractWord("cat a", pos), "a");
     EXPECT_EQ(pos, 7);
     pos = 3;
-    EXPECT_EQ(TDic::ExtractWord("ab  ", pos), "");
+    EXPECT_EQ(Dictionary::ExtractWord("ab  ", pos), "");
     EXPECT_EQ(pos, 0);   // nothing left
     pos = 0;
-    EXPECT_EQ(TDic::ExtractWord("cat", pos), "");
+    EXPECT_EQ(Dictionary::ExtractWord("cat", pos), "");
     EXPECT_EQ(pos, 0);
     pos = 2;
-    EXPECT_EQ(TDic::ExtractWord("", pos), "");
+    EXPECT_EQ(Dictionary::ExtractWord("", pos), "");
     EXPECT_EQ(pos, 2);   // an empty line leaves the position alone
 }
 
@@ -249,7 +249,7 @@ TEST(DicLoad, PlainListIsFoldedSortedAndDeduplicated)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPrompter prompter;
-        TDic dic(prompter, "/tmp");
+        Dictionary dic(prompter, "/tmp");
         dic.LoadDicBuffer(c.contents);
         EXPECT_EQ(AllWords(dic), c.words);
         EXPECT_EQ(dic.SkippedEntries(), 0u);
@@ -261,7 +261,7 @@ TEST(DicLoad, PlainListIsFoldedSortedAndDeduplicated)
 TEST(DicLoad, PlainListEncodesAgainstThePreviousWord)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     dic.LoadDicBuffer("Cat\ncat\nCATS");
     EXPECT_EQ(StoreEntries(dic), (Words{E(0x80, "cat"), E(0x83, "s")}));
 
@@ -274,7 +274,7 @@ TEST(DicLoad, PlainListEncodesAgainstThePreviousWord)
 TEST(DicLoad, LetterIndexAndLongestWord)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     EXPECT_TRUE(dic.IndexStale());
     dic.LoadDicBuffer("dog cot cattle dig");
     EXPECT_FALSE(dic.IndexStale());
@@ -307,7 +307,7 @@ TEST(DicLoad, CompressedFileIsTakenOverUnchanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPrompter prompter;
-        TDic dic(prompter, "/tmp");
+        Dictionary dic(prompter, "/tmp");
         dic.LoadDicBuffer(c.contents);
         // "cow" after "cattle" shares "c" but is stored with SharedLen 0: kept as written.
         EXPECT_EQ(StoreEntries(dic), lines);
@@ -319,7 +319,7 @@ TEST(DicLoad, CompressedFileIsTakenOverUnchanged)
 TEST(DicLoad, LeadingHighByteMeansCompressed)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     // A byte-order mark makes a compressed file: the plain words after it are no entries.
     dic.LoadDicBuffer("\xEF\xBB\xBF" "cat\ndog\n");
     EXPECT_EQ(AllWords(dic), Words{});
@@ -359,7 +359,7 @@ TEST(DicLoad, MalformedCompressedEntriesAreLeftOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPrompter prompter;
-        TDic dic(prompter, "/tmp");
+        Dictionary dic(prompter, "/tmp");
         dic.LoadDicBuffer(Join(c.lines, "\r\n") + "\r\n");
         EXPECT_EQ(AllWords(dic), c.words);
         EXPECT_EQ(dic.SkippedEntries(), c.skipped);
@@ -376,7 +376,7 @@ TEST(DicLoad, MissingFileEmptiesTheStoreAndSaysSo)
     for (const std::string& name : {dir.Path("absent.dic"), dir.Path("file/under.dic")}) {
         SCOPED_TRACE(name);
         ScriptedPrompter prompter;
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         dic.LoadDicBuffer("cat dog ear");
         const auto slotsBefore = dic.LetterIndex();
         dic.LoadDicFile(name);
@@ -397,7 +397,7 @@ TEST(DicLoad, UnreadableFileReportsTheSystemError)
     const std::string path = dir.Write("locked.dic", "cat dog");
     fs::permissions(path, fs::perms::none);
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.Dir());
+    Dictionary dic(prompter, dir.Dir());
     dic.LoadDicBuffer("emu");
     dic.LoadDicFile(path);
     EXPECT_EQ(prompter.Informs, Words{"Dictionary file " + path + " could not be read\rPermission denied"});
@@ -430,7 +430,7 @@ TEST(DicLoad, UnusableFileIsRefusedWithItsCause)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPrompter prompter;
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         dic.LoadDicBuffer("emu");
         ::alarm(10);   // a FIFO opened for reading would wait for a writer for ever
         dic.LoadDicFile(dir.Path(c.name));
@@ -450,7 +450,7 @@ TEST(DicLoad, PlainListWithManyRepeatsKeepsEveryDistinctWordOnce)
     for (int i = 0; i < 3'000'000; ++i)
         text += (i % 3 == 0) ? "a\n" : (i % 3 == 1) ? "Bc\r\n" : "a b\x1a skipped\n";
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/");
+    Dictionary dic(prompter, "/");
     dic.LoadDicBuffer(text);
     EXPECT_EQ(AllWords(dic), (Words{"a", "b", "bc"}));
     ExpectSoundStore(dic);
@@ -461,7 +461,7 @@ TEST(DicLoad, EmptyNameAsksWithTheDictionaryDialog)
     TempDir dir;
     const std::string file = dir.Write("words.txt", "cat dog");
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.Dir());
+    Dictionary dic(prompter, dir.Dir());
 
     prompter.FileAnswers = {std::nullopt};
     dic.LoadDicFile("");
@@ -495,7 +495,7 @@ TEST(DicLoad, EveryLoadReadsTheFileAndReplacesTheStore)
     const std::string a = dir.Write("a.txt", "cat dog");
     const std::string b = dir.Write("b.dic", FiveCompressed());
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.Dir());
+    Dictionary dic(prompter, dir.Dir());
     dic.LoadDicFile(a);
     EXPECT_EQ(AllWords(dic), (Words{"cat", "dog"}));
     dic.LoadDicFile(b);
@@ -525,7 +525,7 @@ TEST(DicLoad, BusyCursorIsShownAndPutBack)
         SCOPED_TRACE(before);
         CursorPrompter prompter;
         prompter.Busy = before;
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         dic.LoadDicFile(file);
         EXPECT_EQ(prompter.Switches, (std::vector<bool>{true, before}));
         dic.LoadDicFile(dir.Path("absent"));   // nothing to read: the cursor is left alone
@@ -544,7 +544,7 @@ TEST(DicLoad, StreamLoadsAsAFileDoes)
         ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         ::close(fds[1]);
         ScriptedPrompter prompter;
-        TDic dic(prompter, "/nonexistent/");
+        Dictionary dic(prompter, "/nonexistent/");
         EXPECT_TRUE(dic.LoadDicStream(fds[0], "-").ok);
         ::close(fds[0]);
         EXPECT_EQ(dic.AllWords(), kFive);
@@ -555,7 +555,7 @@ TEST(DicLoad, StreamLoadsAsAFileDoes)
     const int folder = ::open(dir.Dir().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(folder, 0);
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.Dir());
+    Dictionary dic(prompter, dir.Dir());
     dic.LoadDicBuffer("emu");
     const DicLoadResult result = dic.LoadDicStream(folder, "-");
     ::close(folder);
@@ -590,7 +590,7 @@ TEST(DicEnum, RangesOfInitialLetterAndLength)
         {"everything", 'a', 0, 'z', 255, kFive},
     };
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     dic.LoadDicBuffer(FiveCompressed());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -607,7 +607,7 @@ TEST(DicEnum, RangesOfInitialLetterAndLength)
 TEST(DicEnum, NothingBeforeTheFirstRange)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     dic.LoadDicBuffer(FiveCompressed());
     std::string w;
     bool a = false, b = false, c = false;
@@ -629,7 +629,7 @@ TEST(DicEnum, NothingBeforeTheFirstRange)
 TEST(DicEnum, MarkedEntriesAreReportedAndSkippedAsWholeWords)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     dic.LoadDicBuffer(Join({E(0x80, "cat"), E(0xC3, "s"), E(0xA3, "tle"), E(0x90, "dog"),
                             E(0x80, "ear")}, "\r\n"));
     struct Seen {
@@ -677,7 +677,7 @@ TEST(DicLookup, IsValidWord)
         {"caf\xC3\xA9", false},
     };
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     EXPECT_FALSE(dic.IsValidWord("cat"));   // nothing loaded yet
     dic.LoadDicBuffer(FiveCompressed() + E(0xC1, "mu") + "\r\n");
     ASSERT_EQ(dic.MaxWordLen(), 6);
@@ -691,7 +691,7 @@ TEST(DicLookup, WordsOf255LettersAtMost)
     const std::string w256(256, 'q');
     const std::string w300 = std::string(299, 'r') + "s";
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     dic.LoadDicBuffer("cat " + w255 + " " + w256 + " " + w300);
     EXPECT_EQ(dic.MaxWordLen(), 300);
     EXPECT_EQ(AllWords(dic), (Words{"cat", w255}));
@@ -703,7 +703,7 @@ TEST(DicLookup, WordsOf255LettersAtMost)
 TEST(DicLookup, WordCheckKeepsTheRangeButMovesThePosition)
 {
     ScriptedPrompter prompter;
-    TDic dic(prompter, "/tmp");
+    Dictionary dic(prompter, "/tmp");
     dic.LoadDicBuffer("cat cats cattle dog eagle ear otter");
     Words fives = Enumerate(dic, 'a', 5, 'z', 5);
     ASSERT_EQ(fives, (Words{"eagle", "otter"}));
@@ -726,7 +726,7 @@ TEST(DicSave, MarkedStoreRoundTripsThroughACompressedFile)
 {
     TempDir dir;
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.Dir());
+    Dictionary dic(prompter, dir.Dir());
     dic.LoadDicBuffer("Ear cattle dog cats cat");
     EXPECT_EQ(dic.MarkWordsA({"dog", "cats", "zebra", "dog"}), 2u);
     EXPECT_EQ(dic.WholeWordsOfLength(4), Words{});
@@ -740,7 +740,7 @@ TEST(DicSave, MarkedStoreRoundTripsThroughACompressedFile)
                                        E(0xC0, "dog"), E(0x80, "ear")}, "\r\n") + "\r\n";
     EXPECT_EQ(Visible(ReadFile(path)), Visible(expected));
 
-    TDic again(prompter, dir.Dir());
+    Dictionary again(prompter, dir.Dir());
     again.LoadDicFile(path);
     EXPECT_EQ(StoreEntries(again), StoreEntries(dic));
     EXPECT_TRUE(prompter.Log.empty());
@@ -753,17 +753,17 @@ TEST(DicSave, MarkedStoreRoundTripsThroughACompressedFile)
 
 struct DicKind {
     const char* name;
-    DicLoadResult (TDic::*load)();
-    const std::string& (TDic::*path)() const;
+    DicLoadResult (Dictionary::*load)();
+    const std::string& (Dictionary::*path)() const;
     const char* key;
     const char* defaultFile;
     const char* title;
 };
 
 const DicKind kKinds[] = {
-    {"Medium", &TDic::LoadMediumDic, &TDic::MediumDicPath, "Medium Dictionary", "General.Dic",
+    {"Medium", &Dictionary::LoadMediumDic, &Dictionary::MediumDicPath, "Medium Dictionary", "General.Dic",
      "Select Medium dictionary"},
-    {"Large", &TDic::LoadLargeDic, &TDic::LargeDicPath, "Large Dictionary", "Full.Dic",
+    {"Large", &Dictionary::LoadLargeDic, &Dictionary::LargeDicPath, "Large Dictionary", "Full.Dic",
      "Select Large dictionary"},
 };
 
@@ -785,7 +785,7 @@ TEST(DicIni, DefaultFileLoadsWithoutAskingAndWritesNothing)
         TempDir dir;
         dir.Write(k.defaultFile, FiveCompressed());
         ScriptedPrompter prompter;
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         (dic.*k.load)();
         EXPECT_TRUE(prompter.Log.empty());
         EXPECT_EQ((dic.*k.path)(), dir.Path(k.defaultFile));
@@ -803,7 +803,7 @@ TEST(DicIni, FileChosenElsewhereIsRememberedForTheNextStart)
         const std::string chosen = other.Write("mine.txt", "quokka wombat");
         ScriptedPrompter prompter;
         prompter.FileAnswers = {chosen};
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         (dic.*k.load)();
         ASSERT_EQ(prompter.FileDialogs.size(), 1u);
         EXPECT_EQ(prompter.FileDialogs[0].title, k.title);
@@ -814,7 +814,7 @@ TEST(DicIni, FileChosenElsewhereIsRememberedForTheNextStart)
         EXPECT_EQ(IniValue(dir.Dir(), k.key), chosen);
 
         ScriptedPrompter nextStart;
-        TDic next(nextStart, dir.Dir());
+        Dictionary next(nextStart, dir.Dir());
         (next.*k.load)();
         EXPECT_TRUE(nextStart.Log.empty());
         EXPECT_TRUE(next.IsValidWord("quokka"));
@@ -828,7 +828,7 @@ TEST(DicIni, CancelLeavesAnEmptyDictionaryAndNoDicIni)
         TempDir dir;
         ScriptedPrompter prompter;
         prompter.FileAnswers = {std::nullopt};
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         dic.LoadDicBuffer("cat");
         (dic.*k.load)();
         EXPECT_EQ(prompter.Informs,
@@ -849,7 +849,7 @@ TEST(DicIni, ConfiguredFileThatIsGoneIsAskedForAgain)
         const std::string chosen = dir.Write("new.dic", FiveCompressed());
         ScriptedPrompter prompter;
         prompter.FileAnswers = {chosen};
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         (dic.*k.load)();
         EXPECT_EQ(prompter.FileDialogs.size(), 1u);
         EXPECT_EQ(IniValue(dir.Dir(), k.key), chosen);
@@ -865,7 +865,7 @@ TEST(DicIni, EmptyConfiguredPathAsksTwice)
         WriteIni(dir.Dir(), k.key, "");
         ScriptedPrompter prompter;
         prompter.FileAnswers = {std::nullopt, std::nullopt};
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         (dic.*k.load)();
         ASSERT_EQ(prompter.FileDialogs.size(), 2u);
         EXPECT_EQ(prompter.FileDialogs[1].title, k.title);
@@ -898,7 +898,7 @@ TEST(DicIni, FailedWriteEndsTheOperationBeforeLoading)
         const std::string chosen = dir.Write("new.txt", "wombat");
         ScriptedPrompter prompter;
         prompter.FileAnswers = {chosen};
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         dic.LoadDicBuffer("cat");
         (dic.*k.load)();
         // Each message names Dic.ini and says why.
@@ -918,7 +918,7 @@ TEST(DicIni, DicIniThatIsNoFileIsReportedAndNotWaitedFor)
     dir.Write("General.Dic", "cat dog");
     ASSERT_EQ(::mkfifo(dir.Path("Dic.ini").c_str(), 0600), 0);
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.Dir());
+    Dictionary dic(prompter, dir.Dir());
     ::alarm(10);
     dic.LoadMediumDic();
     ::alarm(0);
@@ -935,7 +935,7 @@ TEST(DicIni, AHugeConfiguredPathIsShortenedInTheMessage)
     dir.Write("Dic.ini", "[Files]\nMedium Dictionary=" + path + "\n");
     ScriptedPrompter prompter;
     prompter.FileAnswers = {std::nullopt};
-    TDic dic(prompter, dir.Dir());
+    Dictionary dic(prompter, dir.Dir());
     dic.LoadMediumDic();
     EXPECT_EQ(prompter.Informs,
               Words{"Dictionary file " + path.substr(0, 260) + "... could not be read\rFile name too long"});
@@ -947,7 +947,7 @@ TEST(DicIni, SwitchingBackReadsTheFileAgain)
     dir.Write("General.Dic", "cat dog");
     dir.Write("Full.Dic", "cat dog emu");
     ScriptedPrompter prompter;
-    TDic dic(prompter, dir.Dir());
+    Dictionary dic(prompter, dir.Dir());
     dic.LoadMediumDic();
     EXPECT_FALSE(dic.IsValidWord("emu"));
     dic.LoadLargeDic();
@@ -966,15 +966,15 @@ TEST(DicLoadResult, IsNotOkExactlyWhenAProblemWasReported)
     struct Case {
         const char* name;
         std::function<void(const TempDir&)> setUp;
-        std::function<DicLoadResult(TDic&, const TempDir&)> load;
+        std::function<DicLoadResult(Dictionary&, const TempDir&)> load;
         std::optional<std::string> fileAnswer;   // the file dialog's answer, if it is shown
         bool ok;
         bool loaded;   // "dog" is a word afterwards
     };
     const auto file = [](const char* name) {
-        return [name](TDic& dic, const TempDir& dir) { return dic.LoadDicFile(dir.Path(name)); };
+        return [name](Dictionary& dic, const TempDir& dir) { return dic.LoadDicFile(dir.Path(name)); };
     };
-    const auto medium = [](TDic& dic, const TempDir&) { return dic.LoadMediumDic(); };
+    const auto medium = [](Dictionary& dic, const TempDir&) { return dic.LoadMediumDic(); };
     const auto readOnlyIni = [](const TempDir& dir) {
         dir.Write("Dic.ini", "[Files]\n");
         fs::permissions(dir.Path("Dic.ini"), fs::perms::owner_read);
@@ -1008,7 +1008,7 @@ TEST(DicLoadResult, IsNotOkExactlyWhenAProblemWasReported)
         c.setUp(dir);
         ScriptedPrompter prompter;
         prompter.FileAnswers = {c.fileAnswer ? std::optional(dir.Path(*c.fileAnswer)) : std::nullopt};
-        TDic dic(prompter, dir.Dir());
+        Dictionary dic(prompter, dir.Dir());
         const DicLoadResult result = c.load(dic, dir);
         EXPECT_EQ(result.ok, c.ok);
         EXPECT_EQ(result.ok, prompter.Informs.empty());
@@ -1020,9 +1020,9 @@ TEST(DicLoadResult, IsNotOkExactlyWhenAProblemWasReported)
 TEST(DicSetup, ExeDirEndsWithASeparator)
 {
     ScriptedPrompter prompter;
-    EXPECT_EQ(TDic(prompter, "/opt/quadlex").ExeDir(), "/opt/quadlex/");
-    EXPECT_EQ(TDic(prompter, "/opt/quadlex/").ExeDir(), "/opt/quadlex/");
-    const std::string running = TDic(prompter).ExeDir();
+    EXPECT_EQ(Dictionary(prompter, "/opt/quadlex").ExeDir(), "/opt/quadlex/");
+    EXPECT_EQ(Dictionary(prompter, "/opt/quadlex/").ExeDir(), "/opt/quadlex/");
+    const std::string running = Dictionary(prompter).ExeDir();
     EXPECT_EQ(running, ExecutableDir());
     EXPECT_TRUE(fs::exists(running + "dictionary_test")) << running;
 }
@@ -1033,7 +1033,7 @@ TEST(DicShipped, ListsLoadCleanlyWithOffensiveWordsMarked)
 {
     const std::string data = std::string(QUADLEX_SOURCE_DIR) + "/data/";
     ScriptedPrompter prompter;
-    TDic offensive(prompter, "/tmp");
+    Dictionary offensive(prompter, "/tmp");
     offensive.LoadDicFile(data + "offensive-words.txt");
     const Words listed = AllWords(offensive);
     ASSERT_FALSE(listed.empty());
@@ -1042,7 +1042,7 @@ TEST(DicShipped, ListsLoadCleanlyWithOffensiveWordsMarked)
     Words medium;
     for (const char* name : {"General.Dic", "Full.Dic"}) {
         SCOPED_TRACE(name);
-        TDic dic(prompter, "/tmp");
+        Dictionary dic(prompter, "/tmp");
         dic.LoadDicFile(data + name);
         EXPECT_EQ(dic.SkippedEntries(), 0u);
         ExpectSoundStore(dic);

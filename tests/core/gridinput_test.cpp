@@ -10,9 +10,9 @@ namespace {
 using testing::PlayModel;
 
 // The default puzzle (hint B at column 2, row 0; pool AAENRTUY), with or without its solution.
-TCaserec Puzzle(bool solved)
+PuzzleRecord Puzzle(bool solved)
 {
-    TCaserec c = DefaultCase();
+    PuzzleRecord c = DefaultCase();
     if (!solved)
         c.Solution.clear();
     return c;
@@ -109,7 +109,7 @@ TEST(GridInput, TypingACellsOwnLetterAgainChangesNothing)
         p.Model.ResetBtnClick();
         if (c.letter != 'B')
             p.TypeAt(c.col, c.row, c.letter);
-        const TCaserec before = p.Case();
+        const PuzzleRecord before = p.Case();
         const PlayState state = p.State();
 
         p.TypeAt(c.col, c.row, c.letter);
@@ -328,7 +328,7 @@ TEST(GridInput, CursorKeysWrapAroundTheGrid)
 TEST(GridInput, CursorWrapsOnA4x4Grid)
 {
     PlayModel p;
-    TCaserec c;
+    PuzzleRecord c;
     c.Name = "Four";
     c.Size = 4;
     c.FillLetters = "ABCDEFGHIJKLMNOP";
@@ -360,7 +360,7 @@ TEST(GridInput, ManualEntryWaitsForAFullLettersBox)
                         {"space", vk::Space, ' '}};
     for (const Key& k : keys) {
         PlayModel p;
-        TCaserec c = Puzzle(false);
+        PuzzleRecord c = Puzzle(false);
         c.FillLetters = "";
         c.GridLetters = ".........";
         p.Show(c, pmManualEntry);
@@ -388,7 +388,7 @@ TEST(GridInput, ManualEntryWaitsForAFullLettersBox)
 TEST(GridInput, ManualEntryWithAFullLettersBoxPlaysTheStroke)
 {
     PlayModel p;
-    TCaserec c = Puzzle(false);
+    PuzzleRecord c = Puzzle(false);
     c.FillLetters = "";
     c.GridLetters = ".........";
     p.Show(c, pmManualEntry);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
-#include "play/CellInk.h"
-#include "search/Progress.h"
+#include "core/play/CellInk.h"
+#include "core/search/Progress.h"
 
 namespace quadlex {
 namespace {
@@ -38,7 +38,7 @@ TEST(ShowCase, ShowsTheDefaultPuzzle)
 TEST(ShowCase, OtherLabelTexts)
 {
     PlayModel p;
-    TCaserec c;
+    PuzzleRecord c;
     c.Name = "Big one";
     c.Size = 5;
     c.Dictionary = 1;
@@ -58,7 +58,7 @@ TEST(ShowCase, OtherLabelTexts)
 TEST(ShowCase, UpperCasesAndSortsThePool)
 {
     PlayModel p;
-    TCaserec c = DefaultCase();
+    PuzzleRecord c = DefaultCase();
     c.GridLetters = "U.B.R.ANY";
     c.FillLetters = "tea";
     p.Show(c);
@@ -94,7 +94,7 @@ TEST(ShowCase, RefusesAnInconsistentPuzzleOutsideManualEntry)
             g.Grid.SetCell(0, 0, 'T');   // what the grid showed before
             g.Page.StopPanelVisible = true;
         });
-        TCaserec bad = DefaultCase();
+        PuzzleRecord bad = DefaultCase();
         bad.Name = "Bad";
         bad.Size = c.size;
         bad.GridLetters = c.grid;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "PlayFixture.h"
-#include "play/History.h"
+#include "core/play/History.h"
 
 namespace quadlex {
 namespace {
@@ -378,7 +378,7 @@ TEST(Undo, KeepsTheHighScoreAndReportsTheSolveAgain)
 TEST(Undo, ASolutionFoundByPlayStaysKnown)
 {
     PlayModel p;
-    TCaserec open = DefaultCase();
+    PuzzleRecord open = DefaultCase();
     open.Solution.clear();
     p.Show(open);
     for (const Letter& l : kSolution)

@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "TempDir.h"
-#include "common/AtomicFile.h"
-#include "common/IniFile.h"
+#include "core/store/AtomicFile.h"
+#include "core/store/IniFile.h"
 
 namespace fs = std::filesystem;
 using quadlex::AtomicWriteFile;

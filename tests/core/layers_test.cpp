@@ -1,7 +1,8 @@
-// The layering of the source tree, read from the includes: the core never includes a window
-// header or Qt, the painter no window code, the subsystem folders never include app/, and no two
-// folders include each other round a circle. The checker runs on the real tree and, to show that
-// it can fail, on small trees made for the purpose.
+// The layering of the source tree, read from the includes: one include root (every include names
+// its layer, "core/play/Input.h"), layers only over the ones below them (gui over paint over
+// core, cli over paint and core), no Qt in the core, the subsystem folders never include app/,
+// and no two folders include each other round a circle. The checker runs on the real tree and,
+// to show that it can fail, on small trees made for the purpose.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder of the tree as "core/play" or "gui/app"; files straight under a layer count as the
+// A folder of the tree as "core/play" or "gui/window"; files straight under a layer count as the
 // layer ("cli").
 std::string FolderOf(const fs::path& src, const fs::path& file)
 {
@@ -29,6 +30,10 @@ std::string FolderOf(const fs::path& src, const fs::path& file)
     const std::string layer = it->string();
     return ++it == rel.end() ? layer : layer + '/' + it->string();
 }
+
+// The layers each layer may include besides its own.
+const std::map<std::string, std::set<std::string>> kLayerBelow = {
+    {"core", {}}, {"paint", {"core"}}, {"cli", {"core", "paint"}}, {"gui", {"core", "paint"}}};
 
 struct Layering {
     std::vector<std::string> problems;
@@ -61,24 +66,19 @@ Layering CheckLayers(const fs::path& src)
                     out.problems.push_back(where + " (Qt in the core)");
                 continue;
             }
-            // Includes name a path under one of the layers' include roots.
-            std::string to;
-            for (const char* root : {"core", "gui", ""}) {
-                const fs::path candidate = src / root / target;
-                if (fs::exists(candidate)) {
-                    to = FolderOf(src, candidate);
-                    break;
-                }
+            // One include root: the path names its layer and the file is there.
+            const std::string layer = target.substr(0, target.find('/'));
+            if (!kLayerBelow.count(layer) || !fs::exists(src / target)) {
+                out.problems.push_back(where + " (not a path from the source root)");
+                continue;
             }
-            if (to.empty())
-                continue;   // a file of the same folder or a generated one
-            if (inCore && to.rfind("core", 0) != 0)
-                out.problems.push_back(where + " (the core includes " + to + ")");
+            const std::string to = FolderOf(src, src / target);
+            const std::string fromLayer = from.substr(0, from.find('/'));
+            const auto below = kLayerBelow.find(fromLayer);
+            if (layer != fromLayer && (below == kLayerBelow.end() || !below->second.count(layer)))
+                out.problems.push_back(where + " (" + fromLayer + " includes " + to + ")");
             if (inCore && from != "core/app" && to == "core/app")
                 out.problems.push_back(where + " (a subsystem includes app/)");
-            // The painter serves the CLI too: no window code in it.
-            if (from == "paint" && (to.rfind("gui", 0) == 0 || to.rfind("cli", 0) == 0))
-                out.problems.push_back(where + " (paint includes " + to + ")");
             if (to != from)
                 out.arrows[from].insert(to);
         }
@@ -125,8 +125,8 @@ TEST(Layers, TheSourceTreeKeepsItsLayers)
     Layering layers = CheckLayers(fs::path(QUADLEX_SOURCE_DIR) / "src");
     EXPECT_TRUE(layers.problems.empty()) << Joined(layers.problems);
     // The walk did read the tree: the window includes the core.
-    EXPECT_TRUE(layers.arrows["gui/app"].count("core/app")) << "no includes were read";
-    EXPECT_TRUE(layers.arrows["gui/play"].count("paint")) << "the painter's includes were not read";
+    EXPECT_TRUE(layers.arrows["gui/window"].count("core/app")) << "no includes were read";
+    EXPECT_TRUE(layers.arrows["gui/grid"].count("paint")) << "the painter's includes were not read";
 }
 
 class LayersFixture : public ::testing::Test {
@@ -145,19 +145,28 @@ TEST_F(LayersFixture, EachBrokenRuleIsReported)
     };
     const Case cases[] = {
         {"folders in a circle",
-         {{"core/play/A.h", "#include \"search/B.h\"\n"},
-          {"core/search/B.h", "#include \"play/A.h\"\n"}},
+         {{"core/play/A.h", "#include \"core/search/B.h\"\n"},
+          {"core/search/B.h", "#include \"core/play/A.h\"\n"}},
          "circle:"},
         {"a core file includes a window header",
-         {{"core/play/A.h", "#include \"play/Widget.h\"\n"}, {"gui/play/Widget.h", ""}},
-         "the core includes gui/play"},
+         {{"core/play/A.h", "#include \"gui/grid/Widget.h\"\n"}, {"gui/grid/Widget.h", ""}},
+         "core includes gui/grid"},
         {"Qt in the core", {{"core/play/A.h", "#include <QString>\n"}}, "Qt in the core"},
         {"a subsystem includes app/",
-         {{"core/play/A.h", "#include \"app/Model.h\"\n"}, {"core/app/Model.h", ""}},
+         {{"core/play/A.h", "#include \"core/app/Model.h\"\n"}, {"core/app/Model.h", ""}},
          "a subsystem includes app/"},
         {"the painter includes a window header",
-         {{"paint/P.h", "#include \"play/Widget.h\"\n"}, {"gui/play/Widget.h", ""}},
-         "paint includes gui/play"},
+         {{"paint/P.h", "#include \"gui/grid/Widget.h\"\n"}, {"gui/grid/Widget.h", ""}},
+         "paint includes gui/grid"},
+        {"the CLI includes a window header",
+         {{"cli/C.cpp", "#include \"gui/window/W.h\"\n"}, {"gui/window/W.h", ""}},
+         "cli includes gui/window"},
+        {"a path from a layer's own folder",
+         {{"core/play/A.h", "#include \"search/B.h\"\n"}, {"core/search/B.h", ""}},
+         "not a path from the source root"},
+        {"a path from the including file's folder",
+         {{"core/play/A.h", "#include \"B.h\"\n"}, {"core/play/B.h", ""}},
+         "not a path from the source root"},
     };
     for (const Case& c : cases) {
         fs::remove_all(m_root);
@@ -173,12 +182,14 @@ TEST_F(LayersFixture, EachBrokenRuleIsReported)
 TEST_F(LayersFixture, LayersInOrderPass)
 {
     Write("core/common/T.h", "");
-    Write("core/play/A.h", "#include \"common/T.h\"\n");
-    Write("core/app/M.h", "#include \"play/A.h\"\n#include <string>\n");
-    Write("gui/app/W.h", "#include \"app/M.h\"\n#include <QWidget>\n");
+    Write("core/play/A.h", "#include \"core/common/T.h\"\n");
+    Write("core/app/M.h", "#include \"core/play/A.h\"\n#include <string>\n");
+    Write("paint/P.h", "#include \"core/play/A.h\"\n#include <QPainter>\n");
+    Write("gui/window/W.h", "#include \"core/app/M.h\"\n#include \"paint/P.h\"\n#include <QWidget>\n");
+    Write("cli/C.cpp", "#include \"core/app/M.h\"\n#include \"paint/P.h\"\n");
     Layering layers = CheckLayers(m_root);
     EXPECT_TRUE(layers.problems.empty()) << Joined(layers.problems);
-    EXPECT_EQ(layers.arrows["gui/app"], std::set<std::string>{"core/app"});
+    EXPECT_EQ(layers.arrows["gui/window"], (std::set<std::string>{"core/app", "paint"}));
 }
 
 }  // namespace

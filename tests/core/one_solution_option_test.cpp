@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "PlayFixture.h"
-#include "common/Places.h"
-#include "common/Random.h"
-#include "common/Settings.h"
-#include "search/SolutionCount.h"
+#include "core/common/Random.h"
+#include "core/search/SolutionCount.h"
+#include "core/store/Places.h"
+#include "core/store/Settings.h"
 
 namespace quadlex {
 namespace {
@@ -78,7 +78,7 @@ TEST(OneSolutionBox, RememberedBetweenRuns)
     // One run of the program: what it started with; then the box clicked `clicks` times.
     const auto run = [&shared](int clicks) {
         PlayModel p;
-        TDic dic(p.Prompter, shared.Dir());
+        Dictionary dic(p.Prompter, shared.Dir());
         MainModel model(p.Prompter, p.Host, dic);
         model.FormCreate();
         const bool started = model.Options().OneSolutionBox;
@@ -109,7 +109,7 @@ TEST(OneSolutionBox, AFailedWriteIsTold)
 // puzzle's strings, not from what the generator worked out.
 std::int64_t CompletionCount(PlayModel& p)
 {
-    const TCaserec& c = p.Case();
+    const PuzzleRecord& c = p.Case();
     SolveInput in;
     in.N = c.Size;
     in.Grid = c.InitialGrid;
@@ -139,7 +139,7 @@ TEST(GenBtnClick, WithTheOptionThePuzzleShownHasOneSolution)
                 ProgramRandom().seed(seed);
                 p.Model.genBtnClick();
 
-                const TCaserec& c = p.Case();
+                const PuzzleRecord& c = p.Case();
                 ASSERT_EQ(c.Solution.size(), static_cast<std::size_t>(size * size));
                 EXPECT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
                 EXPECT_EQ(CompletionCount(p), 1);

@@ -82,7 +82,7 @@ TEST(Options, TheSizeChoiceIsDisabledInModifyMode)
         p.Model.FormShow();
         EXPECT_EQ(p.Model.Options().SizegrpEnabled, c.enabled) << int(c.mode);
         p.Edit([&](Game& g) { g.Options.SizegrpEnabled = !c.enabled; });
-        p.Model.FormActivate();
+        p.Model.Activated();
         EXPECT_EQ(p.Model.Options().SizegrpEnabled, c.enabled) << int(c.mode);
     }
 }
@@ -109,7 +109,7 @@ TEST(NewBlankPuzzle, MakesAnEmptyPuzzleFromTheSettings)
         p.Model.NewBlankPuzzle();
 
         const int n = c.size + 3;
-        const TCaserec& puzzle = p.Case();
+        const PuzzleRecord& puzzle = p.Case();
         EXPECT_EQ(puzzle.Size, n);
         EXPECT_EQ(p.State().GridSize, n);
         EXPECT_EQ(puzzle.GridLetters, std::string(static_cast<std::size_t>(n * n), '.'));

@@ -17,10 +17,10 @@
 #include "FakeHost.h"
 #include "ScriptedPrompter.h"
 #include "TempDir.h"
-#include "app/MainModel.h"
-#include "common/IniFile.h"
-#include "common/Places.h"
-#include "dictionary/UDict.h"
+#include "core/app/MainModel.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/store/IniFile.h"
+#include "core/store/Places.h"
 
 namespace quadlex {
 namespace {
@@ -235,7 +235,7 @@ struct InstalledTree {
 TEST(PlacesInstalled, TheInstalledListsLoadWithoutADialog)
 {
     InstalledTree t;
-    TDic dic(t.prompter, t.prompter, t.prompter, t.places);
+    Dictionary dic(t.prompter, t.prompter, t.prompter, t.places);
     EXPECT_TRUE(dic.LoadMediumDic().ok);
     EXPECT_EQ(dic.MediumDicPath(), t.Path("usr/share/quadlex/General.Dic"));
     EXPECT_FALSE(dic.IsValidWord("zebra"));
@@ -272,7 +272,7 @@ TEST(PlacesInstalled, DicIniWithoutAUsableListFallsBackOnTheShippedOne)
             text.replace(at, 1, t.Path(""));
         if (!text.empty())
             t.root.Write("home/.config/quadlex/Dic.ini", text);
-        TDic dic(t.prompter, t.prompter, t.prompter, t.places);
+        Dictionary dic(t.prompter, t.prompter, t.prompter, t.places);
         EXPECT_TRUE(dic.LoadMediumDic().ok);
         EXPECT_EQ(dic.MediumDicPath(), t.Path(c.loaded));
         EXPECT_TRUE(t.prompter.Log.empty());
@@ -293,7 +293,7 @@ TEST(PlacesInstalled, AListChosenIsRememberedInTheConfigurationFolder)
     fs::remove_all(t.Path("usr/share/quadlex"));
     t.prompter.FileAnswers = {std::nullopt};
     {
-        TDic dic(t.prompter, t.prompter, t.prompter, t.places);
+        Dictionary dic(t.prompter, t.prompter, t.prompter, t.places);
         EXPECT_FALSE(dic.LoadMediumDic().ok);
         ASSERT_EQ(t.prompter.FileDialogs.size(), 1u);
         EXPECT_EQ(t.prompter.FileDialogs[0].initialDir, t.Path("usr/bin/"));
@@ -302,7 +302,7 @@ TEST(PlacesInstalled, AListChosenIsRememberedInTheConfigurationFolder)
     }
     const std::string chosen = t.root.Write("lists/mine.txt", "quokka\n");
     t.prompter.FileAnswers = {chosen};
-    TDic dic(t.prompter, t.prompter, t.prompter, t.places);
+    Dictionary dic(t.prompter, t.prompter, t.prompter, t.places);
     EXPECT_TRUE(dic.LoadMediumDic().ok);
     EXPECT_TRUE(dic.IsValidWord("quokka"));
     EXPECT_EQ(t.places.dicIni, t.Path("home/.config/quadlex/Dic.ini"));
@@ -317,7 +317,7 @@ TEST(PlacesInstalled, AFolderThatCannotBeMadeIsReportedWithTheSystemsText)
     fs::remove_all(t.Path("usr/share/quadlex"));
     t.root.Write("home/.config", "a file where the folder should be");
     t.prompter.FileAnswers = {t.root.Write("mine.txt", "quokka\n")};
-    TDic dic(t.prompter, t.prompter, t.prompter, t.places);
+    Dictionary dic(t.prompter, t.prompter, t.prompter, t.places);
     dic.LoadDicBuffer("cat");
     EXPECT_FALSE(dic.LoadMediumDic().ok);
     EXPECT_EQ(t.prompter.Informs, Paths{"Could not write " + t.places.dicIni + "\rNot a directory"});
@@ -329,7 +329,7 @@ TEST(PlacesInstalled, TheFirstSaveMakesTheDataFolder)
 {
     InstalledTree t;
     FakeHost host{t.prompter};
-    TDic dic(t.prompter, t.prompter, t.prompter, t.places);
+    Dictionary dic(t.prompter, t.prompter, t.prompter, t.places);
     MainModel model(t.prompter, host, dic);
     model.FormCreate();
     const std::string file = t.Path("home/.local/share/quadlex/PuzzleFile.ini");

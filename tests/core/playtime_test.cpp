@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "PlayFixture.h"
-#include "play/Statistics.h"
-#include "search/Daily.h"
-#include "search/SolutionCount.h"
+#include "core/play/Statistics.h"
+#include "core/search/Daily.h"
+#include "core/search/SolutionCount.h"
 
 namespace quadlex {
 namespace {

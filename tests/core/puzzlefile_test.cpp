@@ -16,8 +16,8 @@
 #include "FakeHost.h"
 #include "ScriptedPrompter.h"
 #include "TempDir.h"
-#include "app/MainModel.h"
-#include "puzzle/PuzzleFile.h"
+#include "core/app/MainModel.h"
+#include "core/store/PuzzleFile.h"
 
 namespace fs = std::filesystem;
 using namespace quadlex;
@@ -50,14 +50,14 @@ protected:
     fs::path dir = folder.Root();
     ScriptedPrompter p;
     FakeHost host{p};
-    std::unique_ptr<TDic> dic;
+    std::unique_ptr<Dictionary> dic;
     std::unique_ptr<MainModel> m;
 
     void SetUp() override
     {
         Put(dir / "General.Dic", "any\nera\ntub\n");
         Put(dir / "Full.Dic", "any\nbay\nera\ntea\ntub\nurn\n");
-        dic = std::make_unique<TDic>(p, dir.string());
+        dic = std::make_unique<Dictionary>(p, dir.string());
         m = std::make_unique<MainModel>(p, host, *dic);
         m->FormCreate();
         ASSERT_EQ(m->State().PuzzleFileName, (dir / "PuzzleFile.ini").string());
@@ -147,7 +147,7 @@ TEST(PuzzleSection, LoadChecksRefuseInconsistentEntriesInTheirOrder)
     IniFile file(path.string());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
-        TCaserec r;
+        PuzzleRecord r;
         EXPECT_EQ(ReadPuzzleSection(file, c.section, r), c.reason);
         EXPECT_EQ(r.Name, c.section);
     }
@@ -161,7 +161,7 @@ TEST(PuzzleSection, MissingKeysReadAsTheirDefaults)
         "[Minimal]\nGridLetters=....B....\nFillLetters=AAENRTUY\n"
         "[Unique2]\nUnique=2\n[Unique0]\nUnique=0\n[Scored]\nHighscore=-4\nDictionary=0\n");
     IniFile file(path.string());
-    TCaserec r;
+    PuzzleRecord r;
     EXPECT_EQ(ReadPuzzleSection(file, "minimal", r), "");
     EXPECT_EQ(r.Name, "minimal");
     EXPECT_EQ(r.Size, 3);
@@ -186,7 +186,7 @@ TEST(PuzzleSection, MissingKeysReadAsTheirDefaults)
 // letters sorted in the pool, and nothing else of the record touched.
 TEST(PuzzleSection, AGeneratedSquareBecomesAPuzzleWithItsTopLeftHint)
 {
-    TCaserec p;
+    PuzzleRecord p;
     p.Name = "GenCase7";
     p.Size = 3;
     p.Dictionary = 1;
@@ -232,7 +232,7 @@ TEST_F(PuzzleFileTest, LoadMakesTheEntryCurrentWithItsHintsWordListAndSize)
     PickPuzzle(1);
     m->LoadPuzzle();
 
-    const TCaserec& c = m->State().CurrentCase;
+    const PuzzleRecord& c = m->State().CurrentCase;
     EXPECT_EQ(p.Informs, std::vector<std::string>{});
     EXPECT_EQ(c.Name, "Four");
     EXPECT_EQ(c.Size, 4);
@@ -295,7 +295,7 @@ TEST_F(PuzzleFileTest, AnUnknownWordListIsRefusedBeforeAnyChoiceFollowsIt)
 TEST_F(PuzzleFileTest, LoadWithNothingToLoadOrAnUnreadableFileKeepsTheCurrentPuzzle)
 {
     Edit([&](Game& g) { g.State.CurrentCase.Name = "Mine"; });
-    const TCaserec before = m->State().CurrentCase;
+    const PuzzleRecord before = m->State().CurrentCase;
 
     PickPuzzle();   // no file yet: OK on an empty list
     m->LoadPuzzle();
@@ -347,8 +347,8 @@ TEST_F(PuzzleFileTest, TheUntouchedDefaultPuzzleSavesAsItsSection)
     EXPECT_FALSE(m->State().Modified);
 
     // It loads back as the same puzzle.
-    const TCaserec saved = m->State().CurrentCase;
-    Edit([&](Game& g) { g.State.CurrentCase = TCaserec{}; });
+    const PuzzleRecord saved = m->State().CurrentCase;
+    Edit([&](Game& g) { g.State.CurrentCase = PuzzleRecord{}; });
     PickPuzzle();
     m->LoadPuzzle();
     EXPECT_EQ(m->State().CurrentCase, saved);
@@ -408,7 +408,7 @@ TEST_F(PuzzleFileTest, NoAndCancelInTheWarningWriteNothing)
 
 TEST_F(PuzzleFileTest, OnlyASolvedGridRaisesTheHighScore)
 {
-    const TCaserec& c = m->Puzzle();
+    const PuzzleRecord& c = m->Puzzle();
     Edit([&](Game& g) {
         g.State.CurrentCase.GridLetters = "TUBERAANY";
         g.State.CurrentCase.FillLetters = "";
@@ -500,7 +500,7 @@ TEST_F(PuzzleFileTest, SavingKeepsOtherPuzzlesAndWhatTheUserWroteInTheFile)
 
 TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
 {
-    const TCaserec& c = m->Puzzle();
+    const PuzzleRecord& c = m->Puzzle();
     const std::string question =
         "ask: Do you want to save current grid contents as initial hints after saving?\rClick "
         "\"No\" to restore grid to initial condition before saving\rClick \"Cancel\" to abort "

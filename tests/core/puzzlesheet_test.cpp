@@ -2,7 +2,7 @@
 // the play page's texts, and a solution only when it is a whole one.
 #include <gtest/gtest.h>
 
-#include "play/PuzzleSheet.h"
+#include "core/play/PuzzleSheet.h"
 
 namespace quadlex {
 namespace {
@@ -22,7 +22,7 @@ TEST(PuzzleSheet, ShowsTheStartingPositionNotThePlay)
         {"a pool typed in lower case", "..B......", "aaenrtuy"},
     };
     for (const Case& c : cases) {
-        TCaserec r = DefaultCase();
+        PuzzleRecord r = DefaultCase();
         r.GridLetters = c.grid;
         r.FillLetters = c.pool;
         const PuzzleSheet s = SheetOf(r);
@@ -34,7 +34,7 @@ TEST(PuzzleSheet, ShowsTheStartingPositionNotThePlay)
 
 TEST(PuzzleSheet, TakesThePlayPageTexts)
 {
-    TCaserec r = DefaultCase();
+    PuzzleRecord r = DefaultCase();
     r.Name = std::string(100, 'n');
     r.Size = 4;
     r.GridLetters = r.InitialGrid = "A...............";
@@ -54,7 +54,7 @@ TEST(PuzzleSheet, TakesThePlayPageTexts)
 TEST(PuzzleSheet, OnlyAWholeSolutionIsShown)
 {
     for (const char* solution : {"TUBERAAN", "TUBERAANYX", "TUBERAAN."}) {
-        TCaserec r = DefaultCase();
+        PuzzleRecord r = DefaultCase();
         r.Solution = solution;
         EXPECT_FALSE(SheetOf(r).HasSolution()) << solution;
     }
@@ -62,7 +62,7 @@ TEST(PuzzleSheet, OnlyAWholeSolutionIsShown)
 
 TEST(PuzzleSheet, ShortStringsGiveEmptyCellsNotOverruns)
 {
-    TCaserec r = DefaultCase();
+    PuzzleRecord r = DefaultCase();
     r.GridLetters = r.InitialGrid = "..B";   // a hand-edited file; loading refuses it, paper must not crash
     const PuzzleSheet s = SheetOf(r);
     EXPECT_EQ(s.Start, "..B......");

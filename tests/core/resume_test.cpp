@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 #include "PlayFixture.h"
-#include "app/Resume.h"
+#include "core/app/Resume.h"
 
 namespace quadlex {
 namespace {
@@ -69,7 +69,7 @@ TEST(Resume, WhichGamesAreKept)
              p.Model.Undo();
          }, true},
         {"another puzzle, untouched", [](PlayModel& p) {
-             TCaserec c = DefaultCase();
+             PuzzleRecord c = DefaultCase();
              c.Name = "Mine";
              p.Show(c);
          }, true},
@@ -373,7 +373,7 @@ struct TwoRuns {
 
 // One run of the program on that folder, started.
 struct ProgramRun {
-    TDic dic;
+    Dictionary dic;
     MainModel m;
     explicit ProgramRun(TwoRuns& runs) : dic{runs.prompter, runs.dir.Dir()}, m{runs.prompter, runs.host, dic} { m.FormCreate(); }
 };

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "PlayFixture.h"
-#include "search/Progress.h"
-#include "common/Random.h"
-#include "search/Generator.h"
+#include "core/common/Random.h"
+#include "core/search/Generator.h"
+#include "core/search/Progress.h"
 
 namespace quadlex {
 namespace {
@@ -23,9 +23,9 @@ const std::string kFound = "inform: Solution found";
 const std::string kNotFound = "inform: No solution found";
 
 // The default puzzle over TUB ERA ANY / TEA URN BAY, with `solution` as its known solution.
-TCaserec TubPuzzle(const std::string& solution)
+PuzzleRecord TubPuzzle(const std::string& solution)
 {
-    TCaserec c = DefaultCase();
+    PuzzleRecord c = DefaultCase();
     c.Solution = solution;
     return c;
 }
@@ -58,7 +58,7 @@ struct ScreenModel {
     testing::TempDir Folder;
     testing::ScriptedPrompter Prompter;
     ScreenHost Host{Prompter};
-    TDic Dic{Prompter, Folder.Dir()};
+    Dictionary Dic{Prompter, Folder.Dir()};
     MainModel Model{Prompter, Host, Dic};
 
     explicit ScreenModel(const std::string& words)
@@ -80,7 +80,7 @@ TEST(SearchBtnClick, KnownSolutionShownInstead)
     PlayModel p;
     p.Show(TubPuzzle("TUBERAANY"));
     p.TypeAt(0, 0, 'A');   // a letter placed and scored
-    const TCaserec before = p.Case();
+    const PuzzleRecord before = p.Case();
     const int score = p.State().Score;
     p.Prompter.Log.clear();
     p.Prompter.Answers = {Answer::No};
@@ -162,7 +162,7 @@ TEST(SearchBtnClick, LetterPoolOfTheWrongSize)
     };
     for (const Row& r : rows) {
         PlayModel p;
-        TCaserec c;
+        PuzzleRecord c;
         c.Name = "Typed";
         c.Size = r.size;
         c.FillLetters = r.fill;
@@ -185,7 +185,7 @@ TEST(SearchBtnClick, LetterPoolOfTheWrongSize)
 // The pool and one letter typed onto the empty grid of a puzzle in manual entry, not yet a hint.
 void ShowTypedPuzzle(PlayModel& p)
 {
-    TCaserec c;
+    PuzzleRecord c;
     c.Name = "Typed";
     c.Size = 3;
     c.FillLetters = "AAENRTUY";
@@ -231,7 +231,7 @@ TEST(SearchBtnClick, ClosingTheSetAsCurrentQuestionEndsTheSolveToo)
 void ShowHardPuzzle(PlayModel& p)
 {
     LoadShipped(p, "Full.Dic");
-    TCaserec c;
+    PuzzleRecord c;
     c.Name = "Hard";
     c.Size = 5;
     c.Unique = false;
@@ -246,7 +246,7 @@ TEST(SearchBtnClick, StopDuringTheSearch)
     PlayModel p("");
     ShowHardPuzzle(p);
     p.Prompter.Log.clear();
-    const TCaserec restarted = p.Case();
+    const PuzzleRecord restarted = p.Case();
 
     // The first pump is the STOP panel's own, before the search; the second comes from inside it.
     int pumps = 0;
@@ -291,7 +291,7 @@ TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)
     };
     for (const Case& c : cases) {
         ScreenModel m(c.words);
-        TCaserec puzzle = DefaultCase();
+        PuzzleRecord puzzle = DefaultCase();
         puzzle.Solution.clear();
         testing::Edit(m.Model, [&](Game& g) { g.State.CurrentCase = puzzle; });
         m.Model.ShowCase();
@@ -416,7 +416,7 @@ TEST(GenBtnClick, MakesTheGenCasePuzzle)
 
         p.Model.genBtnClick();
 
-        const TCaserec& c = p.Case();
+        const PuzzleRecord& c = p.Case();
         const auto cells = static_cast<std::size_t>(size * size);
         EXPECT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
         EXPECT_EQ(c.Name, "GenCase");

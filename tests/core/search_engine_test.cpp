@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "LiteralSearch.h"
-#include "StopAtPump.h"
 #include "ScriptedPrompter.h"
-#include "dictionary/UDict.h"
-#include "puzzle/Caserec.h"
-#include "search/Generator.h"
-#include "search/Solver.h"
+#include "StopAtPump.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/search/Generator.h"
+#include "core/search/Solver.h"
 
 namespace quadlex {
 namespace {
@@ -28,7 +28,7 @@ const std::vector<std::string>& ShippedWords(const std::string& file, int n)
     auto& words = cache[{file, n}];
     if (words.empty()) {
         testing::ScriptedPrompter prompter;
-        TDic dic(prompter, QUADLEX_SOURCE_DIR "/data/");
+        Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
         dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + file);
         words = dic.WholeWordsOfLength(n);
     }
@@ -394,7 +394,7 @@ TEST(Generator, UniqueRule)
 TEST(Generator, SquaresAreWordsAndDistinct)
 {
     testing::ScriptedPrompter prompter;
-    TDic dic(prompter, QUADLEX_SOURCE_DIR "/data/");
+    Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
     dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/Full.Dic");
     for (int n = 3; n <= 5; ++n) {
         const std::vector<std::string> words = dic.WholeWordsOfLength(n);

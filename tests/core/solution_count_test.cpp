@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "LiteralSearch.h"
-#include "StopAtPump.h"
 #include "ScriptedPrompter.h"
-#include "dictionary/UDict.h"
-#include "puzzle/Caserec.h"
-#include "search/Generator.h"
-#include "search/OneSolution.h"
-#include "search/SolutionCount.h"
+#include "StopAtPump.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/search/Generator.h"
+#include "core/search/OneSolution.h"
+#include "core/search/SolutionCount.h"
 
 namespace quadlex {
 namespace {
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CountWords, AMarkedWordCountsForTheCompletionCheckOnly)
 {
     testing::ScriptedPrompter prompter;
-    TDic dic(prompter, "/nonexistent/");
+    Dictionary dic(prompter, "/nonexistent/");
     dic.LoadDicBuffer("abc\nacb\nbac\nbca\ncab\ncba\n");
     dic.MarkWordsA({"cba"});
     const std::vector<std::string> solverWords = CountWords(dic, 3, CountRule::Solver);
@@ -210,7 +210,7 @@ const ShippedLists& Shipped(const std::string& file, int n)
     auto& lists = cache[{file, n}];
     if (lists.solver.empty()) {
         testing::ScriptedPrompter prompter;
-        TDic dic(prompter, QUADLEX_SOURCE_DIR "/data/");
+        Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
         dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + file);
         lists.solver = CountWords(dic, n, CountRule::Solver);
         lists.completion = CountWords(dic, n, CountRule::Completion);

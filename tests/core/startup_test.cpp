@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
-#include "app/Memo.h"
+#include "core/common/ReflowText.h"
 
 namespace quadlex {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "common/Places.h"
-#include "play/PlayClock.h"
-#include "play/Statistics.h"
+#include "core/play/PlayClock.h"
+#include "core/play/Statistics.h"
+#include "core/store/Places.h"
 
 namespace quadlex {
 namespace {

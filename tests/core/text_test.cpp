@@ -1,7 +1,7 @@
 // Shortening of stored values quoted in messages and labels; ASCII case folding.
 #include <gtest/gtest.h>
 
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace quadlex {
 namespace {

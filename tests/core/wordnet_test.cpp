@@ -11,7 +11,7 @@
 
 #include "TempDir.h"
 #include "TinyWordNet.h"
-#include "dictionary/WordNet.h"
+#include "core/dictionary/WordNet.h"
 
 namespace quadlex {
 namespace {

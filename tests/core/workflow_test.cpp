@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "PlayFixture.h"
-#include "common/Random.h"
+#include "core/common/Random.h"
 
 namespace quadlex {
 namespace {
@@ -271,7 +271,7 @@ TEST(SetCurrent, ClosingTheQuestionDoesNothing)
     p.StartManualEntry(0);
     p.TypeInBox("AABENRTUY");
     p.TypeAt(1, 1, 'R');
-    const TCaserec before = p.Case();
+    const PuzzleRecord before = p.Case();
     p.Prompter.Log.clear();
     p.Prompter.Answers = {Answer::Cancel};   // Escape or the close button
     p.Model.SetCurrentBtnClick();
@@ -354,7 +354,7 @@ TEST(ModifyMode, AKeyInTheLettersBoxOffersIt)
     Workflow p;
     p.TypeAt(0, 0, 'T');   // a letter placed during play
     p.Edit([&](Game& g) { g.State.CurrentCase.HighScore = 12; });
-    const TCaserec before = p.Case();
+    const PuzzleRecord before = p.Case();
 
     p.Prompter.Answers = {Answer::No};
     p.Model.AvailableKeyDown();
@@ -402,7 +402,7 @@ TEST(ModifyMode, CancelInTheSaveQuestionKeepsThePuzzle)
     Workflow p;
     p.TypeAt(0, 0, 'T');
     p.Edit([&](Game& g) { g.State.Modified = true; });
-    const TCaserec before = p.Case();
+    const PuzzleRecord before = p.Case();
     p.Prompter.Answers = {Answer::Yes, Answer::Cancel};
     p.Model.AvailableKeyDown();
     EXPECT_EQ(p.Prompter.Questions,

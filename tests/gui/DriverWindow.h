@@ -10,16 +10,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/U_QuadlexOptionsDlg.h"
-#include "app/U_Quadlexes.h"
-#include "puzzle/U_PuzzleDlg.h"
+#include "gui/dialogs/NewPuzzleOptionsDialog.h"
+#include "gui/dialogs/PuzzleListDialog.h"
+#include "gui/window/MainWindow.h"
 
 namespace quadlex {
 
 // A change of the play state that the walk makes without a handler (a mode to start from, a
 // close without the save question).
 template <class Change>
-void SetState(TForm1& form, Change change)
+void SetState(MainWindow& form, Change change)
 {
     Game g = form.Model().Snapshot();
     change(g.State);
@@ -40,7 +40,7 @@ public:
     // Builds and shows the window; false when it never became exposed and active.
     bool Show()
     {
-        Form = std::make_unique<TForm1>((Folder.path() + "/").toStdString());
+        Form = std::make_unique<MainWindow>((Folder.path() + "/").toStdString());
         Form->PlaceOnScreen();
         Form->show();
         Form->activateWindow();
@@ -48,7 +48,7 @@ public:
     }
 
     QTemporaryDir Folder;
-    std::unique_ptr<TForm1> Form;   // with its two dialogs
+    std::unique_ptr<MainWindow> Form;   // with its two dialogs
 };
 
 }  // namespace quadlex

@@ -13,17 +13,17 @@
 #include <memory>
 
 #include "ScriptedPrompter.h"
-#include "app/U_QuadlexOptionsDlg.h"
-#include "app/U_Quadlexes.h"
-#include "play/GridWidget.h"
-#include "puzzle/U_PuzzleDlg.h"
+#include "gui/dialogs/NewPuzzleOptionsDialog.h"
+#include "gui/dialogs/PuzzleListDialog.h"
+#include "gui/grid/GridWidget.h"
+#include "gui/window/MainWindow.h"
 
 namespace quadlex::testing {
 
 // A 5 x 5 pool that the Large list cannot square: the search runs through all of it.
-inline TCaserec Unsolvable5x5()
+inline PuzzleRecord Unsolvable5x5()
 {
-    TCaserec c;
+    PuzzleRecord c;
     c.Name = "Long";
     c.Size = 5;
     c.FillLetters = "AACDEEGGHHIKNOOOPRRSSTTUU";
@@ -44,8 +44,8 @@ inline const char* const kLargeWords = "any are at bay ear era tea tub tubs urn 
 // core tests' window does. A dialog with nothing queued is unexpected and closes with Cancel.
 class DialogPrompter : public ScriptedPrompter {
 public:
-    std::deque<std::function<void(TQuadlexOptionsDlg&)>> DuringOptions;
-    std::deque<std::function<void(TPuzzleDlg&)>> DuringPuzzles;
+    std::deque<std::function<void(NewPuzzleOptionsDialog&)>> DuringOptions;
+    std::deque<std::function<void(PuzzleListDialog&)>> DuringPuzzles;
     std::deque<std::function<bool()>> OptionsAnswers;
     std::deque<std::function<bool(const std::vector<std::string>&, int&)>> PuzzleAnswers;
 };
@@ -53,20 +53,20 @@ public:
 // Runs the next queued step when one of the window's dialogs is shown.
 class DialogScript : public QObject {
 public:
-    DialogScript(DialogPrompter& prompter, TForm1& form) : m_prompter(prompter), m_form(form)
+    DialogScript(DialogPrompter& prompter, MainWindow& form) : m_prompter(prompter), m_form(form)
     {
-        form.OptionsDlg().installEventFilter(this);
-        form.PuzzleDlg().installEventFilter(this);
+        form.OptionsDialog().installEventFilter(this);
+        form.PuzzleList().installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            if (watched == &m_form.OptionsDlg())
-                QTimer::singleShot(0, &m_form.OptionsDlg(), [this] { OptionsShown(); });
-            else if (watched == &m_form.PuzzleDlg())
-                QTimer::singleShot(0, &m_form.PuzzleDlg(), [this] { PuzzlesShown(); });
+            if (watched == &m_form.OptionsDialog())
+                QTimer::singleShot(0, &m_form.OptionsDialog(), [this] { OptionsShown(); });
+            else if (watched == &m_form.PuzzleList())
+                QTimer::singleShot(0, &m_form.PuzzleList(), [this] { PuzzlesShown(); });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -74,7 +74,7 @@ protected:
 private:
     void OptionsShown()
     {
-        TQuadlexOptionsDlg& dlg = m_form.OptionsDlg();
+        NewPuzzleOptionsDialog& dlg = m_form.OptionsDialog();
         m_prompter.Log.push_back("options");
         if (!m_prompter.DuringOptions.empty()) {
             auto step = std::move(m_prompter.DuringOptions.front());
@@ -91,7 +91,7 @@ private:
     }
     void PuzzlesShown()
     {
-        TPuzzleDlg& dlg = m_form.PuzzleDlg();
+        PuzzleListDialog& dlg = m_form.PuzzleList();
         m_prompter.Log.push_back("puzzles");
         if (!m_prompter.DuringPuzzles.empty()) {
             auto step = std::move(m_prompter.DuringPuzzles.front());
@@ -114,14 +114,14 @@ private:
     }
 
     DialogPrompter& m_prompter;
-    TForm1& m_form;
+    MainWindow& m_form;
 };
 
 class GuiWindow {
 public:
     QTemporaryDir Folder;
     DialogPrompter Prompter;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<MainWindow> Form;
     std::unique_ptr<DialogScript> Script;
 
     // `medium`/`large`: the word lists' text, or "@" and the name of a shipped list to copy.
@@ -129,7 +129,7 @@ public:
     {
         WriteList("General.Dic", medium);
         WriteList("Full.Dic", large);
-        Form = std::make_unique<TForm1>(Prompter, Prompter, Dir().toStdString());
+        Form = std::make_unique<MainWindow>(Prompter, Prompter, Dir().toStdString());
         Script = std::make_unique<DialogScript>(Prompter, *Form);
     }
     ~GuiWindow()
@@ -160,7 +160,7 @@ public:
     }
     GridWidget* Grid() const { return Find<GridWidget>("Grid"); }
     MainModel& Model() { return Form->Model(); }
-    const TCaserec& Case() { return Form->Model().Puzzle(); }
+    const PuzzleRecord& Case() { return Form->Model().Puzzle(); }
     // A change of the state that no handler makes, for a test's starting position.
     void Edit(const std::function<void(Game&)>& change)
     {

@@ -12,9 +12,9 @@
 #include <QTest>
 
 #include "GuiHarness.h"
-#include "app/FormCommands.h"
-#include "app/FormWidgets.h"
-#include "app/QtPrompter.h"
+#include "gui/platform/QtPrompter.h"
+#include "gui/widgets/WidgetHelpers.h"
+#include "gui/window/WindowCommands.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -32,7 +32,7 @@ struct Reachable {
 
 Reachable ReachableNow(GuiWindow& w)
 {
-    const FormCommands& c = w.Form->Commands();
+    const WindowCommands& c = w.Form->Commands();
     Reachable r;
     r.sources = std::all_of(c.sources.begin(), c.sources.end(), [](QAction* a) { return a->isEnabled(); });
     r.save = c.save->isEnabled();
@@ -96,7 +96,7 @@ private slots:
                                       "&Edit: UndoAction RedoAction",
                                       "&Play: HintAction SolveAction SetCurrentAction WordsAction StopAction",
                                       "&Help: UserGuideAction AboutAction"}));
-        const FormCommands& c = w.Form->Commands();
+        const WindowCommands& c = w.Form->Commands();
         QCOMPARE(c.save->shortcut(), QKeySequence(QKeySequence::Save));
         QVERIFY(!c.quit->shortcut().isEmpty());
         QCOMPARE(c.userGuide->shortcut(), QKeySequence(QKeySequence::HelpContents));
@@ -290,7 +290,7 @@ private slots:
         const QPoint middle = Centre(w.Form.get());
         // The options dialog, shown by the real window.
         QPoint options;
-        w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& dlg) {
+        w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& dlg) {
             options = Centre(&dlg);
             dlg.reject();
         });

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <new>
 
-#include "app/QuadlexApplication.h"
+#include "gui/window/QuadlexApplication.h"
 
 using namespace quadlex;
 

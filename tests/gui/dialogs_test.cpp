@@ -14,9 +14,9 @@
 #include <QTest>
 
 #include "GuiHarness.h"
-#include "app/FormWidgets.h"
-#include "app/QtPrompter.h"
-#include "common/Theme.h"
+#include "gui/platform/QtPrompter.h"
+#include "gui/platform/Theme.h"
+#include "gui/widgets/WidgetHelpers.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -58,7 +58,7 @@ private slots:
     void optionsDialogShowsItsChoices()
     {
         GuiWindow w;
-        TQuadlexOptionsDlg& d = w.Form->OptionsDlg();
+        NewPuzzleOptionsDialog& d = w.Form->OptionsDialog();
         QCOMPARE(d.windowTitle(), QString("Options for new puzzles"));
         // The captions as shown, without their access-key markers.
         QCOMPARE(WithoutAccessKey(d.DicGrp()->title()), QString("Word source dictionary"));
@@ -84,7 +84,7 @@ private slots:
     {
         GuiWindow w;
         w.ShowPlay();
-        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([](NewPuzzleOptionsDialog& d) {
             QTest::mouseClick(d.OneSolutionBox(), Qt::LeftButton);
             QTest::mouseClick(d.OkButton(), Qt::LeftButton);
         });
@@ -95,11 +95,11 @@ private slots:
         QVERIFY(settings.readAll().contains("OneSolution=1"));
         settings.close();
 
-        TForm1 next(w.Prompter, w.Prompter, w.Dir().toStdString());
+        MainWindow next(w.Prompter, w.Prompter, w.Dir().toStdString());
         QVERIFY(next.Model().Options().OneSolutionBox);
-        next.OptionsDlg().show();   // the dialog shows the model's settings as it opens
-        QVERIFY(next.OptionsDlg().OneSolutionBox()->isChecked());
-        next.OptionsDlg().hide();
+        next.OptionsDialog().show();   // the dialog shows the model's settings as it opens
+        QVERIFY(next.OptionsDialog().OneSolutionBox()->isChecked());
+        next.OptionsDialog().hide();
         QVERIFY(w.Prompter.Unexpected.empty());
     }
 
@@ -108,7 +108,7 @@ private slots:
         GuiWindow w;
         w.ShowPlay();
         QVERIFY(!w.Form->Dic().IsValidWord("zebra"));
-        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([](NewPuzzleOptionsDialog& d) {
             QTest::mouseClick(Item(d.DicGrp(), 1), Qt::LeftButton);
             QTest::keyClick(&d, Qt::Key_Escape);
         });
@@ -119,7 +119,7 @@ private slots:
 
         // Shown again it still says Large; Medium reloads the Medium list at once.
         bool showsLarge = false;
-        w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
             showsLarge = Item(d.DicGrp(), 1)->isChecked() && !Item(d.DicGrp(), 0)->isChecked();
             QTest::mouseClick(Item(d.DicGrp(), 0), Qt::LeftButton);
             QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
@@ -138,7 +138,7 @@ private slots:
         file.write("[New puzzle]\nSize=3\n");
         file.close();
         w.ShowPlay();
-        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([](NewPuzzleOptionsDialog& d) {
             QTest::mouseClick(Item(d.Sizegrp(), 2), Qt::LeftButton);
             d.UniqueWordsBox()->click();
             QTest::mouseClick(d.OkButton(), Qt::LeftButton);
@@ -160,7 +160,7 @@ private slots:
         w.ShowPlay();
         std::vector<bool> enabled;
         for (int i = 0; i < 2; ++i)
-            w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
+            w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
                 enabled.push_back(d.Sizegrp()->isEnabled());
                 QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
             });
@@ -179,7 +179,7 @@ private slots:
         w.ShowPlay();
         QStringList listed;
         int preselected = -1;
-        w.Prompter.DuringPuzzles.push_back([&](TPuzzleDlg& d) {
+        w.Prompter.DuringPuzzles.push_back([&](PuzzleListDialog& d) {
             for (int i = 0; i < d.PuzzleList()->count(); ++i)
                 listed << d.PuzzleList()->item(i)->text();
             preselected = d.PuzzleList()->currentRow();
@@ -210,9 +210,9 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, ok);
         QFETCH(int, selected);
-        TPuzzleDlg d;
+        PuzzleListDialog d;
         QCOMPARE(d.windowTitle(), QString("Available Puzzles"));
-        WhenShown<TPuzzleDlg>([how](TPuzzleDlg* dlg) {
+        WhenShown<PuzzleListDialog>([how](PuzzleListDialog* dlg) {
             QListWidget* list = dlg->PuzzleList();
             if (how == "enter") {
                 QTest::keyClick(list, Qt::Key_Down);
@@ -235,10 +235,10 @@ private slots:
 
     void aHugeNameIsListedShortened()
     {
-        TPuzzleDlg d;
+        PuzzleListDialog d;
         const std::string huge(1'000'000, 'N');
         QString shown;
-        WhenShown<TPuzzleDlg>([&](TPuzzleDlg* dlg) {
+        WhenShown<PuzzleListDialog>([&](PuzzleListDialog* dlg) {
             shown = dlg->PuzzleList()->item(1)->text();
             QTest::keyClick(dlg->PuzzleList(), Qt::Key_Enter);
         });
@@ -416,11 +416,11 @@ private slots:
     {
         GuiWindow w;
         w.Form->show();
-        TPuzzleDlg& d = w.Form->PuzzleDlg();
+        PuzzleListDialog& d = w.Form->PuzzleList();
         const QPalette light = QApplication::palette();
         QColor before, after, back;
-        w.Prompter.DuringPuzzles.push_back([&](TPuzzleDlg& shown) {
-            TPuzzleDlg* dlg = &shown;
+        w.Prompter.DuringPuzzles.push_back([&](PuzzleListDialog& shown) {
+            PuzzleListDialog* dlg = &shown;
             before = dlg->palette().color(QPalette::Window);
             QPalette dark(QColor(53, 53, 53));
             dark.setColor(QPalette::Window, QColor(53, 53, 53));

@@ -22,7 +22,7 @@
 #include <functional>
 
 #include "DriverWindow.h"
-#include "play/GridWidget.h"
+#include "gui/grid/GridWidget.h"
 
 using namespace quadlex;
 
@@ -82,7 +82,7 @@ const char* const kPuzzles =
     "[Scone]\r\nSize=5\r\nFillLetters=ACEEEEEEHINNNNORRRSTTVV\r\nGridLetters=S...........E............\r\n"
     "Solution=SCONEHAVENINERTNERVEESTER\r\nDictionary=0\r\nUnique=1\r\nHighscore=0\r\n";
 
-QRadioButton* Source(TForm1& form, int i)
+QRadioButton* Source(MainWindow& form, int i)
 {
     return form.findChild<QRadioButton*>(QString("OpsGrp1Item%1").arg(i));
 }
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     DriverWindow window(argv[1], kPuzzles);
     if (!window.Show())
         return 1;
-    TForm1& form = *window.Form;
+    MainWindow& form = *window.Form;
     auto* grid = form.findChild<GridWidget*>("Grid");
     auto* box = form.findChild<QLineEdit*>("Available");
     auto* pages = form.findChild<QTabWidget*>("PageControl1");
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     Shot("play");
 
     // Load a puzzle: the list, Down to Scone, OK.
-    WhenShown<TPuzzleDlg>("load-list", [](TPuzzleDlg* d) {
+    WhenShown<PuzzleListDialog>("load-list", [](PuzzleListDialog* d) {
         QTest::keyClick(d->PuzzleList(), Qt::Key_Down);
         QTest::mouseClick(d->OkButton(), Qt::LeftButton);
     });
@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     Shot("loaded-scone");
 
     // Generate a 4x4 puzzle.
-    WhenShown<TQuadlexOptionsDlg>("generate-options", [](TQuadlexOptionsDlg* d) {
+    WhenShown<NewPuzzleOptionsDialog>("generate-options", [](NewPuzzleOptionsDialog* d) {
         QTest::mouseClick(d->Sizegrp()->findChildren<QRadioButton*>().at(1), Qt::LeftButton);
         QTest::mouseClick(d->OkButton(), Qt::LeftButton);
     });
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     Shot("generated-4x4");
 
     // Generate 5x5 from the Large list with unique words, STOP clicked while it runs.
-    WhenShown<TQuadlexOptionsDlg>("generate-options-5x5", [](TQuadlexOptionsDlg* d) {
+    WhenShown<NewPuzzleOptionsDialog>("generate-options-5x5", [](NewPuzzleOptionsDialog* d) {
         QTest::mouseClick(d->DicGrp()->findChildren<QRadioButton*>().at(1), Qt::LeftButton);
         QTest::mouseClick(d->Sizegrp()->findChildren<QRadioButton*>().at(2), Qt::LeftButton);
         QTest::mouseClick(d->UniqueWordsBox(), Qt::LeftButton);
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     Shot("after-generate-5x5");
 
     // Manual entry of a 3x3 puzzle (Medium, 3x3, duplicates allowed).
-    WhenShown<TQuadlexOptionsDlg>("manual-options", [](TQuadlexOptionsDlg* d) {
+    WhenShown<NewPuzzleOptionsDialog>("manual-options", [](NewPuzzleOptionsDialog* d) {
         QTest::mouseClick(d->DicGrp()->findChildren<QRadioButton*>().at(0), Qt::LeftButton);
         QTest::mouseClick(d->Sizegrp()->findChildren<QRadioButton*>().at(0), Qt::LeftButton);
         QTest::mouseClick(d->UniqueWordsBox(), Qt::LeftButton);
@@ -169,7 +169,7 @@ int main(int argc, char** argv)
 
     // Modify the current puzzle: unsaved changes are offered for saving first (No).
     WhenShown<QMessageBox>("modify-save-question", [](QMessageBox* m) {
-        WhenShown<TQuadlexOptionsDlg>("modify-options", [](TQuadlexOptionsDlg* d) {
+        WhenShown<NewPuzzleOptionsDialog>("modify-options", [](NewPuzzleOptionsDialog* d) {
             QTest::mouseClick(d->DicGrp()->findChildren<QRadioButton*>().at(1), Qt::LeftButton);
             QTest::mouseClick(d->OkButton(), Qt::LeftButton);
         });

@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(sel.Bottom, 2);
         QCOMPARE(w.Model().Grid().Row(), 2);
 
-        const TCaserec before = w.Case();
+        const PuzzleRecord before = w.Case();
         w.Key(Qt::Key_Tab);
         QVERIFY(w.Grid()->hasFocus() == false);
         QCOMPARE(w.Case(), before);
@@ -555,7 +555,7 @@ private slots:
         GuiWindow w;
         w.ShowPlay();
         w.Model().NewBlankPuzzle();   // fitted to 3 x 3
-        TCaserec big;
+        PuzzleRecord big;
         big.Name = "Big";
         big.Size = 5;
         big.GridLetters = std::string(25, '.');

@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include "GuiHarness.h"
-#include "app/FormWidgets.h"
+#include "gui/widgets/FlatTabBar.h"
+#include "gui/widgets/PageControl.h"
+#include "gui/widgets/WidgetHelpers.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -59,7 +61,7 @@ private slots:
         // one puzzle source row taller for the puzzle of the day.
         auto* menu = w.Find<QWidget>("MenuBar");
         QCOMPARE(menu->geometry().topLeft(), QPoint(0, 0));
-        QCOMPARE(w.Form->size(), QSize(1072, 748 + TForm1::kSourceRow + menu->height()));
+        QCOMPARE(w.Form->size(), QSize(1072, 748 + MainWindow::kSourceRow + menu->height()));
         QCOMPARE(w.Find<QWidget>("PageControl1")->y(), menu->height());
         auto* pages = w.Find<PageControl>("PageControl1");
         QCOMPARE(pages->currentWidget()->objectName(), QString("IntroPage"));
@@ -169,7 +171,7 @@ private slots:
         QTextEdit memo;
         memo.setLineWrapMode(QTextEdit::NoWrap);
         memo.setPlainText(text);
-        TForm1::ReflowMemo(&memo);
+        MainWindow::ReflowMemo(&memo);
         QCOMPARE(memo.toPlainText(), reflowed);
         QCOMPARE(memo.lineWrapMode(), QTextEdit::WidgetWidth);
     }

@@ -12,9 +12,9 @@
 #include <cstdio>
 
 #include "DriverWindow.h"
-#include "app/StatisticsDlg.h"
-#include "common/Theme.h"
-#include "play/GridWidget.h"
+#include "gui/dialogs/StatisticsDialog.h"
+#include "gui/grid/GridWidget.h"
+#include "gui/platform/Theme.h"
 
 using namespace quadlex;
 
@@ -56,7 +56,7 @@ void WhenShown(std::function<void(T*)> act)
 }
 
 // The contrast of every text role as the window draws it under the palette it runs with.
-void ReportContrast(TForm1& form)
+void ReportContrast(MainWindow& form)
 {
     const auto role = [](const char* what, const QColor& text, const QColor& paper) {
         std::printf("contrast %-34s %s on %s  %5.2f:1\n", what, qPrintable(text.name()), qPrintable(paper.name()),
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     DriverWindow window(argv[1], kPuzzles);
     if (!window.Show())
         return 1;
-    TForm1& form = *window.Form;
+    MainWindow& form = *window.Form;
 
     // The default puzzle partly filled: right letters green, one wrong letter red.
     form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
@@ -128,13 +128,13 @@ int main(int argc, char** argv)
     bool ok = Capture(&form, "play.png");
     ReportContrast(form);
 
-    WhenShown<TQuadlexOptionsDlg>([&](TQuadlexOptionsDlg* d) {
+    WhenShown<NewPuzzleOptionsDialog>([&](NewPuzzleOptionsDialog* d) {
         ok &= Capture(d, "options.png");
         d->reject();
     });
     form.findChild<QRadioButton*>("OpsGrp1Item1")->click();   // generate: the options first
 
-    WhenShown<TPuzzleDlg>([&](TPuzzleDlg* d) {
+    WhenShown<PuzzleListDialog>([&](PuzzleListDialog* d) {
         ok &= Capture(d, "puzzles.png");
         d->reject();
     });
@@ -148,7 +148,7 @@ int main(int argc, char** argv)
                     "[5x5 Medium]\nSolved=2\nBestScore=41\nFastestMs=412000\n"
                     "[4x4 Large]\nSolved=1\nBestScore=24\nFastestMs=190000\n");
     stats.close();
-    WhenShown<StatisticsDlg>([&](StatisticsDlg* d) {
+    WhenShown<StatisticsDialog>([&](StatisticsDialog* d) {
         ok &= Capture(d, "statistics.png");
         d->reject();
     });

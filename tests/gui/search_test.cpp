@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "GuiHarness.h"
-#include "search/Progress.h"
+#include "core/search/Progress.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;

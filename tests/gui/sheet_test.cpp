@@ -20,8 +20,8 @@
 
 #include "GuiHarness.h"
 #include "TempDir.h"
-#include "app/SheetOutput.h"
-#include "common/Theme.h"
+#include "gui/platform/SheetOutput.h"
+#include "gui/platform/Theme.h"
 #include "paint/PuzzlePage.h"
 #include "paint/SheetFiles.h"
 
@@ -169,7 +169,7 @@ int InkIn(const QImage& img, const QRectF& rect)
 PuzzleSheet SheetOfSize(int n)
 {
     // Letters only matter for their count: a hint in the first cell, the rest in the pool.
-    TCaserec c;
+    PuzzleRecord c;
     c.Name = "Size " + std::to_string(n);
     c.Size = n;
     c.InitialGrid = c.GridLetters = "Q" + std::string(static_cast<std::size_t>(n * n - 1), '.');

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "GuiHarness.h"
-#include "app/StatisticsDlg.h"
-#include "search/Daily.h"
+#include "core/search/Daily.h"
+#include "gui/dialogs/StatisticsDialog.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -22,13 +22,13 @@ QString ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// Closes the first modal StatisticsDlg once it is up, after `look` has seen it.
-void WhenStatisticsShown(std::function<void(StatisticsDlg*)> look)
+// Closes the first modal StatisticsDialog once it is up, after `look` has seen it.
+void WhenStatisticsShown(std::function<void(StatisticsDialog*)> look)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, look] {
-        if (auto* d = qobject_cast<StatisticsDlg*>(QApplication::activeModalWidget())) {
+        if (auto* d = qobject_cast<StatisticsDialog*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
             look(d);
@@ -93,7 +93,7 @@ private slots:
         stats.close();
 
         DialogPrompter prompter;
-        TForm1 form(prompter, prompter, places);
+        MainWindow form(prompter, prompter, places);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
@@ -117,7 +117,7 @@ private slots:
 
         // The dialog shows the file's records, one row per size and word list.
         QString solved, best;
-        WhenStatisticsShown([&](StatisticsDlg* d) {
+        WhenStatisticsShown([&](StatisticsDialog* d) {
             QTableWidget* t = d->Table();
             QCOMPARE(t->rowCount(), 6);
             QCOMPARE(t->item(0, 0)->text() + " " + t->item(0, 1)->text(), QString("3x3 Medium"));
@@ -137,7 +137,7 @@ private slots:
         GuiWindow w("@General.Dic", "@Full.Dic");
         w.ShowPlay();
         bool fixed = false;
-        w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
             fixed = !d.UniqueWordsBox()->isEnabled() && d.UniqueWordsBox()->isChecked() &&
                     !d.OneSolutionBox()->isEnabled() && d.OneSolutionBox()->isChecked();
             d.accept();
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(QString::fromStdString(w.Case().Name), QString::fromStdString(DailyName(LocalToday())));
         QCOMPARE(w.Find<QLabel>("OneSolutionLbl")->text(), QString("One solution"));
         // Afterwards the boxes are the player's own again.
-        w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
             fixed = !d.UniqueWordsBox()->isEnabled() || d.UniqueWordsBox()->isChecked();
             d.reject();
         });

@@ -15,7 +15,8 @@
 #include <QTest>
 
 #include "GuiHarness.h"
-#include "app/FormWidgets.h"
+#include "gui/widgets/WidgetHelpers.h"
+#include "gui/widgets/WrapButton.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -148,24 +149,24 @@ private slots:
         // The window's dialog script runs these while each dialog is up.
         QStringList cuts;
         bool shown = false;
-        w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
             shown = d.isVisible();
             cuts = CutTexts(&d);
             d.reject();
         });
-        w.Form->OptionsDlg().show();
-        QTRY_VERIFY(w.Form->OptionsDlg().isHidden());
+        w.Form->OptionsDialog().show();
+        QTRY_VERIFY(w.Form->OptionsDialog().isHidden());
         QVERIFY(shown);
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join('\n')));
 
         shown = false;
-        w.Prompter.DuringPuzzles.push_back([&](TPuzzleDlg& d) {
+        w.Prompter.DuringPuzzles.push_back([&](PuzzleListDialog& d) {
             shown = d.isVisible();
             cuts = CutTexts(&d);
             d.reject();
         });
         int row = 0;
-        QVERIFY(!w.Form->PuzzleDlg().Run({"Default", "A puzzle with a long name of many words"}, row));
+        QVERIFY(!w.Form->PuzzleList().Run({"Default", "A puzzle with a long name of many words"}, row));
         QVERIFY(shown);
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join('\n')));
         QVERIFY(w.Prompter.Unexpected.empty());

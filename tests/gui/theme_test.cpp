@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 #include "GuiHarness.h"
-#include "common/Theme.h"
+#include "gui/platform/Theme.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "app/QtPrompter.h"
-#include "app/QuadlexApplication.h"
+#include "gui/platform/QtPrompter.h"
+#include "gui/window/QuadlexApplication.h"
 
 using namespace quadlex;
 

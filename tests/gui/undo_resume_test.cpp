@@ -11,9 +11,9 @@
 
 #include "GuiHarness.h"
 #include "TempDir.h"
-#include "app/DesktopPlaces.h"
-#include "app/FormCommands.h"
-#include "app/Resume.h"
+#include "core/app/Resume.h"
+#include "gui/platform/DesktopPlaces.h"
+#include "gui/window/WindowCommands.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -26,7 +26,7 @@ QStringList Whole(GuiWindow& w)
 {
     const MainModel& m = w.Model();
     const PlayState& s = m.State();
-    const TCaserec& c = m.Puzzle();
+    const PuzzleRecord& c = m.Puzzle();
     QStringList out;
     const auto add = [&out](const char* key, const std::string& value) {
         out << QString("%1=%2").arg(key, QString::fromStdString(value));
@@ -93,12 +93,12 @@ public:
                 qputenv(name, value);
     }
     std::string StateFile() const { return m_dir.Path("state/quadlex/Resume.ini"); }
-    std::unique_ptr<TForm1> Window(DialogPrompter& prompter) const
+    std::unique_ptr<MainWindow> Window(DialogPrompter& prompter) const
     {
         const Places places = DesktopPlaces(m_dir.Path("bin"));
         if (places.resumeFile != StateFile())
             qFatal("the state file is at %s", places.resumeFile.c_str());
-        auto form = std::make_unique<TForm1>(prompter, prompter, places);
+        auto form = std::make_unique<MainWindow>(prompter, prompter, places);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("no window");
@@ -127,7 +127,7 @@ private slots:
     {
         GuiWindow w;
         ShowActive(w);
-        const FormCommands& c = w.Form->Commands();
+        const WindowCommands& c = w.Form->Commands();
         QVERIFY(!c.undo->isEnabled());
         QVERIFY(!c.redo->isEnabled());
 
@@ -211,7 +211,7 @@ private slots:
         w.Model().ShowCase();
         w.Type("AC");
         PressUndo(w);
-        const FormCommands& c = w.Form->Commands();
+        const WindowCommands& c = w.Form->Commands();
         QVERIFY(c.undo->isEnabled() && c.redo->isEnabled());
 
         int busyTicks = 0;

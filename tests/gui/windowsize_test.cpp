@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "GuiHarness.h"
-#include "app/FormWidgets.h"
+#include "gui/grid/GridArea.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -86,7 +86,7 @@ private slots:
         struct Step {
             QSize window;
             bool larger;
-        } steps[] = {{{1600, 1100}, true}, {TForm1::kMinimumSize, false}};
+        } steps[] = {{{1600, 1100}, true}, {MainWindow::kMinimumSize, false}};
         for (const Step& s : steps) {
             w.Form->resize(s.window);
             QApplication::processEvents();
@@ -147,7 +147,7 @@ private slots:
         if (!window.isValid()) {
             // At the default size the groups stand within a few pixels of their design places;
             // below the source group, one source row lower (the puzzle of the day).
-            const int row = TForm1::kSourceRow;
+            const int row = MainWindow::kSourceRow;
             const std::pair<const char*, QPoint> design[] = {
                 {"CurrentLbl", {32, 8}},        {"OpsGrp1", {32, 160}},
                 {"Available", {33, 344 + row}}, {"Grid", {32, 416 + row}},

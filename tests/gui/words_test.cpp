@@ -8,7 +8,7 @@
 #include "GuiHarness.h"
 #include "TempDir.h"
 #include "TinyWordNet.h"
-#include "app/WordsDlg.h"
+#include "gui/dialogs/WordsDialog.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(!WordsAction(w)->isEnabled());
         bool shownBeforeTheBox = false;
         w.Prompter.OnShow = [&](const std::string&) {
-            shownBeforeTheBox = w.Form->WordsDialog() && w.Form->WordsDialog()->isVisible();
+            shownBeforeTheBox = w.Form->Words() && w.Form->Words()->isVisible();
         };
         PlayTheDefaultPuzzle(w);
 
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(w.Prompter.Informs,
                  std::vector<std::string>{"You solved it! \r   Congratulations!\rYou have the new high score of 16"});
         QVERIFY(!shownBeforeTheBox);
-        WordsDlg* dlg = w.Form->WordsDialog();
+        WordsDialog* dlg = w.Form->Words();
         QVERIFY(dlg && dlg->isVisible());
         QVERIFY(!dlg->isModal());
         QVERIFY(WordsAction(w)->isEnabled());
@@ -127,7 +127,7 @@ private slots:
         w.Prompter.Answers.push_back(Answer::Yes);   // search although the solution is known
         QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);
         QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"Solution found"});
-        WordsDlg* dlg = w.Form->WordsDialog();
+        WordsDialog* dlg = w.Form->Words();
         QVERIFY(dlg && dlg->isVisible());
         const QString text = dlg->Text()->toPlainText();
         QVERIFY2(Ascending(Positions(text, kHeadings)), qPrintable(text));
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(w.Prompter.Informs,
                  std::vector<std::string>{"You solved it! \r   Congratulations!\rYou have the new high score of 16"});
         QCOMPARE(w.Case().HighScore, 16);
-        WordsDlg* dlg = w.Form->WordsDialog();
+        WordsDialog* dlg = w.Form->Words();
         QVERIFY(dlg && dlg->isVisible());
         const QString text = dlg->Text()->toPlainText();
         QVERIFY2(text.contains("sudo apt install wordnet-base"), qPrintable(text));
@@ -161,7 +161,7 @@ private slots:
         TinyWordNet wn;
         wn.Synset(PartOfSpeech::Noun, {"tub"}, "a large open vessel");
         qputenv("WNSEARCHDIR", QByteArray::fromStdString(wn.Write(dir)));
-        WordsDlg dlg;
+        WordsDialog dlg;
         dlg.ShowWords({"TUB", "UXA", "BAT"}, {"TUB", "UXA", "BAT"});
         const QString text = dlg.Text()->toPlainText();
         QCOMPARE(text.count("a large open vessel"), 1);

@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "GuiHarness.h"
-#include "app/QtPrompter.h"
+#include "gui/platform/QtPrompter.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -65,7 +65,7 @@ std::string Cells(MainModel& m)
     return s;
 }
 
-bool IsWord(TDic& dic, const std::string& upper)
+bool IsWord(Dictionary& dic, const std::string& upper)
 {
     std::string lower = upper;
     for (char& ch : lower)
@@ -85,7 +85,7 @@ QString Shown(GuiWindow& w)
         if (w.Find<QTextEdit>(memo)->isVisible())
             parts << QString("front ") + memo;
     parts << QString("set current %1").arg(w.Find<QPushButton>("SetCurrentBtn")->isVisible());
-    const TCaserec& c = w.Case();
+    const PuzzleRecord& c = w.Case();
     parts << QString::fromStdString(c.Name + "|" + c.FillLetters + "|" + c.GridLetters + "|" + c.Solution + "|" +
                                     c.InitialGrid);
     parts << QString("dic %1 unique %2 high %3 mode %4")
@@ -224,7 +224,7 @@ private slots:
         const QString before = Shown(w);
 
         QStringList listed;
-        w.Prompter.DuringPuzzles.push_back([&](TPuzzleDlg& d) {
+        w.Prompter.DuringPuzzles.push_back([&](PuzzleListDialog& d) {
             QListWidget* list = d.PuzzleList();
             for (int i = 0; i < list->count(); ++i)
                 listed << list->item(i)->text();
@@ -279,7 +279,7 @@ private slots:
         w.ShowPlay();
         const QString before = Shown(w);
         int listed = -1;
-        w.Prompter.DuringPuzzles.push_back([&](TPuzzleDlg& d) {
+        w.Prompter.DuringPuzzles.push_back([&](PuzzleListDialog& d) {
             listed = d.PuzzleList()->count();
             QTest::mouseClick(d.OkButton(), Qt::LeftButton);
         });
@@ -295,7 +295,7 @@ private slots:
         GuiWindow w("@General.Dic", "@Full.Dic");
         w.ShowPlay();
         bool memoInFront = false;
-        w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
             memoInFront = w.Find<QTextEdit>("GenMemo")->isVisible();
             QTest::mouseClick(Item(d.Sizegrp(), 1), Qt::LeftButton);
             QTest::mouseClick(d.OkButton(), Qt::LeftButton);
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(w.Prompter.Questions.empty());
         QVERIFY(w.Prompter.Informs.empty());
 
-        const TCaserec& c = w.Case();
+        const PuzzleRecord& c = w.Case();
         QCOMPARE(w.Find<QLabel>("CurrentLbl")->text(), QString("Current Puzzle: GenCase"));
         QCOMPARE(w.Find<QLabel>("SolvedLbl")->text(), QString("Solution is Known"));
         QCOMPARE(w.Find<QLabel>("GridSizeLbl")->text(), QString("Grid size is 4 x 4"));
@@ -350,7 +350,7 @@ private slots:
         // The only square of these words is symmetric, so with all words unique every try fails.
         GuiWindow w("bit ice ten\n", kLargeWords);
         w.ShowPlay();
-        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([](NewPuzzleOptionsDialog& d) {
             QTest::mouseClick(d.UniqueWordsBox(), Qt::LeftButton);
             QTest::mouseClick(d.OkButton(), Qt::LeftButton);
         });
@@ -409,7 +409,7 @@ private slots:
         QFETCH(QString, start);
         GuiWindow w;
         w.ShowPlay();
-        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) { QTest::mouseClick(d.OkButton(), Qt::LeftButton); });
+        w.Prompter.DuringOptions.push_back([](NewPuzzleOptionsDialog& d) { QTest::mouseClick(d.OkButton(), Qt::LeftButton); });
         Click(w, "OpsGrp1Item2");
         QVERIFY(w.Find<QTextEdit>("NewMemo")->isVisible());
         QCOMPARE(w.Find<QLabel>("SolvedLbl")->text(), QString("Solution is Unknown"));
@@ -465,7 +465,7 @@ private slots:
     {
         GuiWindow w;
         w.ShowPlay();
-        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) { QTest::mouseClick(d.OkButton(), Qt::LeftButton); });
+        w.Prompter.DuringOptions.push_back([](NewPuzzleOptionsDialog& d) { QTest::mouseClick(d.OkButton(), Qt::LeftButton); });
         Click(w, "OpsGrp1Item2");
         TypeInBox(w, "tuberaan");
         w.Prompter.Answers = {Answer::Yes};
@@ -493,7 +493,7 @@ private slots:
         w.ShowPlay();
         bool sizeLocked = false;
         bool openedOnThePuzzlesRule = false;
-        w.Prompter.DuringOptions.push_back([&](TQuadlexOptionsDlg& d) {
+        w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
             sizeLocked = !d.Sizegrp()->isEnabled();
             openedOnThePuzzlesRule = d.UniqueWordsBox()->isChecked();
             QTest::mouseClick(Item(d.DicGrp(), 1), Qt::LeftButton);
@@ -538,7 +538,7 @@ private slots:
         w.SetCell(1, 0);
         w.Type("u");
         QCOMPARE(Cells(w.Model()), std::string("TUB......"));
-        w.Prompter.DuringPuzzles.push_back([](TPuzzleDlg& d) { QTest::keyClick(d.PuzzleList(), Qt::Key_Return); });
+        w.Prompter.DuringPuzzles.push_back([](PuzzleListDialog& d) { QTest::keyClick(d.PuzzleList(), Qt::Key_Return); });
         Click(w, "OpsGrp1Item0");
         QCOMPARE(Cells(w.Model()), std::string("T.B......"));
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AAENRUY"));
@@ -695,7 +695,7 @@ private slots:
         QtPrompter real(w.Form.get());
         w.Prompter.RealBoxes = &real;
         w.ShowPlay();
-        w.Prompter.DuringOptions.push_back([](TQuadlexOptionsDlg& d) { QTest::mouseClick(d.OkButton(), Qt::LeftButton); });
+        w.Prompter.DuringOptions.push_back([](NewPuzzleOptionsDialog& d) { QTest::mouseClick(d.OkButton(), Qt::LeftButton); });
         Click(w, "OpsGrp1Item2");
         TypeInBox(w, "yanatuber");
         const QString before = Shown(w);

@@ -9,8 +9,8 @@
 #include <QtSvg/QSvgRenderer>
 
 #include "GuiHarness.h"
-#include "app/DesktopPlaces.h"
-#include "common/IniFile.h"
+#include "core/store/IniFile.h"
+#include "gui/platform/DesktopPlaces.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(places.dicIni, (home + "/.config/quadlex/Dic.ini").toStdString());
 
         DialogPrompter prompter;
-        TForm1 form(prompter, prompter, places);
+        MainWindow form(prompter, prompter, places);
         DialogScript script(prompter, form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -60,7 +60,7 @@ private slots:
         prompter.OptionsAnswers.push_back([] { return true; });
         QTest::mouseClick(form.findChild<QAbstractButton*>("OpsGrp1Item1"), Qt::LeftButton);
         QCOMPARE(prompter.Log, std::vector<std::string>{"options"});
-        const TCaserec generated = form.Model().Puzzle();
+        const PuzzleRecord generated = form.Model().Puzzle();
         QCOMPARE(generated.Name, std::string("GenCase"));
         QCOMPARE(generated.Solution.size(), std::size_t(9));
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ScriptedPrompter.h"
-#include "common/WindowHost.h"
+#include "core/common/WindowHost.h"
 
 namespace quadlex::testing {
 

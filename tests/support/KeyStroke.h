@@ -1,7 +1,7 @@
 #pragma once
 // One stroke on the grid as the grid widget delivers it: the key's press, then its release.
 // `ch` is the character the key produces (0: none).
-#include "app/MainModel.h"
+#include "core/app/MainModel.h"
 
 namespace quadlex::testing {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Random.h"
-#include "search/Generator.h"
-#include "search/Solver.h"
+#include "core/common/Random.h"
+#include "core/search/Generator.h"
+#include "core/search/Solver.h"
 
 namespace quadlex::testing {
 

@@ -12,8 +12,8 @@
 #include "KeyStroke.h"
 #include "ScriptedPrompter.h"
 #include "TempDir.h"
-#include "app/MainModel.h"
-#include "play/Keys.h"
+#include "core/app/MainModel.h"
+#include "core/play/Keys.h"
 
 namespace quadlex::testing {
 
@@ -35,7 +35,7 @@ struct PlayModel {
     TempDir Folder;
     ScriptedPrompter Prompter;
     FakeHost Host{Prompter};
-    TDic Dic{Prompter, Folder.Dir()};
+    Dictionary Dic{Prompter, Folder.Dir()};
     MainModel Model{Prompter, Host, Dic};
 
     explicit PlayModel(const std::string& words = kPlayWords)
@@ -46,12 +46,12 @@ struct PlayModel {
     }
 
     const PlayState& State() const { return Model.State(); }
-    const TCaserec& Case() const { return Model.Puzzle(); }
+    const PuzzleRecord& Case() const { return Model.Puzzle(); }
     // A change of the state that no handler makes, for a test's starting position.
     void Edit(const std::function<void(Game&)>& change) { testing::Edit(Model, change); }
 
     // Makes `puzzle` current and shows it in `mode`, as loading (play) or manual entry do.
-    void Show(const TCaserec& puzzle, TPuzzleMode mode = pmPlay)
+    void Show(const PuzzleRecord& puzzle, TPuzzleMode mode = pmPlay)
     {
         Edit([&](Game& g) {
             g.State.CurrentCase = puzzle;

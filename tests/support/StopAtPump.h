@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "search/SearchHooks.h"
+#include "core/search/SearchHooks.h"
 
 namespace quadlex::testing {
 

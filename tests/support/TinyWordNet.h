@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "dictionary/WordNet.h"
+#include "core/dictionary/WordNet.h"
 
 namespace quadlex::testing {
 

@@ -1,14 +1,14 @@
-#include "app/MainModel.h"
+#include "core/app/MainModel.h"
 
-#include "app/Options.h"
-#include "app/Resume.h"
-#include "app/SaveLoad.h"
-#include "app/SearchRuns.h"
-#include "app/Sources.h"
-#include "app/Startup.h"
-#include "play/Completion.h"
-#include "play/PlayRun.h"
-#include "play/Show.h"
+#include "core/app/Options.h"
+#include "core/app/Resume.h"
+#include "core/app/SaveLoad.h"
+#include "core/app/SearchRuns.h"
+#include "core/app/Sources.h"
+#include "core/app/Startup.h"
+#include "core/play/Completion.h"
+#include "core/play/PlayRun.h"
+#include "core/play/Show.h"
 
 namespace quadlex {
 
@@ -50,7 +50,7 @@ std::optional<std::string> MainModel::ShownPrompter::input(const std::string& ca
     return m_boxes.input(caption, prompt, proposed);
 }
 
-MainModel::MainModel(Prompter& prompter, WindowHost& host, TDic& dic)
+MainModel::MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic)
     : m_prompter(prompter, host, m_game), m_dic(dic), m_ctx{m_prompter, host, dic}
 {
 }
@@ -76,7 +76,7 @@ void MainModel::NoteMove()
         m_history.Push(std::move(now));
 }
 
-void MainModel::NoteChange(const TCaserec& before, bool wasSettingUp)
+void MainModel::NoteChange(const PuzzleRecord& before, bool wasSettingUp)
 {
     if (IsBusy())
         return;
@@ -149,7 +149,7 @@ void MainModel::ShowCase() { Changing([&] { show::ShowCase(m_game, m_ctx); }); }
 void MainModel::RefreshBoard() { show::RefreshBoard(m_game); }
 void MainModel::ResetBtnClick() { Moving([&] { show::ResetBtnClick(m_game); }); }
 
-void MainModel::FormActivate() { options::FormShow(m_game); }
+void MainModel::Activated() { options::FormShow(m_game); }
 void MainModel::FormShow() { options::FormShow(m_game); }
 void MainModel::DicGrpClick(int index) { options::DicGrpClick(m_game, m_ctx, index); }
 void MainModel::SizegrpClick(int index) { options::SizegrpClick(m_game, index); }

@@ -10,28 +10,28 @@
 #include <string>
 #include <type_traits>
 
-#include "common/Prompter.h"
-#include "common/WindowHost.h"
-#include "dictionary/UDict.h"
-#include "play/Context.h"
-#include "play/Game.h"
-#include "play/History.h"
-#include "play/SquareWords.h"
-#include "play/Input.h"
-#include "search/Daily.h"
+#include "core/common/Prompter.h"
+#include "core/common/WindowHost.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
+#include "core/play/History.h"
+#include "core/play/Input.h"
+#include "core/play/SquareWords.h"
+#include "core/search/Daily.h"
 
 namespace quadlex {
 
 class MainModel {
 public:
-    MainModel(Prompter& prompter, WindowHost& host, TDic& dic);
+    MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic);
     MainModel(const MainModel&) = delete;
     MainModel& operator=(const MainModel&) = delete;
 
     // State -----------------------------------------------------------------------------------
     const Game& Snapshot() const { return m_game; }
     const PlayState& State() const { return m_game.State; }
-    const TCaserec& Puzzle() const { return m_game.Puzzle(); }
+    const PuzzleRecord& Puzzle() const { return m_game.Puzzle(); }
     const Board& Grid() const { return m_game.Grid; }
     const OptionsState& Options() const { return m_game.Options; }
     const PlayPage& Page() const { return m_game.Page; }
@@ -114,7 +114,7 @@ public:
     void ResetBtnClick();
 
     // Options for new puzzles -------------------------------------------------------------------
-    void FormActivate();
+    void Activated();
     void FormShow();
     void DicGrpClick(int index);
     void SizegrpClick(int index);
@@ -154,7 +154,7 @@ private:
     template <class Handler>
     auto Changing(Handler handler)
     {
-        const TCaserec before = m_game.Puzzle();
+        const PuzzleRecord before = m_game.Puzzle();
         const bool settingUp = m_game.SettingUp();
         if constexpr (std::is_void_v<decltype(handler())>) {
             handler();
@@ -166,7 +166,7 @@ private:
         }
     }
     void NoteMove();
-    void NoteChange(const TCaserec& before, bool wasSettingUp);
+    void NoteChange(const PuzzleRecord& before, bool wasSettingUp);
     void StepTo(const PlayPoint& p);
 
     // Every box shows over the window as the handler has left it so far: the window is
@@ -192,7 +192,7 @@ private:
     History m_history;
     WordsOffer m_wordsOffer;
     ShownPrompter m_prompter;
-    TDic& m_dic;
+    Dictionary& m_dic;
     Context m_ctx;
 };
 

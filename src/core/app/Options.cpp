@@ -1,9 +1,9 @@
-#include "app/Options.h"
+#include "core/app/Options.h"
 
-#include "app/SaveLoad.h"
-#include "common/Settings.h"
-#include "common/Sizes.h"
-#include "common/Text.h"
+#include "core/app/SaveLoad.h"
+#include "core/common/Sizes.h"
+#include "core/common/Text.h"
+#include "core/store/Settings.h"
 
 namespace quadlex::options {
 
@@ -67,7 +67,7 @@ void SetSizeChoice(Game& g, int index)
 
 void NewBlankPuzzle(Game& g, Context& ctx)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     const int size = (g.Options.Sizegrp >= 0 ? g.Options.Sizegrp : 0) + kMinGridSize;
     g.State.GridSize = size;
     c.Size = size;

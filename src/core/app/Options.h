@@ -1,7 +1,7 @@
 #pragma once
 // Options for new puzzles: the dialog's handlers and the blank puzzle made from its settings.
-#include "play/Context.h"
-#include "play/Game.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
 
 namespace quadlex::options {
 

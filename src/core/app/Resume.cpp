@@ -1,4 +1,4 @@
-#include "app/Resume.h"
+#include "core/app/Resume.h"
 
 #include <algorithm>
 #include <array>
@@ -11,13 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/Text.h"
-#include "common/AtomicFile.h"
-#include "common/FileIO.h"
-#include "common/Places.h"
-#include "common/Sizes.h"
-#include "play/Show.h"
-#include "puzzle/PuzzleFile.h"
+#include "core/common/Sizes.h"
+#include "core/common/Text.h"
+#include "core/play/Show.h"
+#include "core/store/AtomicFile.h"
+#include "core/store/FileIO.h"
+#include "core/store/Places.h"
+#include "core/store/PuzzleFile.h"
 
 namespace quadlex::resume {
 
@@ -203,7 +203,7 @@ bool ParseBody(std::string_view body, KeptGame& k)
     int version = 0, mode = 0, memo = 0;
     std::size_t count = 0;
     std::string_view v;
-    TCaserec& c = k.Puzzle;
+    PuzzleRecord& c = k.Puzzle;
     if (!(in.Number("Version", version) && version == kVersion && in.Number("Mode", mode) && mode >= pmPlay &&
           mode <= pmModify && in.Text("Name", c.Name) && in.Number("Size", c.Size) &&
           in.Text("FillLetters", c.FillLetters) && in.Text("GridLetters", c.GridLetters) &&
@@ -234,7 +234,7 @@ std::optional<KeptGame> GameToKeep(const Game& g, const History& history)
     if (g.IsBusy())
         return std::nullopt;
     const PlayState& s = g.State;
-    const TCaserec& c = g.Puzzle();
+    const PuzzleRecord& c = g.Puzzle();
     KeptGame k;
     k.Puzzle = c;
     k.Mode = s.PuzzleMode == pmReady ? pmPlay : s.PuzzleMode;
@@ -259,7 +259,7 @@ std::optional<KeptGame> GameToKeep(const Game& g, const History& history)
     }
     if (!SettingUp(k)) {
         const bool solved = c.FillLetters.empty() && !c.Solution.empty() && c.GridLetters == c.Solution;
-        TCaserec start = DefaultCase();
+        PuzzleRecord start = DefaultCase();
         start.Name = "Default";
         const bool untouched = c == start && k.Points.size() == 1 && k.Score == 0 && k.HintCells.empty();
         if (solved || untouched)
@@ -270,7 +270,7 @@ std::optional<KeptGame> GameToKeep(const Game& g, const History& history)
 
 std::string Problem(const KeptGame& k)
 {
-    const TCaserec& c = k.Puzzle;
+    const PuzzleRecord& c = k.Puzzle;
     for (const std::string* s : {&c.Name, &k.LoadedFrom, &k.SavedTo})
         if (HasLineBreak(*s))
             return "a name holds a line break";
@@ -331,7 +331,7 @@ std::string Problem(const KeptGame& k)
 
 std::string Text(const KeptGame& k)
 {
-    const TCaserec& c = k.Puzzle;
+    const PuzzleRecord& c = k.Puzzle;
     std::string out(kHeader);
     const auto line = [&out](std::string_view key, const std::string& value) {
         out.append(key).append("=").append(value).append("\n");
@@ -447,7 +447,7 @@ std::optional<KeptGame> Read(const std::string& path)
 
 bool Bring(Game& g, Context& ctx, History& history, const KeptGame& kept)
 {
-    const TCaserec& r = kept.Puzzle;
+    const PuzzleRecord& r = kept.Puzzle;
     if (r.Dictionary != g.Options.DicGrp) {
         const bool loaded = (r.Dictionary == 1 ? ctx.dic.LoadLargeDic() : ctx.dic.LoadMediumDic()).ok;
         if (!loaded) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "common/Places.h"
-#include "play/Context.h"
-#include "play/Game.h"
-#include "play/History.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
+#include "core/play/History.h"
+#include "core/store/Places.h"
 
 namespace quadlex::resume {
 
@@ -26,7 +26,7 @@ inline constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
 inline constexpr std::size_t kMaxLettersBox = 32767 * 3;
 
 struct KeptGame {
-    TCaserec Puzzle;
+    PuzzleRecord Puzzle;
     TPuzzleMode Mode = pmPlay;
     std::int32_t Score = 0;
     std::vector<TCell> HintCells;

@@ -1,16 +1,16 @@
-#include "app/SaveLoad.h"
+#include "core/app/SaveLoad.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "app/Options.h"
-#include "common/IniFile.h"
-#include "common/Places.h"
-#include "common/Sizes.h"
-#include "common/Text.h"
-#include "play/PlayRun.h"
-#include "play/Show.h"
-#include "puzzle/PuzzleFile.h"
+#include "core/app/Options.h"
+#include "core/common/Sizes.h"
+#include "core/common/Text.h"
+#include "core/play/PlayRun.h"
+#include "core/play/Show.h"
+#include "core/store/IniFile.h"
+#include "core/store/Places.h"
+#include "core/store/PuzzleFile.h"
 
 namespace quadlex::saveload {
 
@@ -48,7 +48,7 @@ bool HoldsOtherPuzzle(const Game& g, const IniFile& file, const std::string& nam
 
 // The save's warnings (grid letters that become hints, no known solution) and the answer to
 // them; Yes when there is nothing to warn of.
-Answer AskSaveAnyway(const TCaserec& c, Context& ctx)
+Answer AskSaveAnyway(const PuzzleRecord& c, Context& ctx)
 {
     std::string warning;
     const int onGrid = CountLetters(c.GridLetters);
@@ -137,7 +137,7 @@ std::string NewPuzzleName(const Game& g, const std::string& base)
 
 SaveOutcome SavePuzzle(Game& g, Context& ctx)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     IniFile file(g.State.PuzzleFileName);
 
     // Nothing is stored that loading would refuse (the blank grid a failed generation leaves,
@@ -161,7 +161,7 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     c.Name = *name;
     show::ShowNameLabel(g);
 
-    TCaserec stored = c;
+    PuzzleRecord stored = c;
     if (c.GridLetters == c.Solution && g.State.Score > c.HighScore)
         stored.HighScore = g.State.Score;
     std::string error;
@@ -250,7 +250,7 @@ void LoadPuzzle(Game& g, Context& ctx)
     const std::optional<std::string> section = ChooseEntry(g, ctx, file);
     if (!section)
         return;
-    TCaserec r;
+    PuzzleRecord r;
     const std::string reason = ReadPuzzleSection(file, *section, r);
     // A refused entry leaves the program as it was: the current puzzle keeps its hint cells,
     // its score and its word list.

@@ -4,8 +4,8 @@
 // is opened for each operation and released at its end; nothing of it is kept between them.
 #include <string>
 
-#include "play/Context.h"
-#include "play/Game.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
 
 namespace quadlex::saveload {
 

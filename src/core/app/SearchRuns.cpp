@@ -1,25 +1,25 @@
-#include "app/SearchRuns.h"
+#include "core/app/SearchRuns.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "app/Options.h"
-#include "app/SaveLoad.h"
-#include "app/Sources.h"
-#include "common/Random.h"
-#include "common/Sizes.h"
-#include "play/PlayRun.h"
-#include "play/Show.h"
-#include "search/Daily.h"
-#include "search/Generator.h"
-#include "search/OneSolution.h"
-#include "search/SolutionCount.h"
-#include "puzzle/PuzzleFile.h"
-#include "search/Progress.h"
-#include "search/SearchMessages.h"
-#include "search/Solver.h"
+#include "core/app/Options.h"
+#include "core/app/SaveLoad.h"
+#include "core/app/Sources.h"
+#include "core/common/Random.h"
+#include "core/common/Sizes.h"
+#include "core/play/PlayRun.h"
+#include "core/play/Show.h"
+#include "core/search/Daily.h"
+#include "core/search/Generator.h"
+#include "core/search/OneSolution.h"
+#include "core/search/Progress.h"
+#include "core/search/SearchMessages.h"
+#include "core/search/SolutionCount.h"
+#include "core/search/Solver.h"
+#include "core/store/PuzzleFile.h"
 
 namespace quadlex::runs {
 
@@ -61,7 +61,7 @@ bool ReadyToSolve(Game& g, Context& ctx)
         }
     show::ShowCase(g, ctx);
 
-    const TCaserec& c = g.Puzzle();
+    const PuzzleRecord& c = g.Puzzle();
     const int n = c.Size;
     const auto cells = static_cast<std::size_t>(n > 0 ? n * n : 0);
     // A puzzle of a size the grid can't show, or whose strings don't fit its size, came from a
@@ -81,7 +81,7 @@ bool ReadyToSolve(Game& g, Context& ctx)
 // The solver's input from the restarted puzzle; nothing when the letters don't fill the grid.
 std::optional<SolveInput> SolveInputOf(const Game& g)
 {
-    const TCaserec& c = g.Puzzle();
+    const PuzzleRecord& c = g.Puzzle();
     SolveInput input;
     input.N = c.Size;
     const auto cells = static_cast<std::size_t>(input.N * input.N);
@@ -102,7 +102,7 @@ std::optional<SolveInput> SolveInputOf(const Game& g)
 // grid.
 void StoreSolution(Game& g, Context& ctx, const std::string& grid, int n)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     PlayState& s = g.State;
     ShowGridLetters(g, grid, n);
     if (c.Solution.empty()) {
@@ -173,7 +173,7 @@ namespace {
 void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::optional<OneSolutionStart>& start,
                 const std::string& name)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     g.State.Score = 0;
     if (start) {
         MakePuzzleOfSquare(c, square, start->Grid);

@@ -4,9 +4,9 @@
 // that shows their progress. The searches themselves (search/) work on their own copies, so
 // the current puzzle is written only here, once they have ended, and only with the size they
 // started with.
-#include "play/Context.h"
-#include "play/Game.h"
-#include "search/Daily.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
+#include "core/search/Daily.h"
 
 namespace quadlex::runs {
 

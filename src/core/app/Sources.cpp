@@ -1,11 +1,11 @@
-#include "app/Sources.h"
+#include "core/app/Sources.h"
 
-#include "app/Options.h"
-#include "app/SaveLoad.h"
-#include "app/SearchRuns.h"
-#include "play/PlayRun.h"
-#include "play/Show.h"
-#include "search/Daily.h"
+#include "core/app/Options.h"
+#include "core/app/SaveLoad.h"
+#include "core/app/SearchRuns.h"
+#include "core/play/PlayRun.h"
+#include "core/play/Show.h"
+#include "core/search/Daily.h"
 
 namespace quadlex::sources {
 
@@ -53,7 +53,7 @@ void DailySource(Game& g, Context& ctx)
 void ModifySource(Game& g, Context& ctx)
 {
     g.Page.FrontMemo = GuideMemo::Change;
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     OptionsState& o = g.Options;
     // The dialog opens on the puzzle's own word list and uniqueness rule, so that OK without a
     // change changes nothing (its settings may still be those of an earlier new puzzle).
@@ -111,7 +111,7 @@ namespace {
 // Yes to the question: the letters on the grid become the puzzle's hints.
 void TakeGridAsHints(Game& g, int n)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     g.State.GridSize = n;
     g.State.HintCells.clear();
     std::string grid(static_cast<std::size_t>(n * n), '.');
@@ -136,7 +136,7 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx)
     // offer for saving first.
     if (!saveload::ConfirmSaveChanges(g, ctx, false))
         return SetCurrentOutcome::Cancelled;
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     // The shown puzzle's size: the strings and the grid both have it.
     const int n = c.Size > 0 ? c.Size : 0;
     const Answer answer = ctx.prompter.ask("Current grid contents will become permanent hint when "
@@ -185,7 +185,7 @@ bool AvailableKeyDown(Game& g, Context& ctx)
     if (!saveload::ConfirmSaveChanges(g, ctx))
         return false;
 
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     g.State.PuzzleMode = pmModify;
     g.State.HintCells.clear();
     c.Solution.clear();

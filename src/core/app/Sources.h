@@ -4,8 +4,8 @@
 // which a puzzle's letters are typed.
 #include <string>
 
-#include "play/Context.h"
-#include "play/Game.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
 
 namespace quadlex::sources {
 

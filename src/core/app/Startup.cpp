@@ -1,9 +1,9 @@
-#include "app/Startup.h"
+#include "core/app/Startup.h"
 
-#include "common/Random.h"
-#include "common/Settings.h"
-#include "play/PlayRun.h"
-#include "play/Show.h"
+#include "core/common/Random.h"
+#include "core/play/PlayRun.h"
+#include "core/play/Show.h"
+#include "core/store/Settings.h"
 
 namespace quadlex::startup {
 

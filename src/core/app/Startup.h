@@ -1,8 +1,8 @@
 #pragma once
 // The state steps of the main window's creation: the random generator, the Medium word list,
 // the puzzle file's place (from the dictionary's places) and the default puzzle.
-#include "play/Context.h"
-#include "play/Game.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
 
 namespace quadlex::startup {
 

@@ -1,4 +1,4 @@
-#include "common/Prompter.h"
+#include "core/common/Prompter.h"
 
 namespace quadlex {
 

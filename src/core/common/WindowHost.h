@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/BusyCursor.h"
+#include "core/common/BusyCursor.h"
 
 namespace quadlex {
 

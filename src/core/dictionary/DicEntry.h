@@ -1,5 +1,5 @@
 #pragma once
-// The store's entry format, shared by the files of TDic: a header byte (bit 7 always set; bits
+// The store's entry format, shared by the files of Dictionary: a header byte (bit 7 always set; bits
 // 6, 5, 4 the marks A, B, C; bits 3..0 SharedLen) and the rest of the word, its tail padded
 // with zero bytes to a multiple of kChunk in the store.
 #include <algorithm>

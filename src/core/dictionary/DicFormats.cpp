@@ -1,12 +1,12 @@
-// TDic's two file formats: compressed entries, checked and taken over, and plain word lists,
+// Dictionary's two file formats: compressed entries, checked and taken over, and plain word lists,
 // folded, sorted and encoded.
-#include "dictionary/UDict.h"
+#include "core/dictionary/Dictionary.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "common/Text.h"
-#include "dictionary/DicEntry.h"
+#include "core/common/Text.h"
+#include "core/dictionary/DicEntry.h"
 
 namespace quadlex {
 
@@ -119,7 +119,7 @@ void PackWords(char* const data, const std::size_t size, WordOffsets& words)
 // Lines are taken over byte for byte as long as they keep the store's rules. A line that
 // breaks them is left out; the lines after it still decode from it, as they were written, and
 // are re-encoded against the last word kept whenever that word is a different one.
-void TDic::LoadCompressed(std::string& contents)
+void Dictionary::LoadCompressed(std::string& contents)
 {
     m_store.reserve(contents.size() * 2);
     m_spans.reserve(contents.size() / 6);
@@ -177,7 +177,7 @@ void TDic::LoadCompressed(std::string& contents)
     }
 }
 
-void TDic::LoadPlain(std::string& contents)
+void Dictionary::LoadPlain(std::string& contents)
 {
     contents.push_back('\0');   // room for the terminator of a word that ends the file
     char* const data = contents.data();

@@ -1,19 +1,19 @@
-// TDic's enumeration and lookup: ranges by initial letter and length, in dictionary order, over
+// Dictionary's enumeration and lookup: ranges by initial letter and length, in dictionary order, over
 // the store as it is.
-#include "dictionary/UDict.h"
+#include "core/dictionary/Dictionary.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
-#include "common/Text.h"
-#include "dictionary/DicEntry.h"
+#include "core/common/Text.h"
+#include "core/dictionary/DicEntry.h"
 
 namespace quadlex {
 
 using namespace dicentry;
 
-void TDic::SetRange(char FirstLetter, std::uint8_t MinLen, char LastLetter, std::uint8_t MaxLen)
+void Dictionary::SetRange(char FirstLetter, std::uint8_t MinLen, char LastLetter, std::uint8_t MaxLen)
 {
     if (!IsLetter(Byte(FirstLetter)) || !IsLetter(Byte(LastLetter))) {
         m_curIndex = static_cast<std::int32_t>(m_spans.size());
@@ -29,7 +29,7 @@ void TDic::SetRange(char FirstLetter, std::uint8_t MinLen, char LastLetter, std:
     m_curLen = 0;
 }
 
-bool TDic::StepNext()
+bool Dictionary::StepNext()
 {
     if (!IsLower(Byte(m_rangeLast)))
         return false;
@@ -87,7 +87,7 @@ bool TDic::StepNext()
     }
 }
 
-bool TDic::GetNextWord(std::string& Word, bool& MarkA, bool& MarkB, bool& MarkC)
+bool Dictionary::GetNextWord(std::string& Word, bool& MarkA, bool& MarkB, bool& MarkC)
 {
     const bool found = StepNext();
     MarkA = m_curMarkA;
@@ -98,7 +98,7 @@ bool TDic::GetNextWord(std::string& Word, bool& MarkA, bool& MarkB, bool& MarkC)
     return found;
 }
 
-bool TDic::NextWholeWord(std::string& Word)
+bool Dictionary::NextWholeWord(std::string& Word)
 {
     while (StepNext()) {
         if (!m_curMarkA && !m_curMarkB && !m_curMarkC) {
@@ -109,7 +109,7 @@ bool TDic::NextWholeWord(std::string& Word)
     return false;
 }
 
-bool TDic::IsValidWord(std::string_view Word)
+bool Dictionary::IsValidWord(std::string_view Word)
 {
     const std::string w = LowerCase(std::string(Word));
     if (w.empty())
@@ -138,7 +138,7 @@ bool TDic::IsValidWord(std::string_view Word)
     return found;
 }
 
-std::vector<std::string> TDic::AllWords()
+std::vector<std::string> Dictionary::AllWords()
 {
     std::vector<std::string> out;
     SetRange('a', 0, 'z', 255);
@@ -149,9 +149,9 @@ std::vector<std::string> TDic::AllWords()
     return out;
 }
 
-std::vector<std::string> TDic::WholeWordsOfLength(int length) { return WordsOfLength(length, false); }
+std::vector<std::string> Dictionary::WholeWordsOfLength(int length) { return WordsOfLength(length, false); }
 
-std::vector<std::string> TDic::WordsOfLength(int length, bool withMarked)
+std::vector<std::string> Dictionary::WordsOfLength(int length, bool withMarked)
 {
     std::vector<std::string> out;
     if (length < 0 || length > 255)

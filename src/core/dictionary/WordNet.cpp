@@ -1,4 +1,4 @@
-#include "dictionary/WordNet.h"
+#include "core/dictionary/WordNet.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <utility>
 
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace quadlex {
 

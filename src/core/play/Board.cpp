@@ -1,8 +1,8 @@
-#include "play/Board.h"
+#include "core/play/Board.h"
 
 #include <algorithm>
 
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace quadlex {
 

@@ -1,4 +1,4 @@
-#include "play/CellInk.h"
+#include "core/play/CellInk.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // from it; a printer or an accessible description can read the same.
 #include <string>
 
-#include "play/Board.h"
-#include "play/Game.h"
+#include "core/play/Board.h"
+#include "core/play/Game.h"
 
 namespace quadlex {
 

@@ -1,19 +1,19 @@
 // A full grid is checked against the solution and the word list; hints place the solution's
 // letters one at a time.
-#include "play/Completion.h"
+#include "core/play/Completion.h"
 
 #include <algorithm>
 
-#include "common/Random.h"
-#include "play/PlayRun.h"
-#include "play/Show.h"
+#include "core/common/Random.h"
+#include "core/play/PlayRun.h"
+#include "core/play/Show.h"
 
 namespace quadlex::completion {
 
 namespace {
 
 // The first position in reading order whose letter differs from the solution's, or npos.
-std::size_t FirstWrongLetter(const TCaserec& c, std::size_t cells)
+std::size_t FirstWrongLetter(const PuzzleRecord& c, std::size_t cells)
 {
     const std::size_t scan = std::min({cells, c.GridLetters.size(), c.Solution.size()});
     for (std::size_t p = 0; p < scan; ++p)
@@ -25,7 +25,7 @@ std::size_t FirstWrongLetter(const TCaserec& c, std::size_t cells)
 // A letter of the starting position is no longer on its cell. Such a grid can be all words
 // and still be no solution of this puzzle: stored as its Solution, it would mark the puzzle's
 // own hint wrong after a restart.
-bool MovesAStartingLetter(const TCaserec& c)
+bool MovesAStartingLetter(const PuzzleRecord& c)
 {
     const std::size_t n = std::min(c.InitialGrid.size(), c.GridLetters.size());
     for (std::size_t p = 0; p < n; ++p)
@@ -41,7 +41,7 @@ const char* const kValidButMoved = "You found a valid grid! \r   Congratulations
 
 void CheckCompletion(Game& g, Context& ctx)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     if (!c.FillLetters.empty())
         return;
     const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
@@ -80,7 +80,7 @@ void CheckCompletion(Game& g, Context& ctx)
     }
 }
 
-bool AllWordsValid(const Game& g, TDic& dic)
+bool AllWordsValid(const Game& g, Dictionary& dic)
 {
     // An empty cell reads as a blank (so does one off the board), so it can never shorten a
     // word into a valid one.
@@ -105,7 +105,7 @@ void HintBrnClick(Game& g, Context& ctx)
     // Refused while a search runs: the search would write its result over the hinted puzzle.
     if (g.IsBusy())
         return;
-    const TCaserec& c = g.Puzzle();
+    const PuzzleRecord& c = g.Puzzle();
     // A full grid still has a hint to give when one of its letters is wrong: taking it back.
     const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (c.Solution.empty() || (c.FillLetters.empty() && FirstWrongLetter(c, cells) == std::string::npos)) {
@@ -120,7 +120,7 @@ void HintBrnClick(Game& g, Context& ctx)
 
 void GiveHint(Game& g, Context& ctx)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (cells == 0 || c.Solution.size() != cells) {
         ctx.prompter.inform("Cannot pre-fill, solution not yet calculated");

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "common/Text.h"
-#include "play/Board.h"
-#include "play/PlayClock.h"
-#include "puzzle/Caserec.h"
+#include "core/common/Text.h"
+#include "core/play/Board.h"
+#include "core/play/PlayClock.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 namespace quadlex {
 
@@ -69,7 +69,7 @@ struct OneSolutionPuzzle {
     std::string InitialGrid;
     std::int32_t Dictionary = 0;
 
-    static OneSolutionPuzzle Of(const TCaserec& c) { return {c.Size, c.Solution, c.InitialGrid, c.Dictionary}; }
+    static OneSolutionPuzzle Of(const PuzzleRecord& c) { return {c.Size, c.Solution, c.InitialGrid, c.Dictionary}; }
     friend bool operator==(const OneSolutionPuzzle&, const OneSolutionPuzzle&) = default;
 };
 
@@ -87,8 +87,8 @@ struct Game {
 
     bool IsBusy() const { return Page.StopPanelVisible; }
     bool SettingUp() const { return IsSettingUp(State.PuzzleMode, Page.SetCurrentBtnVisible); }
-    TCaserec& Puzzle() { return State.CurrentCase; }
-    const TCaserec& Puzzle() const { return State.CurrentCase; }
+    PuzzleRecord& Puzzle() { return State.CurrentCase; }
+    const PuzzleRecord& Puzzle() const { return State.CurrentCase; }
 
     // The two letters a cell has. The puzzle's placed letter (GridLetters) is the one play
     // takes back and scores; the grid shows it after every redraw, but after a declined search

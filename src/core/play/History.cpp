@@ -1,8 +1,8 @@
-#include "play/History.h"
+#include "core/play/History.h"
 
 #include <algorithm>
 
-#include "play/Show.h"
+#include "core/play/Show.h"
 
 namespace quadlex {
 
@@ -13,7 +13,7 @@ PlayPoint PointOf(const Game& g)
 
 void ApplyPoint(Game& g, const PlayPoint& p)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     // The one cell the step changes, if it changes one: that is where the player looks.
     int changed = -1;
     const std::size_t n = std::min(c.GridLetters.size(), p.GridLetters.size());
@@ -32,7 +32,7 @@ void ApplyPoint(Game& g, const PlayPoint& p)
     show::RefreshBoard(g);
 }
 
-bool SamePuzzle(const TCaserec& a, const TCaserec& b)
+bool SamePuzzle(const PuzzleRecord& a, const PuzzleRecord& b)
 {
     return a.Size == b.Size && a.InitialGrid == b.InitialGrid && a.HintCount == b.HintCount &&
            a.Dictionary == b.Dictionary && a.Unique == b.Unique && a.Solution == b.Solution;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "play/Game.h"
+#include "core/play/Game.h"
 
 namespace quadlex {
 
@@ -37,7 +37,7 @@ void ApplyPoint(Game& g, const PlayPoint& p);
 // What makes a puzzle the same puzzle to its history: its size, starting position, word list,
 // uniqueness rule and solution. A change of any of them by anything but a move (a load, a
 // solve, Set as current) starts the history afresh.
-bool SamePuzzle(const TCaserec& a, const TCaserec& b);
+bool SamePuzzle(const PuzzleRecord& a, const PuzzleRecord& b);
 
 class History {
 public:

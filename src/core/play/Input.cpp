@@ -1,19 +1,19 @@
-#include "play/Input.h"
+#include "core/play/Input.h"
 
 #include <algorithm>
 
-#include "common/Text.h"
-#include "play/Completion.h"
-#include "play/Keys.h"
-#include "play/PlayRun.h"
-#include "play/Show.h"
+#include "core/common/Text.h"
+#include "core/play/Completion.h"
+#include "core/play/Keys.h"
+#include "core/play/PlayRun.h"
+#include "core/play/Show.h"
 
 namespace quadlex::input {
 
 namespace {
 
 // The solution's letter at `pos`, or 0 when no solution is known there.
-char SolutionAt(const TCaserec& c, std::size_t pos)
+char SolutionAt(const PuzzleRecord& c, std::size_t pos)
 {
     return pos < c.Solution.size() ? c.Solution[pos] : '\0';
 }
@@ -166,7 +166,7 @@ void SelectCell(Game& g, int col, int row, bool extend)
 
 void RemoveLetter(Game& g, int col, int row)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     const std::size_t pos = CellPos(g.State, col, row);
     if (const char letter = g.PlacedLetter(col, row)) {
         c.FillLetters += letter;
@@ -181,7 +181,7 @@ void RemoveLetter(Game& g, int col, int row)
 
 void PlaceLetter(Game& g, int col, int row, char letter)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     const std::size_t pos = CellPos(g.State, col, row);
     if (pos >= c.GridLetters.size())
         return;   // not a cell of this puzzle: nothing may leave the pool

@@ -3,8 +3,8 @@
 // navigation, press, up), the three key handlers, and the letter moves they make with the
 // scoring. A cell's letter is the puzzle's placed letter (Game::PlacedLetter); positions in the
 // puzzle's strings are row × GridSize + column and are never used past the end of a string.
-#include "play/Context.h"
-#include "play/Game.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
 
 namespace quadlex::input {
 

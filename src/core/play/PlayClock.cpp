@@ -1,4 +1,4 @@
-#include "play/PlayClock.h"
+#include "core/play/PlayClock.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "play/PlayRun.h"
+#include "core/play/PlayRun.h"
 
-#include "common/Places.h"
-#include "common/Text.h"
-#include "play/Statistics.h"
+#include "core/common/Text.h"
+#include "core/play/Statistics.h"
+#include "core/store/Places.h"
 
 namespace quadlex::playrun {
 
@@ -47,7 +47,7 @@ SolveReport Solved(Game& g, Context& ctx)
 {
     const bool counts = g.Run.Counts && g.Run.Typed;
     End(g, ctx);
-    const TCaserec& c = g.Puzzle();
+    const PuzzleRecord& c = g.Puzzle();
     SolveReport report;
     if (!counts || !HasRecords(c.Size, c.Dictionary))
         return report;

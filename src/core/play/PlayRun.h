@@ -3,8 +3,8 @@
 // when a puzzle is loaded, generated or set as current, stands while anything keeps the player
 // from playing, and stops at the solve, which then enters the statistics. Solves by the solver,
 // by hints alone, or of a puzzle still being set up are not counted.
-#include "play/Context.h"
-#include "play/Game.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
 
 namespace quadlex::playrun {
 

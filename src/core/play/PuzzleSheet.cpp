@@ -1,17 +1,17 @@
-#include "play/PuzzleSheet.h"
+#include "core/play/PuzzleSheet.h"
 
-#include "common/Text.h"
-#include "play/Show.h"
+#include "core/common/Text.h"
+#include "core/play/Show.h"
 
 namespace quadlex {
 
-PuzzleSheet SheetOf(const TCaserec& puzzle)
+PuzzleSheet SheetOf(const PuzzleRecord& puzzle)
 {
     PlayState start;
     start.CurrentCase = puzzle;
     start.CurrentCase.FillLetters = UpperCase(puzzle.FillLetters);
     RestartPuzzle(start);
-    const TCaserec& c = start.CurrentCase;
+    const PuzzleRecord& c = start.CurrentCase;
 
     PuzzleSheet sheet;
     sheet.Name = Shorten(c.Name);

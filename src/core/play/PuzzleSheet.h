@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "play/CellInk.h"
-#include "puzzle/Caserec.h"
+#include "core/play/CellInk.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 namespace quadlex {
 
@@ -24,7 +24,7 @@ struct PuzzleSheet {
     friend bool operator==(const PuzzleSheet&, const PuzzleSheet&) = default;
 };
 
-PuzzleSheet SheetOf(const TCaserec& puzzle);
+PuzzleSheet SheetOf(const PuzzleRecord& puzzle);
 
 // The cells of `grid` (Size × Size, row-major, '.' empty) as the painter reads them: every
 // letter plain, the cells that hold a letter in `start` marked as hints.

@@ -1,14 +1,14 @@
-#include "play/Show.h"
+#include "core/play/Show.h"
 
-#include "common/Sizes.h"
-#include "common/Text.h"
-#include "play/PlayRun.h"
+#include "core/common/Sizes.h"
+#include "core/common/Text.h"
+#include "core/play/PlayRun.h"
 
 namespace quadlex::show {
 
 void ShowCase(Game& g, Context& ctx)
 {
-    TCaserec& c = g.Puzzle();
+    PuzzleRecord& c = g.Puzzle();
     g.State.GridSize = c.Size;
     // ASCII only: the locale the window runs in must not change which bytes are letters.
     c.FillLetters = UpperCase(std::move(c.FillLetters));
@@ -40,7 +40,7 @@ void ShowCase(Game& g, Context& ctx)
 
 void RefreshBoard(Game& g)
 {
-    const TCaserec& c = g.Puzzle();
+    const PuzzleRecord& c = g.Puzzle();
     g.Page.Available = c.FillLetters;
     g.Page.ScoreLbl = "Score: " + std::to_string(g.State.Score);
     ShowSolvedLabel(g);
@@ -62,7 +62,7 @@ void ShowSolvedLabel(Game& g)
 
 void ShowRuleLabels(Game& g)
 {
-    const TCaserec& c = g.Puzzle();
+    const PuzzleRecord& c = g.Puzzle();
     g.Page.DIcSizeLbl = DictionaryText(c.Dictionary);
     g.Page.UniqueLbl = UniqueText(c.Unique);
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "play/Context.h"
-#include "play/Game.h"
+#include "core/play/Context.h"
+#include "core/play/Game.h"
 
 namespace quadlex::show {
 

@@ -1,6 +1,6 @@
-#include "play/SquareWords.h"
+#include "core/play/SquareWords.h"
 
-#include "play/Completion.h"
+#include "core/play/Completion.h"
 
 namespace quadlex {
 
@@ -30,7 +30,7 @@ SquareWords WordsOfSquare(const Game& g)
     return words;
 }
 
-bool WordsOffer::Due(const Game& g, TDic& dic)
+bool WordsOffer::Due(const Game& g, Dictionary& dic)
 {
     if (g.IsBusy() || g.State.PuzzleMode == pmManualEntry || !completion::AllWordsValid(g, dic)) {
         m_offered.clear();

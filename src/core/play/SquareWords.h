@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/UDict.h"
-#include "play/Game.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/play/Game.h"
 
 namespace quadlex {
 
@@ -24,7 +24,7 @@ SquareWords WordsOfSquare(const Game& g);
 class WordsOffer {
 public:
     // True when the grid has just become a square of valid words that was not offered last.
-    bool Due(const Game& g, TDic& dic);
+    bool Due(const Game& g, Dictionary& dic);
 
 private:
     std::string m_offered;   // the letters of that square, row by row; empty: none

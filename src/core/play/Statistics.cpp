@@ -1,16 +1,16 @@
-#include "play/Statistics.h"
+#include "core/play/Statistics.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 
-#include "common/AtomicFile.h"
-#include "common/FileIO.h"
-#include "common/IniFile.h"
-#include "common/Places.h"
-#include "common/Sizes.h"
-#include "play/PlayClock.h"
-#include "puzzle/Caserec.h"
+#include "core/common/Sizes.h"
+#include "core/play/PlayClock.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/store/AtomicFile.h"
+#include "core/store/FileIO.h"
+#include "core/store/IniFile.h"
+#include "core/store/Places.h"
 
 namespace quadlex {
 

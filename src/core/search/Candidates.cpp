@@ -1,4 +1,4 @@
-#include "search/Candidates.h"
+#include "core/search/Candidates.h"
 
 namespace quadlex {
 

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Sizes.h"
-#include "search/WordTrie.h"
+#include "core/common/Sizes.h"
+#include "core/search/WordTrie.h"
 
 namespace quadlex {
 
 // The words of `words` with exactly `n` letters A..Z that `pool` can spell, each pool letter used
 // at most once, sorted without repeats. They are views into `words`, or into `storage` when
-// `words` was not in dictionary order (only a list TDic did not make can be out of order).
+// `words` was not in dictionary order (only a list Dictionary did not make can be out of order).
 std::vector<std::string_view> SpellableWords(const std::string& pool, const std::vector<std::string>& words, int n,
                                              std::vector<std::string>& storage);
 

@@ -1,9 +1,9 @@
-#include "search/Daily.h"
+#include "core/search/Daily.h"
 
 #include <cstdio>
 #include <ctime>
 
-#include "common/Random.h"
+#include "core/common/Random.h"
 
 namespace quadlex {
 

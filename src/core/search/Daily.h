@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "search/Generator.h"
-#include "search/OneSolution.h"
+#include "core/search/Generator.h"
+#include "core/search/OneSolution.h"
 
 namespace quadlex {
 

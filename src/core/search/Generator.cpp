@@ -1,11 +1,11 @@
-#include "search/Generator.h"
+#include "core/search/Generator.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 
-#include "common/Sizes.h"
-#include "search/WordTrie.h"
+#include "core/common/Sizes.h"
+#include "core/search/WordTrie.h"
 
 namespace quadlex {
 

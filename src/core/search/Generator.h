@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Random.h"
-#include "search/SearchHooks.h"
+#include "core/common/Random.h"
+#include "core/search/SearchHooks.h"
 
 namespace quadlex {
 

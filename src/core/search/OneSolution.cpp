@@ -1,12 +1,12 @@
-#include "search/OneSolution.h"
+#include "core/search/OneSolution.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
-#include "common/Sizes.h"
-#include "puzzle/Caserec.h"
-#include "search/SolutionCount.h"
+#include "core/common/Sizes.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/search/SolutionCount.h"
 
 namespace quadlex {
 

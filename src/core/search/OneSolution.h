@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "search/SearchHooks.h"
+#include "core/search/SearchHooks.h"
 
 namespace quadlex {
 

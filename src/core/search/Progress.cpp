@@ -1,4 +1,4 @@
-#include "search/Progress.h"
+#include "core/search/Progress.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "search/SolutionCount.h"
+#include "core/search/SolutionCount.h"
 
 #include <array>
 #include <bit>
 
-#include "common/Text.h"
-#include "dictionary/UDict.h"
-#include "search/Candidates.h"
-#include "search/Generator.h"
+#include "core/common/Text.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/search/Candidates.h"
+#include "core/search/Generator.h"
 
 namespace quadlex {
 
@@ -151,7 +151,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CountWords(TDic& dic, int n, CountRule rule)
+std::vector<std::string> CountWords(Dictionary& dic, int n, CountRule rule)
 {
     return dic.WordsOfLength(n, rule == CountRule::Completion);
 }

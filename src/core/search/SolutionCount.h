@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "search/SearchHooks.h"
-#include "search/Solver.h"
+#include "core/search/SearchHooks.h"
+#include "core/search/Solver.h"
 
 namespace quadlex {
 
-class TDic;
+class Dictionary;
 
 // Which grids count.
 enum class CountRule {
@@ -32,7 +32,7 @@ enum class CountRule {
 
 // The words a rule counts over: the dictionary's words of `n` letters, upper case, in dictionary
 // order; marked words only for the completion check's rule.
-std::vector<std::string> CountWords(TDic& dic, int n, CountRule rule);
+std::vector<std::string> CountWords(Dictionary& dic, int n, CountRule rule);
 
 struct CountResult {
     std::int64_t Solutions = 0;   // grids found

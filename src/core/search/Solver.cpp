@@ -1,14 +1,14 @@
-#include "search/Solver.h"
+#include "core/search/Solver.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <string_view>
 
-#include "common/Text.h"
-#include "common/Sizes.h"
-#include "puzzle/Caserec.h"
-#include "search/Candidates.h"
+#include "core/common/Sizes.h"
+#include "core/common/Text.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/search/Candidates.h"
 
 namespace quadlex {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "search/SearchHooks.h"
+#include "core/search/SearchHooks.h"
 
 namespace quadlex {
 
@@ -33,7 +33,7 @@ struct SolveInput {
 // column by column, top to bottom, then sorted. The search needs exactly N×N of them.
 std::string GatherLetterPool(int n, const std::string& fillLetters, const std::string& placed);
 
-// Runs the search over `words`: upper case, in dictionary order, as TDic::WholeWordsOfLength
+// Runs the search over `words`: upper case, in dictionary order, as Dictionary::WholeWordsOfLength
 // gives them (words of another length or with other characters are ignored, and a list out of
 // order is sorted first). Returns the accepted grid, row-major, or nothing when
 // there is none or the search was stopped. TestCount grows by one per accepted row word.

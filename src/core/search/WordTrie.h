@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Text.h"
+#include "core/common/Text.h"
 
 namespace quadlex {
 
@@ -66,7 +66,7 @@ private:
 inline bool IsSearchWord(const std::string& word, int length);
 
 // The list as the tries need it: words of exactly `length` letters A..Z, sorted, no repeats.
-// Lists from TDic already are; only a caller's own list can need the work.
+// Lists from Dictionary already are; only a caller's own list can need the work.
 inline std::vector<std::string> NormalisedWordList(std::vector<std::string> words, int length);
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,98 @@
+#include "core/puzzle/PuzzleRecord.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/common/Text.h"
+
+namespace quadlex {
+
+PuzzleRecord DefaultCase()
+{
+    PuzzleRecord c;
+    c.Name = "Default";
+    c.Size = 3;
+    c.FillLetters = "AAENRTUY";
+    c.GridLetters = "..B......";
+    c.Solution = "TUBERAANY";
+    c.Dictionary = 0;
+    c.HintCount = 1;
+    c.InitialGrid = "..B......";
+    c.Unique = true;
+    c.HighScore = 0;
+    return c;
+}
+
+std::string DictionaryName(std::int32_t dictionary)
+{
+    if (dictionary >= 0 && dictionary < static_cast<std::int32_t>(DictionaryNames.size()))
+        return std::string(DictionaryNames[static_cast<std::size_t>(dictionary)]);
+    return "Dictionary " + std::to_string(dictionary);
+}
+
+int CountLetters(std::string_view text)
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(),
+                                          IsPuzzleLetter));
+}
+
+void SortLetters(std::string& text)
+{
+    // Stable by construction (equal bytes are never exchanged); any stable byte sort gives the
+    // same string.
+    std::stable_sort(text.begin(), text.end(), [](char a, char b) {
+        return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+    });
+}
+
+void TransposeSolution(PlayState& state)
+{
+    const PuzzleRecord& c = state.CurrentCase;
+    const int n = c.Size;
+    if (n <= 0 || c.Solution.size() != static_cast<std::size_t>(n * n))
+        return;
+    std::string t(static_cast<std::size_t>(n * n), '.');
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            t[static_cast<std::size_t>(i * n + j)] = c.Solution[static_cast<std::size_t>(j * n + i)];
+    state.TransposedSolution = t;
+}
+
+bool TakeLetter(std::string& pool, char letter)
+{
+    const auto pos = pool.find(letter);
+    if (pos == std::string::npos)
+        return false;
+    pool.erase(pos, 1);
+    return true;
+}
+
+void RestartPuzzle(PlayState& state)
+{
+    PuzzleRecord& c = state.CurrentCase;
+    for (char ch : c.GridLetters)
+        if (ch != '.')
+            c.FillLetters += ch;
+    SortLetters(c.FillLetters);
+    c.GridLetters = c.InitialGrid;
+    state.HintCells.clear();
+    // A size outside what the strings hold (a hand-edited file) must not divide by zero.
+    const int n = c.Size > 0 ? c.Size : 1;
+    for (std::size_t p = 0; p < c.GridLetters.size(); ++p) {
+        const char ch = c.GridLetters[p];
+        if (ch == '.')
+            continue;
+        state.HintCells.push_back({static_cast<std::int32_t>(p) % n, static_cast<std::int32_t>(p) / n});
+        TakeLetter(c.FillLetters, ch);
+    }
+    state.Score = 0;
+}
+
+double Now()
+{
+    using namespace std::chrono;
+    const auto us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<double>(us) / 86400e6;
+}
+
+}  // namespace quadlex

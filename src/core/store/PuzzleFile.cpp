@@ -1,0 +1,107 @@
+// The puzzle file's record format: reading, checking and writing one puzzle section.
+#include "core/store/PuzzleFile.h"
+
+#include "core/common/Sizes.h"
+#include "core/common/Text.h"
+
+namespace quadlex {
+
+namespace {
+
+}  // namespace
+
+std::string ReadPuzzleSection(const IniFile& file, const std::string& section, PuzzleRecord& out)
+{
+    PuzzleRecord r;
+    r.Name = section;
+    r.Size = file.ReadInteger(section, "Size", 3);
+    r.FillLetters = file.ReadString(section, "FillLetters", "");
+    r.GridLetters = file.ReadString(section, "GridLetters", "");
+    r.Solution = file.ReadString(section, "Solution", "");
+    r.Dictionary = file.ReadInteger(section, "Dictionary", 1);
+    r.Unique = file.ReadBool(section, "Unique", false);
+    r.HighScore = file.ReadInteger(section, "Highscore", 0);
+    r.HintCount = CountLetters(r.GridLetters);
+    r.InitialGrid = r.GridLetters;
+    out = r;
+    return PuzzleProblem(r);
+}
+
+std::string PuzzleProblem(const PuzzleRecord& r)
+{
+    // The size comes first: every later check and the hint cells depend on it.
+    if (!IsPlayableSize(r.Size))
+        return "Size must be 3, 4 or 5 (" + std::to_string(r.Size) + ")";
+    // The word list names the puzzle's rules; there is no third one to show or to play by.
+    if (r.Dictionary != 0 && r.Dictionary != 1)
+        return "Dictionary must be 0 (Medium) or 1 (Large) (" + std::to_string(r.Dictionary) + ")";
+    const auto cells = static_cast<size_t>(r.Size * r.Size);
+    const std::string n = std::to_string(cells);
+    const std::string pool = Shorten(r.FillLetters);
+    const std::string grid = Shorten(r.GridLetters);
+    const std::string solution = Shorten(r.Solution);
+    if (r.FillLetters.size() + static_cast<size_t>(CountLetters(r.GridLetters)) != cells)
+        return "Must be " + n + " Fill letters (" + pool + ")+grid letters (" + grid + ")";
+    if (r.GridLetters.size() != cells)
+        return "Must be " + n + " dots and grid letters (" + grid + ")";
+    if (!r.Solution.empty() && r.Solution.size() != cells)
+        return "If solution exists, it must contain " + n + " letters(" + solution + ")";
+    // Play and search index their letter tables by letter; other bytes must not reach them.
+    // The pool may be typed in lower case: the grid view upper-cases it.
+    for (char c : r.FillLetters)
+        if (!IsPuzzleLetter(c) && !(c >= 'a' && c <= 'z'))
+            return "FillLetters may hold only the letters A to Z (" + pool + ")";
+    for (char c : r.GridLetters)
+        if (!IsPuzzleLetter(c) && c != '.')
+            return "GridLetters may hold only dots and the letters A to Z (" + grid + ")";
+    for (char c : r.Solution)
+        if (!IsPuzzleLetter(c))
+            return "Solution may hold only the letters A to Z (" + solution + ")";
+    return {};
+}
+
+std::string PuzzleLoadError(const std::string& section, const std::string& reason)
+{
+    return "Error in puzzle " + Shorten(section) + ". Not loaded" + "\r" + reason;
+}
+
+void MakePuzzleOfSquare(PuzzleRecord& puzzle, const std::string& square)
+{
+    std::string start(square.size(), '.');
+    if (!square.empty())
+        start[0] = square[0];
+    MakePuzzleOfSquare(puzzle, square, start);
+}
+
+void MakePuzzleOfSquare(PuzzleRecord& puzzle, const std::string& square, const std::string& start)
+{
+    puzzle.Solution = square;
+    puzzle.GridLetters = start;
+    puzzle.InitialGrid = start;
+    puzzle.HintCount = CountLetters(start);
+    puzzle.FillLetters.clear();
+    for (std::size_t p = 0; p < square.size() && p < start.size(); ++p)
+        if (start[p] == '.')
+            puzzle.FillLetters += square[p];
+    SortLetters(puzzle.FillLetters);
+}
+
+std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const PuzzleRecord& puzzle, int size)
+{
+    return {{"Size", std::to_string(size)},
+            {"FillLetters", puzzle.FillLetters},
+            {"GridLetters", puzzle.GridLetters},
+            {"Solution", puzzle.Solution},
+            {"Dictionary", std::to_string(puzzle.Dictionary)},
+            {"Unique", puzzle.Unique ? "1" : "0"},
+            {"Highscore", std::to_string(puzzle.HighScore)}};
+}
+
+bool WritePuzzleSection(IniFile& file, const std::string& section, const PuzzleRecord& puzzle,
+                        int size, std::string& error)
+{
+    // One replacement of the file: a failed save never leaves a section half old, half new.
+    return file.WriteStrings(section, PuzzleSectionEntries(puzzle, size), error);
+}
+
+}  // namespace quadlex

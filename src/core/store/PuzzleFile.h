@@ -1,0 +1,45 @@
+#pragma once
+// The puzzle file's record format: one section per puzzle, named by the puzzle, with the keys
+// Size, FillLetters, GridLetters, Solution, Dictionary, Unique and Highscore. Reading checks a
+// stored puzzle the way loading does; writing stores one in key order through the INI layer.
+// The main window's load and save workflows (app/SaveLoad) use these.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/store/IniFile.h"
+
+namespace quadlex {
+
+// Reads section `section` into `out` (Name := section; HintCount and InitialGrid from the stored
+// grid). Returns the empty string when the puzzle may be loaded, otherwise the check's text,
+// e.g. "Must be 9 Fill letters (...)+grid letters (...)", without the "Error in puzzle" prefix.
+std::string ReadPuzzleSection(const IniFile& file, const std::string& section, PuzzleRecord& out);
+
+// Why loading would refuse `puzzle` as it would be stored (its hints are the letters of its
+// grid), or the empty string. Saving asks the same, so nothing is written that can't be loaded.
+std::string PuzzleProblem(const PuzzleRecord& puzzle);
+
+// The full message shown when `section` is refused: "Error in puzzle " + section + ". Not loaded"
+// + "\r" + reason, the name shortened as every quoted stored value is.
+std::string PuzzleLoadError(const std::string& section, const std::string& reason);
+
+// The keys of a puzzle section in key order, Size being `size`.
+std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const PuzzleRecord& puzzle, int size);
+
+// Writes `puzzle` in `section` in key order (Size, FillLetters, GridLetters, Solution,
+// Dictionary, Unique, Highscore), Size being `size`, in one replacement of the file. False with
+// the system's error text on a failed write; the file is then as it was.
+bool WritePuzzleSection(IniFile& file, const std::string& section, const PuzzleRecord& puzzle,
+                        int size, std::string& error);
+
+// Makes `puzzle` the one the generator gives for `square` (Size×Size letters): the square its
+// solution, its top-left letter the one hint, the other letters sorted into the pool. Size,
+// name, word list, Unique rule and high score stay as they are.
+void MakePuzzleOfSquare(PuzzleRecord& puzzle, const std::string& square);
+// The same with the hints of `start` (the square's letters in some cells, '.' elsewhere), the
+// letters of the other cells sorted into the pool.
+void MakePuzzleOfSquare(PuzzleRecord& puzzle, const std::string& square, const std::string& start);
+
+}  // namespace quadlex

@@ -1,0 +1,173 @@
+#include "gui/dialogs/NewPuzzleOptionsDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/app/MainModel.h"
+#include "core/common/Sizes.h"
+#include "gui/platform/Theme.h"
+#include "gui/widgets/GroupItem.h"
+#include "gui/widgets/WidgetHelpers.h"
+
+namespace quadlex {
+
+namespace {
+
+// Checks button `index` of `group`, or none when the index names no button.
+void SelectButton(QButtonGroup* group, int index)
+{
+    if (QAbstractButton* b = group->button(index)) {
+        b->setChecked(true);
+        return;
+    }
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
+}
+
+}  // namespace
+
+NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(MainModel& model, QWidget* parent)
+    : QDialog(parent), m_model(model)
+{
+    setObjectName("QuadlexOptionsDlg");
+    setWindowTitle(tr("Options for new puzzles"));
+    const Theme& theme = Theme::Current();
+    setFont(theme.DialogFont(20));
+    const QFont caption = theme.DialogFont(17, true);
+    // The items' own size: the word-list texts must fit the group in a sans face wider than the
+    // one the dialog was laid out for.
+    const QFont item = theme.DialogFont(17);
+    const auto px = [](int design) { return Theme::Scaled(design); };
+
+    // Access keys: every control has one, none repeated in the dialog.
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName("Bevel");
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    m_dicGrp = new QGroupBox(tr("Word source &dictionary"), bevel);
+    m_dicGrp->setObjectName("DicGrp");
+    m_dicGrp->setFont(caption);
+    m_dicButtons = new QButtonGroup(this);
+    auto* dicItems = new QVBoxLayout(m_dicGrp);
+    dicItems->setSpacing(0);
+    dicItems->setContentsMargins(px(10), px(2), px(10), px(4));
+    const char* dicTexts[] = {QT_TR_NOOP("&Medium (Faster searches with fewer word choices}"),
+                              QT_TR_NOOP("&Large (Slower searches but with more word choices) ")};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new GroupItem(tr(dicTexts[i]), m_dicGrp);
+        b->setFont(item);
+        DesignMinimum(b, 0, 25);
+        dicItems->addWidget(b);
+        m_dicButtons->addButton(b, i);
+    }
+
+    m_sizeGrp = new QGroupBox(tr("Puzzle si&ze"), bevel);
+    m_sizeGrp->setObjectName("Sizegrp");
+    m_sizeGrp->setFont(caption);
+    m_sizeButtons = new QButtonGroup(this);
+    auto* sizeItems = new QGridLayout(m_sizeGrp);   // three columns
+    sizeItems->setContentsMargins(px(10), px(4), px(10), px(4));
+    const char* sizeTexts[] = {QT_TR_NOOP("&3x3"), QT_TR_NOOP("&4x4"), QT_TR_NOOP("&5x5")};
+    for (int i = 0; i < kMaxGridSize - kMinGridSize + 1; ++i) {
+        auto* b = new GroupItem(tr(sizeTexts[i]), m_sizeGrp);
+        b->setFont(item);
+        DesignMinimum(b, 0, 26);
+        sizeItems->addWidget(b, 0, i);
+        sizeItems->setColumnStretch(i, 1);
+        m_sizeButtons->addButton(b, i);
+    }
+
+    m_unique = new QCheckBox(tr("All words must be &unique"), bevel);
+    m_unique->setObjectName("UniqueWordsBox");
+    m_oneSolution = new QCheckBox(tr("Only puzzles with one &solution"), bevel);
+    m_oneSolution->setObjectName("OneSolutionBox");
+
+    m_ok = new QPushButton(tr("&OK"), bevel);
+    m_ok->setObjectName("OKBtn");
+    DesignMinimum(m_ok, 93, 30);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(tr("&Cancel"), bevel);
+    m_cancel->setObjectName("CancelBtn");
+    DesignMinimum(m_cancel, 92, 30);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addSpacing(px(67));
+    buttons->addWidget(m_ok);
+    buttons->addSpacing(px(110));
+    buttons->addWidget(m_cancel);
+    buttons->addStretch(1);
+    auto* inside = new QVBoxLayout(bevel);
+    inside->setContentsMargins(px(20), px(22), px(20), px(12));
+    inside->setSpacing(px(4));
+    inside->addWidget(m_dicGrp);
+    inside->addSpacing(px(9));
+    inside->addWidget(m_sizeGrp);
+    inside->addSpacing(px(9));
+    for (QCheckBox* box : {m_unique, m_oneSolution}) {
+        DesignMinimum(box, 0, 26);
+        auto* row = new QHBoxLayout;
+        row->addSpacing(px(18));   // under the groups' items, as designed
+        row->addWidget(box, 1);
+        inside->addLayout(row);
+    }
+    inside->addStretch(1);
+    inside->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(10), px(10), px(8), px(41));
+    layout->addWidget(bevel);
+    // A fixed-size dialog: the design's 553 x 351, or what its texts need.
+    setFixedSize(QSize(553, 351).expandedTo(minimumSizeHint()));
+
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);   // Escape rejects too
+
+    // Only a real change of a choice runs its handler; MirrorOptions blocks these signals.
+    connect(m_dicButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && id != m_model.Options().DicGrp)
+            m_model.DicGrpClick(id);
+    });
+    connect(m_sizeButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && id != m_model.Options().Sizegrp)
+            m_model.SizegrpClick(id);
+    });
+    connect(m_unique, &QCheckBox::toggled, this, [this](bool on) { m_model.UniqueWordsBoxClick(on); });
+    connect(m_oneSolution, &QCheckBox::toggled, this, [this](bool on) { m_model.OneSolutionBoxClick(on); });
+
+    MirrorOptions();
+}
+
+void NewPuzzleOptionsDialog::MirrorOptions()
+{
+    const QSignalBlocker blockDic(m_dicButtons);
+    const QSignalBlocker blockSize(m_sizeButtons);
+    const QSignalBlocker blockUnique(m_unique);
+    const QSignalBlocker blockOneSolution(m_oneSolution);
+    const OptionsState& o = m_model.Options();
+    SelectButton(m_dicButtons, o.DicGrp);
+    SelectButton(m_sizeButtons, o.Sizegrp);
+    // The puzzle of the day has its rules fixed: the boxes show them while it is being chosen.
+    m_unique->setChecked(o.UniqueWordsBox || !o.RuleBoxesEnabled);
+    m_oneSolution->setChecked(o.OneSolutionBox || !o.RuleBoxesEnabled);
+    m_unique->setEnabled(o.RuleBoxesEnabled);
+    m_oneSolution->setEnabled(o.RuleBoxesEnabled);
+    m_sizeGrp->setEnabled(o.SizegrpEnabled);
+}
+
+void NewPuzzleOptionsDialog::showEvent(QShowEvent* event)
+{
+    m_model.FormShow();
+    MirrorOptions();
+    QDialog::showEvent(event);
+}
+
+}  // namespace quadlex

@@ -1,0 +1,61 @@
+// Program entry: the options, the application, the main window (with its two dialogs), the
+// event loop.
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QStringList>
+
+#include "gui/platform/DesktopPlaces.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/QuadlexApplication.h"
+
+#ifndef QUADLEX_VERSION
+#define QUADLEX_VERSION ""
+#endif
+
+namespace {
+
+void AddOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Quadlex: a word-square puzzle game."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// --help and --version are answered by a core application, so they work without a display.
+// Anything else, Qt's own options included, waits for the window application to take its share.
+void AnswerInfoOptions(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    AddOptions(parser);
+    if (parser.parse(args) && (parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version"))) {
+        QCoreApplication core(argc, argv);
+        parser.process(core);   // prints and ends the program
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName("Quadlex");
+    QCoreApplication::setApplicationVersion(QUADLEX_VERSION);
+    AnswerInfoOptions(argc, argv);
+
+    quadlex::QuadlexApplication app(argc, argv);
+    QCommandLineParser parser;
+    AddOptions(parser);
+    parser.process(app);   // an unknown option ends the program with the parser's message
+
+    QGuiApplication::setDesktopFileName("io.github.quadlex.Quadlex");
+    QGuiApplication::setWindowIcon(QIcon(":/icons/io.github.quadlex.Quadlex.svg"));
+
+    // FormCreate: word list, default puzzle, introduction in front.
+    quadlex::MainWindow form(quadlex::DesktopPlaces(quadlex::ExecutableDir()));
+
+    form.PlaceOnScreen();
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,134 @@
+#include "gui/platform/SheetOutput.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <optional>
+
+#include "core/common/Prompter.h"
+#include "core/common/Text.h"
+#include "core/store/FileIO.h"
+#include "paint/SheetFiles.h"
+
+namespace quadlex {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("SheetOutput", text); }
+std::string TrStd(const char* text) { return Tr(text).toStdString(); }
+
+struct ExportChoice {
+    QString path;
+    bool withSolution = false;
+};
+
+// Qt's own save dialog with one more row: the box that adds the solution page. Qt's dialog
+// rather than the desktop's, which has no room for the box.
+std::optional<ExportChoice> AskExportFile(QWidget* parent, const QString& proposed, bool solutionKnown)
+{
+    QFileDialog dlg(parent, Tr("Export puzzle"));
+    dlg.setObjectName("ExportDialog");
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters{Tr("PDF document (*.pdf)"), Tr("SVG picture (*.svg)"), Tr("PNG picture (*.png)")};
+    const QStringList suffixes{"pdf", "svg", "png"};
+    dlg.setNameFilters(filters);
+    dlg.setDefaultSuffix(suffixes.front());
+    // The suffix a bare name gets follows the chosen type.
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&](const QString& filter) {
+        dlg.setDefaultSuffix(suffixes.value(static_cast<int>(filters.indexOf(filter)), suffixes.front()));
+    });
+    dlg.selectFile(proposed);
+
+    auto* withSolution = new QCheckBox(solutionKnown ? Tr("&Add a page with the solution")
+                                                     : Tr("&Add a page with the solution (no solution is known)"),
+                                       &dlg);
+    withSolution->setObjectName("WithSolutionBox");
+    withSolution->setEnabled(solutionKnown);
+    if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout()))
+        grid->addWidget(withSolution, grid->rowCount(), 0, 1, grid->columnCount());
+
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ExportChoice{dlg.selectedFiles().front(), solutionKnown && withSolution->isChecked()};
+}
+
+// A puzzle name as a file name: the characters no file name (on any desktop) may hold become
+// '_', and a long name is cut.
+QString FileNameOf(const std::string& name)
+{
+    QString file = QString::fromStdString(Shorten(name, 40)).trimmed();
+    for (QChar& ch : file)
+        if (QStringLiteral("/\\:*?\"<>|").contains(ch) || ch.isNonCharacter() || ch < QChar(' '))
+            ch = '_';
+    return file.isEmpty() || file.startsWith('.') ? QStringLiteral("puzzle") + file : file;
+}
+
+}  // namespace
+
+SheetOutput::SheetOutput(QWidget& window, Prompter& prompter)
+    : m_window(window), m_prompter(prompter), m_folder(QDir::homePath())
+{
+}
+
+SheetOutput::~SheetOutput() = default;
+
+QPrinter& SheetOutput::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+QString SheetOutput::ProposedFile(const PuzzleRecord& puzzle) const
+{
+    return QDir(m_folder).filePath(FileNameOf(puzzle.Name) + ".pdf");
+}
+
+void SheetOutput::Print(const PuzzleRecord& puzzle)
+{
+    const PuzzleSheet sheet = SheetOf(puzzle);
+    bool withSolution = false;
+    if (sheet.HasSolution()) {
+        const Answer a = m_prompter.ask(TrStd("Print the solution on a second page?"), Buttons::YesNoCancel);
+        if (a == Answer::Cancel)
+            return;
+        withSolution = a == Answer::Yes;
+    } else {
+        m_prompter.inform(TrStd("No solution is known for this puzzle: only the puzzle page is printed."));
+    }
+    QPrinter& printer = Printer();
+    printer.setDocName(QString::fromStdString(sheet.Name));
+    QPrintDialog dlg(&printer, &m_window);
+    dlg.setObjectName("PrintDialog");
+    dlg.setWindowTitle(Tr("Print puzzle"));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    if (!PrintSheet(printer, sheet, withSolution)) {
+        const QString file = printer.outputFileName();
+        m_prompter.inform(file.isEmpty() ? TrStd("The puzzle could not be printed.")
+                                         : TrStd("Could not write ") + QuotedPath(file.toStdString()));
+    }
+}
+
+void SheetOutput::Export(const PuzzleRecord& puzzle)
+{
+    const PuzzleSheet sheet = SheetOf(puzzle);
+    // Without a known solution the dialog's box says so and can't be ticked.
+    const std::optional<ExportChoice> choice = AskExportFile(&m_window, ProposedFile(puzzle), sheet.HasSolution());
+    if (!choice)
+        return;
+    m_folder = QFileInfo(choice->path).absolutePath();
+    QString error;
+    if (!WriteSheet(choice->path, sheet, choice->withSolution, error))
+        m_prompter.inform(TrStd("Could not write ") + QuotedPath(choice->path.toStdString()) + "\r" +
+                          error.toStdString());
+}
+
+}  // namespace quadlex

@@ -1,0 +1,124 @@
+#include "gui/widgets/LettersEdit.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionFrame>
+
+namespace quadlex {
+
+LettersEdit::LettersEdit(QWidget* parent) : QLineEdit(parent), m_designFont(font())
+{
+    // Pasted text is forced to upper case as well as typed text.
+    connect(this, &QLineEdit::textEdited, this, &LettersEdit::forceUpperCase);
+    connect(this, &QLineEdit::textChanged, this, &LettersEdit::fitText);
+}
+
+int LettersEdit::TextRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // QLineEdit keeps 2 pixels free on either side of its text, and one more for the cursor.
+    return contents.width() - 2 * 2 - 1;
+}
+
+void LettersEdit::fitText()
+{
+    QFont f = m_designFont;
+    const int design = f.pixelSize();
+    if (design > 0) {
+        constexpr int kSmallest = 8;
+        for (int px = design; px > kSmallest; --px) {
+            f.setPixelSize(px);
+            if (QFontMetrics(f).horizontalAdvance(text()) <= TextRoom())
+                break;
+        }
+    }
+    if (f == font())
+        return;
+    m_fitting = true;
+    setFont(f);
+    m_fitting = false;
+}
+
+void LettersEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_designFont = font();
+        fitText();
+    }
+}
+
+void LettersEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void LettersEdit::forceUpperCase(const QString& text)
+{
+    const QString upper = text.toUpper();
+    if (upper == text)
+        return;
+    const int cursor = cursorPosition();
+    setText(upper);
+    setCursorPosition(cursor);
+}
+
+bool LettersEdit::IsUndoKey(const QKeyEvent& event)
+{
+    const QKeyCombination combination = event.keyCombination();
+    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+           combination == (Qt::CTRL | Qt::Key_Z) || combination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+           combination == (Qt::CTRL | Qt::Key_Y);
+}
+
+bool LettersEdit::event(QEvent* event)
+{
+    // Not claimed by the box, the keys reach the window's Undo and Redo.
+    if (event->type() == QEvent::ShortcutOverride && IsUndoKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void LettersEdit::keyPressEvent(QKeyEvent* event)
+{
+    // With nothing to undo the keys come here: they do nothing, and ask nothing.
+    if (IsUndoKey(*event)) {
+        event->ignore();
+        return;
+    }
+    // A modifier on its own types nothing: the Shift of a capital or the Ctrl of a shortcut must
+    // not ask whether to switch to modify mode.
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        QLineEdit::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
+    // After any question the key reaches the box as usual, unless the question was declined.
+    if (OnKeyDown && !OnKeyDown())
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+void LettersEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    // Held keys repeat their press only, as on the desktop the program was designed for.
+    if (event->isAutoRepeat())
+        return;
+    if (OnKeyUp)
+        OnKeyUp(text());
+}
+
+}  // namespace quadlex

@@ -1,0 +1,38 @@
+#pragma once
+#include <QLineEdit>
+#include <functional>
+
+namespace quadlex {
+
+// The "Available Letters" box: typed letters become upper case; every key press is reported
+// before the box takes the key (which it takes only when OnKeyDown returns true), every release
+// after it, with the box's text. A text too wide for the box at its font's size is shown
+// smaller, so a whole pool (25 letters) stays in view.
+class LettersEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LettersEdit(QWidget* parent = nullptr);
+    std::function<bool()> OnKeyDown;
+    std::function<void(const QString&)> OnKeyUp;
+
+    // The width the text may take without scrolling inside the box.
+    int TextRoom() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Undo and redo are the window's (the player's moves), not the box's own editing history.
+    static bool IsUndoKey(const QKeyEvent& event);
+    void forceUpperCase(const QString& text);
+    void fitText();
+
+    QFont m_designFont;      // the font the window gave the box
+    bool m_fitting = false;  // the font is being changed by fitText, not by the window
+};
+
+}  // namespace quadlex
