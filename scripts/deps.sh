@@ -1,11 +1,14 @@
 #!/bin/sh
 # Installs what building, running and testing Quadlex needs on Debian or Ubuntu. Idempotent:
 # installs only the packages that are missing, so a ready machine goes on at once.
+# dpkg-dev and file are cpack's (the Debian package's dependencies and its file types);
+# libxkbcommon-dev only answers Qt's CMake files, which look for it and say "Could NOT find XKB"
+# without it (the program does not use it).
 set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsimpleini-dev \
 libgtest-dev libgmock-dev libbenchmark-dev scowl xvfb xauth fonts-liberation \
-desktop-file-utils appstream groff-base dpkg-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n \
-fonts-dejavu-core wordnet-base poppler-utils"
+desktop-file-utils appstream groff-base dpkg-dev file qt6-svg-dev libqt6svg6 qt6-translations-l10n \
+fonts-dejavu-core wordnet-base poppler-utils libxkbcommon-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -23,4 +26,5 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing:$missing"
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+# DEBCONF_NOWARNINGS: without apt-utils, debconf says it delays configuration, which is harmless.
+$SUDO env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes apt-get install -y -qq --no-install-recommends $missing
