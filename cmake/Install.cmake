@@ -70,7 +70,9 @@ add_test(NAME install_man_pages COMMAND sh ${QUADLEX_INSTALL_TESTS}/validate.sh 
   ${CMAKE_SOURCE_DIR}/doc/man/quadlex.6 ${CMAKE_SOURCE_DIR}/doc/man/quadlex-cli.6)
 add_test(NAME install_staged COMMAND sh ${QUADLEX_INSTALL_TESTS}/staged_install_test.sh
   ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${QUADLEX_INSTALL_TESTS}/expected-files.txt ${QUADLEX_GUI})
-set_tests_properties(install_desktop_entry install_metainfo install_man_pages install_staged
+add_test(NAME install_licence COMMAND sh ${QUADLEX_INSTALL_TESTS}/licence_test.sh ${CMAKE_SOURCE_DIR}
+  $<TARGET_FILE:quadlex-cli> $<$<TARGET_EXISTS:quadlex>:$<TARGET_FILE:quadlex>>)
+set_tests_properties(install_desktop_entry install_metainfo install_man_pages install_staged install_licence
   PROPERTIES LABELS install SKIP_RETURN_CODE 77)
 
 # The installed window on a read-only prefix with a fresh home: the installed lists load

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "core/common/Licence.h"
 #include "core/common/Text.h"
 
 namespace {
@@ -158,7 +159,7 @@ int Run(int argc, char** argv)
         return argc < 2 ? 2 : 0;
     }
     if (std::strcmp(argv[1], "--version") == 0) {
-        std::cout << "quadlex-cli " QUADLEX_VERSION "\n";
+        std::cout << quadlex::VersionText("quadlex-cli", QUADLEX_VERSION);
         return 0;
     }
     const std::string name = argv[1];

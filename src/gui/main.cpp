@@ -3,7 +3,10 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 
+#include "core/common/Licence.h"
 #include "gui/platform/DesktopPlaces.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/QuadlexApplication.h"
@@ -30,7 +33,14 @@ void AnswerInfoOptions(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     AddOptions(parser);
-    if (parser.parse(args) && (parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version"))) {
+    if (!parser.parse(args))
+        return;
+    if (parser.isSet("version")) {
+        // With the licence under the version, as quadlex-cli prints it.
+        std::fputs(quadlex::VersionText("quadlex", QUADLEX_VERSION).c_str(), stdout);
+        std::exit(EXIT_SUCCESS);
+    }
+    if (parser.isSet("help") || parser.isSet("help-all")) {
         QCoreApplication core(argc, argv);
         parser.process(core);   // prints and ends the program
     }

@@ -13,10 +13,13 @@ printf 'tub era any tea urn bay tubs\n' > "$tmp/tub.txt"
 # Runs the command with stdout and stderr to $tmp/out and $tmp/err; leaves its status in $rc.
 run() { "$@" > "$tmp/out" 2> "$tmp/err"; rc=$?; }
 
-# --version: the project's version, status 0, nothing on stderr.
+# --version: the project's version on the first line, then the licence; status 0, nothing on
+# stderr.
 run "$CLI" --version
-[ "$rc" -eq 0 ] && [ "$(cat "$tmp/out")" = "quadlex-cli $VERSION" ] && [ ! -s "$tmp/err" ] \
+[ "$rc" -eq 0 ] && [ "$(head -n 1 "$tmp/out")" = "quadlex-cli $VERSION" ] && [ ! -s "$tmp/err" ] \
   || fail "--version: status $rc, '$(cat "$tmp/out")' '$(cat "$tmp/err")'"
+grep -q '^License GPL-3.0-or-later: GNU GPL version 3 or later' "$tmp/out" \
+  || fail "--version names no licence: $(cat "$tmp/out")"
 
 # COMMAND --help: that command's usage alone on stdout, status 0, even after other options or
 # with a file that is not there; after "--" it is a word again.

@@ -20,14 +20,15 @@ for f in "$@"; do
     # --no-net: the test must not depend on the addresses it finds being reachable. The YAML
     # report is plain ASCII in any locale (the text one's verdict starts with a glyph that a C
     # locale prints as "?").
-    metainfo) out=$(appstreamcli validate --no-net --format yaml "$f" 2>&1) ;;
+    metainfo) out=$(appstreamcli validate --pedantic --no-net --format yaml "$f" 2>&1) ;;
     man)      out=$(groff -man -ww -z "$f" 2>&1) ;;
   esac
   rc=$?
   if [ "$kind" = metainfo ]; then
-    # Only findings count: the report always lists pedantic hints and ends with its verdict.
+    # Every finding counts, pedantic ones too, but one: the upper-case letter in the component
+    # ID, which stays because renaming the ID would orphan installed copies.
     printf '%s\n' "$out" | grep -q '^Passed: yes$' || rc=1
-    printf '%s\n' "$out" | grep -E '^ *severity: ' | grep -qv ': pedantic$' || out=
+    printf '%s\n' "$out" | grep -E '^- tag: ' | grep -qv ': cid-contains-uppercase-letter$' || out=
   fi
   if [ "$rc" -ne 0 ] || [ -n "$out" ]; then
     echo "FAIL: $tool on $f:" >&2

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/app/MainModel.h"
+#include "core/common/Licence.h"
 
 namespace quadlex {
 
@@ -143,8 +144,12 @@ QString AboutText(const QString& version, const QString& guide)
                "(offensive-words.ATTRIBUTION).</p>"
                "<p>The meanings of words come from WordNet 3.0, Copyright 2006 by Princeton "
                "University, when it is installed, used under its licence (WordNet-LICENSE).</p>"
-               "<p>How to play: the <a href=\"%2\">user guide</a> (F1).</p>")
-        .arg(version.toHtmlEscaped(), guide.toHtmlEscaped());
+               "<p>How to play: the <a href=\"%2\">user guide</a> (F1).</p>"
+               "<p>%3. Quadlex is free software: you may redistribute and change it under the "
+               "terms of the GNU General Public License, version 3 or later (%4). It comes with "
+               "no warranty.</p>")
+        .arg(version.toHtmlEscaped(), guide.toHtmlEscaped(), QString::fromLatin1(kCopyrightLine),
+             QString::fromLatin1(kLicenceId));
 }
 
 }  // namespace quadlex
