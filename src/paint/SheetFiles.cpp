@@ -1,14 +1,17 @@
 #include "paint/SheetFiles.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <string>
 
+#include "core/store/AtomicFile.h"
 #include "paint/PuzzlePage.h"
 
 namespace quadlex {
@@ -29,20 +32,24 @@ void DrawStacked(QPainter& p, QSize page, const PuzzleSheet& sheet, bool withSol
         PuzzlePage::DrawSolution(p, QRectF(QPointF(0, page.height()), page), sheet);
 }
 
-bool Paint(QSaveFile& file, SheetFormat format, const PuzzleSheet& sheet, bool withSolution)
+bool PaintPdf(QIODevice& file, const PuzzleSheet& sheet, bool withSolution, const QPageLayout& layout, int dpi)
+{
+    QPdfWriter pdf(&file);
+    pdf.setResolution(dpi);
+    pdf.setPageLayout(layout);
+    pdf.setTitle(QString::fromStdString(sheet.Name));
+    pdf.setCreator(QStringLiteral("Quadlex"));
+    return PrintSheet(pdf, sheet, withSolution);
+}
+
+bool Paint(QIODevice& file, SheetFormat format, const PuzzleSheet& sheet, bool withSolution)
 {
     const QString title = QString::fromStdString(sheet.Name);
     const int pages = SheetPageCount(sheet, withSolution);
     switch (format) {
-    case SheetFormat::Pdf: {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(kPdfDpi);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Quadlex"));
-        return PrintSheet(pdf, sheet, withSolution);
-    }
+    case SheetFormat::Pdf:
+        return PaintPdf(file, sheet, withSolution,
+                        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), kPdfDpi);
     case SheetFormat::Svg: {
         const QSize page = SvgPageSize();
         QSvgGenerator svg;
@@ -111,21 +118,35 @@ bool WriteSheet(const QString& path, const PuzzleSheet& sheet, bool withSolution
         error = Tr("The file name must end in .pdf, .svg or .png");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
+    QByteArray contents;
+    QBuffer buffer(&contents);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Paint(buffer, *format, sheet, withSolution)) {
+        error = Tr("The picture could not be drawn");
         return false;
     }
-    if (!Paint(file, *format, sheet, withSolution)) {
-        error = file.error() != QFileDevice::NoError ? file.errorString() : Tr("The picture could not be drawn");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    buffer.close();
+    return WriteWholeFile(path, contents, error);
+}
+
+QByteArray SheetPdf(const PuzzleSheet& sheet, bool withSolution, const QPageLayout& layout, int dpi)
+{
+    QByteArray contents;
+    QBuffer buffer(&contents);
+    buffer.open(QIODevice::WriteOnly);
+    if (!PaintPdf(buffer, sheet, withSolution, layout, dpi))
+        return {};
+    buffer.close();
+    return contents;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& contents, QString& error)
+{
+    std::string why;
+    if (AtomicWriteFile(QFile::encodeName(path).toStdString(), contents.toStdString(), why))
+        return true;
+    error = QString::fromLocal8Bit(why.c_str());
+    return false;
 }
 
 QSize SvgPageSize() { return QPageSize(QPageSize::A4).sizePixels(kSvgDpi); }

@@ -72,6 +72,53 @@ headless export $given --out "$tmp/none/x.pdf" 2> "$tmp/err"
 [ $? -eq 2 ] || fail "unwritable: exit status"
 grep -q "^quadlex-cli: $tmp/none/x.pdf: " "$tmp/err" || fail "unwritable: $(cat "$tmp/err")"
 
+# What can't take the file is refused with the cause and exit status 2, and left as it was: a
+# FIFO, a link to a device, an existing PDF when the write fails (a file size limit, which
+# needs no root, then a full disk where a small tmpfs can be mounted).
+headless export $given --out "$tmp/good.pdf" || fail "export good.pdf"
+mkfifo "$tmp/fifo.pdf"
+# Root may replace /dev/null, and an export that went wrong once did: root's link points to a
+# null device of the test's own.
+null=/dev/null
+if [ "$(id -u)" -eq 0 ]; then
+  mkdir "$tmp/dev" && mknod "$tmp/dev/null" c 1 3 && null="$tmp/dev/null" || null=""
+fi
+[ -n "$null" ] && ln -s "$null" "$tmp/null.svg"
+cp "$tmp/good.pdf" "$tmp/kept.pdf"
+for c in "fifo.pdf|Not a regular file: it is a FIFO (named pipe)" \
+         "null.svg|Not a regular file: it is a character device" \
+         "kept.pdf|File too large"; do
+  file=${c%%|*}; msg=${c#*|}
+  [ -n "$null" ] || [ "$file" != null.svg ] || { echo "export_cli: no device node of its own: the link case is skipped"; continue; }
+  # shellcheck disable=SC2086
+  (trap '' XFSZ; [ "$file" != kept.pdf ] || ulimit -f 1; exec timeout 20 env -u DISPLAY "$CLI" export $given --out "$tmp/$file") \
+    > "$tmp/out" 2> "$tmp/err"; rc=$?
+  [ "$rc" -eq 2 ] || fail "export to $file: exit status $rc"
+  grep -qxF "quadlex-cli: $tmp/$file: $msg" "$tmp/err" || fail "export to $file: stderr '$(cat "$tmp/err")'"
+done
+[ -p "$tmp/fifo.pdf" ] || fail "the FIFO was replaced"
+[ -z "$null" ] || [ "$(readlink "$tmp/null.svg")" = "$null" ] || fail "the link to a device was replaced"
+cmp -s "$tmp/good.pdf" "$tmp/kept.pdf" || fail "a failed write changed the PDF that was there"
+ls "$tmp" "$tmp/dev" 2> /dev/null | grep -q '\.tmp' && fail "a failed write left a temporary file: $(ls "$tmp")"
+if unshare -rm true 2> /dev/null; then
+  mkdir "$tmp/full"
+  # shellcheck disable=SC2016,SC2086
+  unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs "$1" || exit 99
+    cp "$2" "$1/a.pdf"; cat /dev/zero > "$1/fill" 2> /dev/null
+    env -u DISPLAY "$3" export --size 3 --grid ..B...... --letters AAENRTUY --out "$1/a.pdf" 2> "$4"; rc=$?
+    cmp -s "$2" "$1/a.pdf" || rc=98
+    exit $rc' sh "$tmp/full" "$tmp/good.pdf" "$CLI" "$tmp/err"
+  rc=$?
+  if [ "$rc" -eq 99 ]; then
+    echo "export_cli: no tmpfs can be mounted here: the full disk case is skipped"
+  else
+    [ "$rc" -eq 2 ] || fail "export to a full disk: exit status $rc (98: the old PDF changed)"
+    grep -qxF "quadlex-cli: $tmp/full/a.pdf: No space left on device" "$tmp/err" || fail "full disk: $(cat "$tmp/err")"
+  fi
+else
+  echo "export_cli: no user namespace for a small tmpfs: the full disk case is skipped"
+fi
+
 # The other commands never start Qt: a platform that does not exist changes nothing for them.
 out=$(QT_QPA_PLATFORM=no-such-platform "$CLI" check --dict "$tmp/tub.txt" tub) || fail "check with a bogus platform"
 [ "$out" = "tub yes" ] || fail "check with a bogus platform gave '$out'"

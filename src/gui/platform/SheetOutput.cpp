@@ -110,11 +110,21 @@ void SheetOutput::Print(const PuzzleRecord& puzzle)
     dlg.setWindowTitle(Tr("Print puzzle"));
     if (dlg.exec() != QDialog::Accepted)
         return;
-    if (!PrintSheet(printer, sheet, withSolution)) {
-        const QString file = printer.outputFileName();
-        m_prompter.inform(file.isEmpty() ? TrStd("The puzzle could not be printed.")
-                                         : TrStd("Could not write ") + QuotedPath(file.toStdString()));
+    const QString file = printer.outputFileName();
+    if (file.isEmpty()) {
+        if (!PrintSheet(printer, sheet, withSolution))
+            m_prompter.inform(TrStd("The puzzle could not be printed."));
+        return;
     }
+    // Qt's printer writes its file in place and never says when a write failed, so the file
+    // is drawn here as the printer would draw it and put in place as an export is.
+    QPageLayout layout = printer.pageLayout();
+    if (printer.fullPage())
+        layout.setMode(QPageLayout::FullPageMode);
+    const QByteArray pdf = SheetPdf(sheet, withSolution, layout, printer.resolution());
+    QString error = Tr("The puzzle could not be drawn.");
+    if (pdf.isEmpty() || !WriteWholeFile(file, pdf, error))
+        m_prompter.inform(TrStd("Could not write ") + QuotedPath(file.toStdString()) + "\r" + error.toStdString());
 }
 
 void SheetOutput::Export(const PuzzleRecord& puzzle)
