@@ -14,25 +14,45 @@ if(TARGET quadlex)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${QUADLEX_LINUX_DIR}/${QUADLEX_APP_ID}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # The same icon as bitmaps, for the desktops and menus that want them, drawn at build time.
+  set(QUADLEX_ICON_SIZES 16 22 24 32 48 64 128 256)
+  set(QUADLEX_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+  set(QUADLEX_ICON_PNGS)
+  foreach(size IN LISTS QUADLEX_ICON_SIZES)
+    list(APPEND QUADLEX_ICON_PNGS ${QUADLEX_ICON_DIR}/${size}x${size}/apps/${QUADLEX_APP_ID}.png)
+    install(FILES ${QUADLEX_ICON_DIR}/${size}x${size}/apps/${QUADLEX_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_command(OUTPUT ${QUADLEX_ICON_PNGS}
+    COMMAND quadlex_render_icon ${QUADLEX_LINUX_DIR}/${QUADLEX_APP_ID}.svg ${QUADLEX_ICON_DIR} ${QUADLEX_ICON_SIZES}
+    DEPENDS quadlex_render_icon ${QUADLEX_LINUX_DIR}/${QUADLEX_APP_ID}.svg
+    COMMENT "Drawing the icon's PNG sizes")
+  add_custom_target(quadlex_icon_pngs ALL DEPENDS ${QUADLEX_ICON_PNGS})
   install(FILES ${CMAKE_SOURCE_DIR}/doc/man/quadlex.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
 install(TARGETS quadlex-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/doc/man/quadlex-cli.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/data/General.Dic ${CMAKE_SOURCE_DIR}/data/Full.Dic
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quadlex)
+# copyright: every part's copyright and licence in Debian's machine-readable format.
 install(FILES ${CMAKE_SOURCE_DIR}/doc/user-guide.html
+              ${CMAKE_SOURCE_DIR}/data/debian/copyright
               ${CMAKE_SOURCE_DIR}/data/SCOWL-COPYRIGHT
               ${CMAKE_SOURCE_DIR}/data/offensive-words.ATTRIBUTION
               ${CMAKE_SOURCE_DIR}/data/WordNet-LICENSE
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quadlex)
 install(FILES ${QUADLEX_GUIDE_IMAGES} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quadlex/screenshots)
 
-# cpack -G DEB in the build folder gives quadlex_<version>_<arch>.deb.
+# cpack -G DEB in the build folder gives quadlex_<version>-<release>_<arch>.deb, laid out as
+# Debian lays out a game (cmake/DebLayout.cmake does that in cpack's staging folder).
 set(CPACK_PACKAGE_NAME "quadlex")
 set(CPACK_PACKAGE_VENDOR "The Quadlex developers")
 set(QUADLEX_MAINTAINER "The Quadlex developers <quadlex@example.org>" CACHE STRING
   "Maintainer field of the Debian package: name <address>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUADLEX_MAINTAINER}")
+# The package's own revision of this version: its changelog is changelog.Debian.
+set(QUADLEX_DEB_RELEASE 1)
+set(QUADLEX_DEB_VERSION "${PROJECT_VERSION}-${QUADLEX_DEB_RELEASE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-square puzzle game")
 # Line breaks are kept: dpkg shows the long description as written.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
@@ -44,9 +64,16 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "quadlex-cli solves, generates and checks puzzles from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_GENERATOR "DEB")
-set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUADLEX_DEB_RELEASE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+# DebLayout.cmake strips the programs as Debian does (the .comment and .note sections too).
+set(CPACK_STRIP_FILES OFF)
+configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog.Debian @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebLayout.cmake)
+set(CPACK_QUADLEX_CHANGELOG ${CMAKE_BINARY_DIR}/debian/changelog.Debian)
+set(CPACK_QUADLEX_DOC_BASE ${CMAKE_SOURCE_DIR}/data/debian/quadlex.doc-base)
+set(CPACK_QUADLEX_APP_ID ${QUADLEX_APP_ID})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Depends comes from the ELF files' libraries (dpkg-shlibdeps, from dpkg-dev), and by hand the
 # Qt plugin that draws the SVG window icon, which no ELF file links.

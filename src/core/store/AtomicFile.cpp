@@ -202,8 +202,10 @@ bool LockedFile::Replace(const std::string& contents, std::string& error) const
     if (hadFile) {
         // Root saving someone else's file keeps it theirs; anyone else keeps what they may.
         if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-            ::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+            ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // Neither could be kept: the file is the writer's, as a new file would be.
+        }
         if (::fchmod(fd, old.st_mode & 07777) != 0)
             return fail(errno);
     }
