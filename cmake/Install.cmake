@@ -34,6 +34,9 @@ install(TARGETS quadlex-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/doc/man/quadlex-cli.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/data/General.Dic ${CMAKE_SOURCE_DIR}/data/Full.Dic
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quadlex)
+# Each list's familiarity levels beside it: the everyday words and the rarest word of a puzzle.
+install(FILES ${CMAKE_SOURCE_DIR}/data/General.levels ${CMAKE_SOURCE_DIR}/data/Full.levels
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quadlex)
 # copyright: every part's copyright and licence in Debian's machine-readable format.
 install(FILES ${CMAKE_SOURCE_DIR}/doc/user-guide.html
               ${CMAKE_SOURCE_DIR}/data/debian/copyright

@@ -3,6 +3,8 @@
 # (quadlex-cli make-dic):
 #   General.Dic (Medium): english-words and american-words of sizes 10, 20, 35, 40, 50
 #   Full.Dic    (Large):  the same of sizes 10 to 70
+# and beside each its words' familiarity levels (General.levels, Full.levels): a word's level is
+# the smallest scowl size whose list holds it (10 = most common ... 95 = rarest).
 # Only lines that are entirely a..z are kept: proper names, possessives and contractions would
 # otherwise be cut into fragments such as a one-letter word "s". The words of
 # data/offensive-words.txt get mark A: still accepted when typed, never put into a puzzle.
@@ -33,7 +35,7 @@ while [ $# -gt 0 ]; do
     --out) out="$2"; shift 2 ;;
     --check) check=1; shift ;;
     --offensive-from) offensive_from="$2"; shift 2 ;;
-    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) echo "build-dicts.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
 done
@@ -65,15 +67,30 @@ words() {
   LC_ALL=C grep -hE '^[a-z]+$' $files
 }
 
+# levels LIST SIZES: the familiarity levels of LIST's words, one section a size ("[35]"), its
+# words in ascending order. Scowl puts each word in the list of one size only, the smallest
+# that holds it, so a word's section is its level.
+levels() {
+  printf '%s\n' "# Familiarity levels of the words of $1: a word's level is the smallest size of" \
+    "# Debian's scowl lists that holds it (10 = most common ... 95 = rarest). One section a" \
+    "# level, its words in ascending order. Made by scripts/build-dicts.sh."
+  for size in $2; do
+    echo "[$size]"
+    words "$size" | LC_ALL=C sort -u
+  done
+}
+
 words "$MEDIUM_SIZES" > "$tmp/medium.txt"
 words "$LARGE_SIZES" > "$tmp/large.txt"
 "$cli" make-dic --mark-a "$DATA/offensive-words.txt" "$tmp/medium.txt" "$out/General.Dic"
 "$cli" make-dic --mark-a "$DATA/offensive-words.txt" "$tmp/large.txt" "$out/Full.Dic"
+levels General.Dic "$MEDIUM_SIZES" > "$out/General.levels"
+levels Full.Dic "$LARGE_SIZES" > "$out/Full.levels"
 cp "$SCOWL_COPYRIGHT" "$out/SCOWL-COPYRIGHT"
 
 if [ "$check" -eq 1 ]; then
   status=0
-  for f in General.Dic Full.Dic SCOWL-COPYRIGHT; do
+  for f in General.Dic Full.Dic General.levels Full.levels SCOWL-COPYRIGHT; do
     if cmp -s "$out/$f" "$DATA/$f"; then
       echo "$f: identical"
     else
