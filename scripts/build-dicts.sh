@@ -4,8 +4,8 @@
 #   General.Dic (Medium): english-words and american-words of sizes 10, 20, 35, 40, 50
 #   Full.Dic    (Large):  the same of sizes 10 to 70
 # Only lines that are entirely a..z are kept: proper names, possessives and contractions would
-# otherwise be cut into fragments such as a one-letter word "s". The words of
-# data/offensive-words.txt get mark A: still accepted when typed, never put into a puzzle.
+# otherwise be cut into fragments such as a one-letter word "s". data/offensive-*.txt's words
+# and their inflections get mark A: still accepted when typed, never put into a puzzle.
 #
 # Usage:
 #   scripts/build-dicts.sh [--cli QUADLEX_CLI] [--out DIR]   write both lists (default: data/)
@@ -67,8 +67,10 @@ words() {
 
 words "$MEDIUM_SIZES" > "$tmp/medium.txt"
 words "$LARGE_SIZES" > "$tmp/large.txt"
-"$cli" make-dic --mark-a "$DATA/offensive-words.txt" "$tmp/medium.txt" "$out/General.Dic"
-"$cli" make-dic --mark-a "$DATA/offensive-words.txt" "$tmp/large.txt" "$out/Full.Dic"
+# The notes of our additions start with "#"; read as words they would be marked too.
+{ cat "$DATA/offensive-words.txt"; grep -v '^#' "$DATA/offensive-additions.txt"; } > "$tmp/offensive.txt"
+"$cli" make-dic --mark-a "$tmp/offensive.txt" "$tmp/medium.txt" "$out/General.Dic"
+"$cli" make-dic --mark-a "$tmp/offensive.txt" "$tmp/large.txt" "$out/Full.Dic"
 cp "$SCOWL_COPYRIGHT" "$out/SCOWL-COPYRIGHT"
 
 if [ "$check" -eq 1 ]; then

@@ -35,8 +35,9 @@ const Command kCommands[] = {
      {"make-dic [--mark-a FILE] IN OUT"},
      R"(      Read IN (a compressed dictionary file or a plain word list, told apart by its first
       byte) and write OUT as a compressed dictionary file with CR LF line ends. With
-      --mark-a, the words listed in FILE (a plain word list) get mark A: still valid words,
-      but never offered to the solver or the generator.
+      --mark-a, the words listed in FILE (a plain word list) and their inflections in IN
+      (plurals, -ed, -ing, -er, -est) get mark A: still valid words, but never offered to the
+      solver or the generator.
 )"},
     {"words", Words, {"--dict", "--size"}, {},
      {"words --dict FILE --size N"},
