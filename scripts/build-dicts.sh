@@ -6,8 +6,8 @@
 # and beside each its words' familiarity levels (General.levels, Full.levels): a word's level is
 # the smallest scowl size whose list holds it (10 = most common ... 95 = rarest).
 # Only lines that are entirely a..z are kept: proper names, possessives and contractions would
-# otherwise be cut into fragments such as a one-letter word "s". The words of
-# data/offensive-words.txt get mark A: still accepted when typed, never put into a puzzle.
+# otherwise be cut into fragments such as a one-letter word "s". data/offensive-*.txt's words
+# and their inflections get mark A: still accepted when typed, never put into a puzzle.
 #
 # Usage:
 #   scripts/build-dicts.sh [--cli QUADLEX_CLI] [--out DIR]   write both lists (default: data/)
@@ -82,8 +82,10 @@ levels() {
 
 words "$MEDIUM_SIZES" > "$tmp/medium.txt"
 words "$LARGE_SIZES" > "$tmp/large.txt"
-"$cli" make-dic --mark-a "$DATA/offensive-words.txt" "$tmp/medium.txt" "$out/General.Dic"
-"$cli" make-dic --mark-a "$DATA/offensive-words.txt" "$tmp/large.txt" "$out/Full.Dic"
+# The notes of our additions start with "#"; read as words they would be marked too.
+{ cat "$DATA/offensive-words.txt"; grep -v '^#' "$DATA/offensive-additions.txt"; } > "$tmp/offensive.txt"
+"$cli" make-dic --mark-a "$tmp/offensive.txt" "$tmp/medium.txt" "$out/General.Dic"
+"$cli" make-dic --mark-a "$tmp/offensive.txt" "$tmp/large.txt" "$out/Full.Dic"
 levels General.Dic "$MEDIUM_SIZES" > "$out/General.levels"
 levels Full.Dic "$LARGE_SIZES" > "$out/Full.levels"
 cp "$SCOWL_COPYRIGHT" "$out/SCOWL-COPYRIGHT"

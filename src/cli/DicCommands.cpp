@@ -10,6 +10,7 @@
 #include "cli/Options.h"
 #include "core/common/Text.h"
 #include "core/dictionary/Dictionary.h"
+#include "core/dictionary/Inflections.h"
 
 namespace quadlex::cli {
 
@@ -50,7 +51,7 @@ int MakeDic(const Options& p)
         Dictionary list(prompter);
         if (!LoadWordList(list, *markA))
             return 2;
-        marked = dic.MarkWordsA(list.AllWords());
+        marked = dic.MarkWordsA(WithInflections(list.AllWords(), dic.AllWords()));
     }
 
     std::string error;

@@ -36,8 +36,9 @@ const Command kCommands[] = {
      {"make-dic [--mark-a FILE] IN OUT"},
      R"(      Read IN (a compressed dictionary file or a plain word list, told apart by its first
       byte) and write OUT as a compressed dictionary file with CR LF line ends. With
-      --mark-a, the words listed in FILE (a plain word list) get mark A: still valid words,
-      but never offered to the solver or the generator.
+      --mark-a, the words listed in FILE (a plain word list) and their inflections in IN
+      (plurals, -ed, -ing, -er, -est) get mark A: still valid words, but never offered to the
+      solver or the generator.
 )"},
     {"words", Words, {"--dict", "--size"}, {},
      {"words --dict FILE --size N"},
@@ -93,6 +94,15 @@ const Command kCommands[] = {
       when it has none (exit status 1). The database is Debian's wordnet-base, read from
       /usr/share/wordnet or the folder WNSEARCHDIR names; without it, exit status 2. --time
       adds "ms=" with the time the lookups took.
+)"},
+    {"clues", Clues, {"--dict", "--size", "--grid", "--letters", "--puzzles", "--name"}, {},
+     {"clues --dict FILE --size N --grid GRID --letters POOL", "clues [--dict FILE] --puzzles PUZZLEFILE --name SECTION"},
+     R"(      Print a crossword clue for each word of the puzzle's solution from WordNet, one a
+      line: "across 1: ..." to "across N: ..." for the rows, then "down 1: ..." for the
+      columns. The solution is GRID itself when it is full and POOL empty, a stored puzzle's
+      solution, or else the first grid solve finds (none: "none", exit status 1). A word
+      without a usable sense gets its length and first letter ("5 letters, starting with
+      C"); the rules are in the user guide. Without WordNet's data (see define), exit status 2.
 )"},
 #ifdef QUADLEX_EXPORT
     {"export", Export, {"--puzzles", "--name", "--size", "--grid", "--letters", "--out", "--dict"},

@@ -18,6 +18,11 @@ printf '\200cat\r\n\203s\r\n\203tle\r\n\300dog\r\n' > "$tmp/expected.dic"
 cmp -s "$tmp/marked.dic" "$tmp/expected.dic" || fail "make-dic --mark-a output bytes"
 grep -q '4 words, 1 marked A' "$tmp/summary" || fail "make-dic summary: $(cat "$tmp/summary")"
 
+# The mark covers the inflections the list holds: CATS with CAT, but not CATTLE.
+printf 'cat\n' | "$CLI" make-dic --mark-a - "$tmp/plain.txt" "$tmp/cat.dic" > /dev/null || fail "make-dic --mark-a cat"
+[ "$("$CLI" words --dict "$tmp/cat.dic" --size 4)" = "" ] || fail "--mark-a cat left CATS unmarked"
+[ "$("$CLI" words --dict "$tmp/cat.dic" --size 6)" = "CATTLE" ] || fail "--mark-a cat marked CATTLE"
+
 # A compressed input is read as such and written back unchanged.
 "$CLI" make-dic "$tmp/marked.dic" "$tmp/again.dic" > /dev/null || fail "make-dic compressed"
 cmp -s "$tmp/marked.dic" "$tmp/again.dic" || fail "make-dic of a compressed file changed it"

@@ -97,7 +97,7 @@ out=$("$CLI" generate --dict "$tmp/bat.txt" --size 3 --seed 1 --one-solution)
 a=$("$CLI" generate --dict "$DICT" --size 5 --daily=2026-12-24) || fail "generate --daily"
 b=$("$CLI" generate --dict "$DICT" --size 5 --daily=2026-12-24)
 [ "$a" = "$b" ] || fail "--daily=2026-12-24 gave '$a' and then '$b'"
-[ "$a" = "CEASEALLOWGUILEEDGERSENDS CE......................." ] || fail "the day's puzzle changed: '$a'"
+[ "$a" = "BASALOPERAARGOTROUSESNEER BA......................." ] || fail "the day's puzzle changed: '$a'"
 c=$("$CLI" generate --dict "$DICT" --size 5 --daily=2026-12-25)
 [ "$c" != "$a" ] || fail "two days gave the same puzzle '$a'"
 [ "$("$CLI" generate --dict "$DICT" --size 3 --daily)" = "$("$CLI" generate --dict "$DICT" --size 3 --daily="$(date +%F)")" ] \

@@ -20,6 +20,7 @@
 #include "ScriptedPrompter.h"
 #include "TempDir.h"
 #include "core/dictionary/Dictionary.h"
+#include "core/dictionary/Inflections.h"
 #include "core/store/IniFile.h"
 
 namespace quadlex {
@@ -1029,15 +1030,29 @@ TEST(DicSetup, ExeDirEndsWithASeparator)
 
 // ---- The shipped word lists --------------------------------------------------------------------
 
+// The source list's words and our additions (without their "#" notes).
+Words OffensiveWords(const std::string& data)
+{
+    std::string text;
+    for (const char* name : {"offensive-words.txt", "offensive-additions.txt"}) {
+        std::ifstream in(data + name);
+        EXPECT_TRUE(in) << name;
+        for (std::string line; std::getline(in, line);)
+            if (!line.starts_with("#"))
+                text += line + "\n";
+    }
+    ScriptedPrompter prompter;
+    Dictionary offensive(prompter, "/tmp");
+    offensive.LoadDicBuffer(text);
+    return AllWords(offensive);
+}
+
 TEST(DicShipped, ListsLoadCleanlyWithOffensiveWordsMarked)
 {
     const std::string data = std::string(QUADLEX_SOURCE_DIR) + "/data/";
     ScriptedPrompter prompter;
-    Dictionary offensive(prompter, "/tmp");
-    offensive.LoadDicFile(data + "offensive-words.txt");
-    const Words listed = AllWords(offensive);
-    ASSERT_FALSE(listed.empty());
-    const std::set<std::string> marks(listed.begin(), listed.end());
+    const Words listed = OffensiveWords(data);
+    ASSERT_GT(listed.size(), 275u);
 
     Words medium;
     for (const char* name : {"General.Dic", "Full.Dic"}) {
@@ -1046,6 +1061,8 @@ TEST(DicShipped, ListsLoadCleanlyWithOffensiveWordsMarked)
         dic.LoadDicFile(data + name);
         EXPECT_EQ(dic.SkippedEntries(), 0u);
         ExpectSoundStore(dic);
+        const Words withForms = WithInflections(listed, dic.AllWords());
+        const std::set<std::string> marks(withForms.begin(), withForms.end());
         Words all;
         std::size_t markedSeen = 0;
         dic.SetRange('a', 0, 'z', 255);

@@ -28,6 +28,9 @@ public:
         m_extra[static_cast<int>(pos)][lemma].push_back(offset);
     }
 
+    // `lemma`'s first `count` senses are in the tagged corpus (the index's tagsense_cnt).
+    void Tagged(PartOfSpeech pos, const std::string& lemma, int count) { m_tagged[static_cast<int>(pos)][lemma] = count; }
+
     // One more offset for `lemma`, `shift` bytes after its first synset's.
     void ShiftedOffset(PartOfSpeech pos, const std::string& lemma, long shift)
     {
@@ -47,7 +50,7 @@ public:
                 data += head;
                 for (const std::string& l : lemmas) {
                     data += " " + l + " 0";
-                    index[l].push_back(offset);
+                    index[Lower(l)].push_back(offset);   // the data file keeps a name's capitals
                 }
                 data += " 001 @ 00001740 n 0000 | " + gloss + "  \n";
             }
@@ -61,7 +64,7 @@ public:
             for (const auto& [lemma, offsets] : index) {
                 // Two pointer symbols, as most real lines have, before the two sense counts.
                 indexText += lemma + " " + kWordNetPosLetter[p] + " " + std::to_string(offsets.size()) + " 2 @ ~ " +
-                             std::to_string(offsets.size()) + " 0";
+                             std::to_string(offsets.size()) + " " + std::to_string(TaggedOf(p, lemma));
                 for (long o : offsets) {
                     char field[16];
                     std::snprintf(field, sizeof field, " %08ld", o);
@@ -78,6 +81,18 @@ public:
     }
 
 private:
+    static std::string Lower(std::string s)
+    {
+        for (char& c : s)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return s;
+    }
+    int TaggedOf(int p, const std::string& lemma) const
+    {
+        const auto it = m_tagged[p].find(lemma);
+        return it == m_tagged[p].end() ? 0 : it->second;
+    }
+
     static std::string Header()
     {
         return "  1 This software and database is being provided to you, the LICENSEE, by  \n"
@@ -93,6 +108,7 @@ private:
     std::string m_exc[4];
     std::map<std::string, std::vector<long>> m_extra[4];
     std::map<std::string, std::vector<long>> m_shifted[4];
+    std::map<std::string, int> m_tagged[4];
 };
 
 }  // namespace quadlex::testing

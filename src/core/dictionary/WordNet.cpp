@@ -186,7 +186,8 @@ bool Number(std::string_view text, std::uint64_t& out)
 
 // The synset offsets of an index line, sense 1 first: after the lemma, its part of speech,
 // synset_cnt, p_cnt, p_cnt pointer symbols, sense_cnt and tagsense_cnt. Empty for a damaged line.
-std::vector<std::uint64_t> SynsetOffsets(std::string_view line)
+// `tagged` gets tagsense_cnt.
+std::vector<std::uint64_t> SynsetOffsets(std::string_view line, std::uint64_t& tagged)
 {
     const std::vector<std::string_view> f = Fields(line);
     std::uint64_t senses = 0;
@@ -195,7 +196,7 @@ std::vector<std::uint64_t> SynsetOffsets(std::string_view line)
         pointers > f.size())
         return {};
     const std::uint64_t first = 4 + pointers + 2;
-    if (f.size() < first + senses)
+    if (f.size() < first + senses || !Number(f[first - 1], tagged))
         return {};
     std::vector<std::uint64_t> offsets;
     for (std::uint64_t i = first; i < first + senses; ++i) {
@@ -205,6 +206,23 @@ std::vector<std::uint64_t> SynsetOffsets(std::string_view line)
         offsets.push_back(offset);
     }
     return offsets;
+}
+
+// The words of a data line: w_cnt (two hex digits) after offset, lex_filenum and ss_type, then
+// each word with its lex_id; an adjective's word may end in its position, "(a)", "(p)", "(ip)".
+std::vector<std::string> SynsetWords(std::string_view line)
+{
+    const std::vector<std::string_view> f = Fields(line.substr(0, line.find('|')));
+    std::vector<std::string> words;
+    unsigned count = 0;
+    if (f.size() < 4 || std::from_chars(f[3].data(), f[3].data() + f[3].size(), count, 16).ec != std::errc())
+        return words;
+    for (std::size_t i = 0; i < count && 4 + 2 * i < f.size(); ++i) {
+        std::string w(f[4 + 2 * i].substr(0, f[4 + 2 * i].find('(')));
+        std::replace(w.begin(), w.end(), '_', ' ');
+        words.push_back(std::move(w));
+    }
+    return words;
 }
 
 std::string Trimmed(std::string_view text)
@@ -262,9 +280,9 @@ WordNet::WordNet(const std::string& folder) : m_folder(folder)
 
 WordNet::~WordNet() = default;
 
-// The gloss of the synset at `offset`: the text after the bar. False when the line there is
-// missing, has no gloss or does not start with that offset (a damaged index points elsewhere).
-bool WordNet::GlossAt(const LineFile& data, std::uint64_t offset, std::string& gloss)
+// The sense of the synset at `offset`. False when the line there is missing, has no gloss or
+// does not start with that offset (a damaged index points elsewhere).
+bool WordNet::SenseAt(const LineFile& data, std::uint64_t offset, WordSense& sense)
 {
     std::string line;
     std::uint64_t next = 0;
@@ -274,7 +292,8 @@ bool WordNet::GlossAt(const LineFile& data, std::uint64_t offset, std::string& g
     const std::size_t bar = line.find('|');
     if (bar == std::string::npos || !Number(std::string_view(line).substr(0, line.find(' ')), own) || own != offset)
         return false;
-    gloss = Trimmed(std::string_view(line).substr(bar + 1));
+    sense.gloss = Trimmed(std::string_view(line).substr(bar + 1));
+    sense.words = SynsetWords(line);
     return true;
 }
 
@@ -308,26 +327,42 @@ std::vector<std::string> WordNet::BaseForms(std::string_view word, PartOfSpeech 
     return forms;
 }
 
-std::vector<WordMeaning> WordNet::Define(std::string_view word) const
+std::vector<WordSenses> WordNet::Senses(std::string_view word) const
 {
-    std::vector<WordMeaning> meanings;
+    std::vector<WordSenses> found;
     if (!m_available)
-        return meanings;
+        return found;
     for (PartOfSpeech pos : kParts) {
         const LineFile& index = *m_index[IndexOf(pos)];
         const LineFile& data = *m_data[IndexOf(pos)];
         for (const std::string& lemma : BaseForms(word, pos)) {
-            WordMeaning m{lemma, pos, {}};
+            WordSenses m{lemma, pos, {}};
             std::replace(m.lemma.begin(), m.lemma.end(), '_', ' ');
             const std::vector<std::string> lines = index.Find(lemma);
-            for (std::uint64_t offset : lines.empty() ? std::vector<std::uint64_t>{} : SynsetOffsets(lines.front())) {
-                std::string gloss;
-                if (GlossAt(data, offset, gloss))
-                    m.glosses.push_back(std::move(gloss));
+            std::uint64_t tagged = 0;
+            const std::vector<std::uint64_t> offsets =
+                lines.empty() ? std::vector<std::uint64_t>{} : SynsetOffsets(lines.front(), tagged);
+            for (std::size_t i = 0; i < offsets.size(); ++i) {
+                WordSense sense;
+                sense.tagged = i < tagged;
+                if (SenseAt(data, offsets[i], sense))
+                    m.senses.push_back(std::move(sense));
             }
-            if (!m.glosses.empty())
-                meanings.push_back(std::move(m));
+            if (!m.senses.empty())
+                found.push_back(std::move(m));
         }
+    }
+    return found;
+}
+
+std::vector<WordMeaning> WordNet::Define(std::string_view word) const
+{
+    std::vector<WordMeaning> meanings;
+    for (WordSenses& s : Senses(word)) {
+        WordMeaning m{std::move(s.lemma), s.pos, {}};
+        for (WordSense& sense : s.senses)
+            m.glosses.push_back(std::move(sense.gloss));
+        meanings.push_back(std::move(m));
     }
     return meanings;
 }

@@ -29,6 +29,23 @@ struct WordMeaning {
     friend bool operator==(const WordMeaning&, const WordMeaning&) = default;
 };
 
+// One sense of a base form: its gloss (definition, then any examples in double quotes, parted
+// by "; "), the words of its synset as the data file spells them (a proper name keeps its
+// capitals; blanks between the words of a phrase), and whether WordNet's tagged corpus holds
+// the base form in this sense (the index's tagged senses come first, sense 1 on).
+struct WordSense {
+    std::string gloss;
+    std::vector<std::string> words;
+    bool tagged = false;
+    friend bool operator==(const WordSense&, const WordSense&) = default;
+};
+
+struct WordSenses {
+    std::string lemma;   // as in WordMeaning
+    PartOfSpeech pos = PartOfSpeech::Noun;
+    std::vector<WordSense> senses;
+};
+
 class WordNet {
 public:
     // Where the database is looked for: $WNSEARCHDIR when it is set and not empty (WordNet's
@@ -55,11 +72,13 @@ public:
     // its glosses. A sense whose data line is missing or does not match its offset is left out.
     // Empty: WordNet doesn't know the word (or is not available).
     std::vector<WordMeaning> Define(std::string_view word) const;
+    // The same base forms with the whole of each sense.
+    std::vector<WordSenses> Senses(std::string_view word) const;
 
     class LineFile;
 
 private:
-    static bool GlossAt(const LineFile& data, std::uint64_t offset, std::string& gloss);
+    static bool SenseAt(const LineFile& data, std::uint64_t offset, WordSense& sense);
 
     std::string m_folder;
     bool m_available = false;

@@ -1,0 +1,45 @@
+#pragma once
+// Crossword clues for the words of a square, from WordNet, by rules a player can rely on (the
+// user guide lists them):
+//  - the senses of the answer's base forms in WordNet's order (nouns, verbs, adjectives,
+//    adverbs; the answer's own entry before the base forms it inflects), the senses whose base
+//    form occurs in WordNet's tagged corpus first;
+//  - a sense is left out when it is a proper name (a capitalised synset word or gloss, or life
+//    dates in brackets), or when its gloss, with its examples removed, holds the answer, one of
+//    its base forms or an inflection of either ("a cat's ..." never clues CATS);
+//  - the clue is the gloss up to its first ";"; an answer that inflects the base form the sense
+//    belongs to says how: "(pl.)", "(past)", "(-ing)", "(-s)", "(-er)", "(-est)";
+//  - no two clues of one square are alike: a word whose first clue another word already has
+//    takes its next one;
+//  - a word with no usable sense gets its length and first letter instead of a wrong clue.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quadlex {
+
+class WordNet;
+
+struct Clue {
+    std::string Text;
+    bool FromWordNet = false;   // false: the fallback, length and first letter
+    friend bool operator==(const Clue&, const Clue&) = default;
+};
+
+// Across 1 to N (the rows, top down) and Down 1 to N (the columns, left to right).
+struct SquareClues {
+    std::vector<Clue> Across, Down;
+    // Every word has a clue from WordNet.
+    bool Complete() const;
+};
+
+// The usable clues of `answer` (any case), best first, each once. Empty: none.
+std::vector<std::string> ClueChoices(const WordNet& wordnet, std::string_view answer);
+
+// "5 letters, starting with C".
+std::string FallbackClue(std::string_view answer);
+
+// The clues of the N×N `square` (row-major letters).
+SquareClues CluesOf(const WordNet& wordnet, int n, const std::string& square);
+
+}  // namespace quadlex
