@@ -90,8 +90,9 @@ const Command kCommands[] = {
       holds for it (plurals and verb forms find theirs: MICE gives mouse, RAN run) with its
       part of speech, then its glosses, numbered, most common sense first; "not in WordNet"
       when it has none (exit status 1). The database is Debian's wordnet-base, read from
-      /usr/share/wordnet or the folder WNSEARCHDIR names; without it, exit status 2. --time
-      adds "ms=" with the time the lookups took.
+      /usr/share/wordnet or the folder WNSEARCHDIR names; without it, or when it is damaged
+      (a word's entry can't be read, or its files were converted to CR LF line ends), exit
+      status 2. --time adds "ms=" with the time the lookups took.
 )"},
 #ifdef QUADLEX_EXPORT
     {"export", Export, {"--puzzles", "--name", "--size", "--grid", "--letters", "--out", "--dict"},
