@@ -92,8 +92,9 @@ const Command kCommands[] = {
       holds for it (plurals and verb forms find theirs: MICE gives mouse, RAN run) with its
       part of speech, then its glosses, numbered, most common sense first; "not in WordNet"
       when it has none (exit status 1). The database is Debian's wordnet-base, read from
-      /usr/share/wordnet or the folder WNSEARCHDIR names; without it, exit status 2. --time
-      adds "ms=" with the time the lookups took.
+      /usr/share/wordnet or the folder WNSEARCHDIR names; without it, or when it is damaged
+      (a word's entry can't be read, or its files were converted to CR LF line ends), exit
+      status 2. --time adds "ms=" with the time the lookups took.
 )"},
     {"clues", Clues, {"--dict", "--size", "--grid", "--letters", "--puzzles", "--name"}, {},
      {"clues --dict FILE --size N --grid GRID --letters POOL", "clues [--dict FILE] --puzzles PUZZLEFILE --name SECTION"},

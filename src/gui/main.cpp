@@ -8,6 +8,7 @@
 
 #include "core/common/Licence.h"
 #include "gui/platform/DesktopPlaces.h"
+#include "gui/platform/SingleInstance.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/QuadlexApplication.h"
 
@@ -62,8 +63,15 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName("io.github.quadlex.Quadlex");
     QGuiApplication::setWindowIcon(QIcon(":/icons/io.github.quadlex.Quadlex.svg"));
 
+    // One window per kept game: a second start brings the running window to the front.
+    const quadlex::Places places = quadlex::DesktopPlaces(quadlex::ExecutableDir());
+    quadlex::SingleInstance instance(places.resumeFile.empty() ? places.settingsIni : places.resumeFile);
+    if (instance.Claim() == quadlex::SingleInstance::Start::HandedOver)
+        return 0;
+
     // FormCreate: word list, default puzzle, introduction in front.
-    quadlex::MainWindow form(quadlex::DesktopPlaces(quadlex::ExecutableDir()));
+    quadlex::MainWindow form(places);
+    instance.onRaise = [&form](const QString& token) { quadlex::BringToFront(form, token); };
 
     form.PlaceOnScreen();
     form.show();

@@ -48,6 +48,22 @@ WNSEARCHDIR="$wn" run "$CLI" define
 WNSEARCHDIR="$wn" run "$CLI" define --dict x mouse
 [ "$rc" -eq 2 ] || fail "define --dict: status $rc"
 
+# A damaged database says so instead of calling every word unknown: status 2. Converted to CR
+# LF line ends, it is found when opened; a data file cut short, by the word that can't be read.
+cp -r "$wn" "$tmp/crlf"
+for f in "$tmp"/crlf/*; do sed 's/$/\r/' "$f" > "$f.new" && mv "$f.new" "$f"; done
+WNSEARCHDIR="$tmp/crlf" run "$CLI" define mouse
+[ "$rc" -eq 2 ] && [ ! -s "$tmp/out" ] \
+  && grep -qxF "quadlex-cli: the WordNet database in $tmp/crlf is damaged: its file index.noun has CR LF line ends (reinstall it with: apt install --reinstall wordnet-base)" "$tmp/err" \
+  || fail "define on a CR LF copy: status $rc, $(cat "$tmp/out" "$tmp/err")"
+cp -r "$wn" "$tmp/cut"
+head -c "$(grep -b tuber "$tmp/cut/data.noun" | cut -d: -f1)" "$wn/data.noun" > "$tmp/cut/data.noun"
+WNSEARCHDIR="$tmp/cut" run "$CLI" define mouse tuber qzx
+expected=$(printf 'mouse\n  mouse (noun)\n    1. small rodent\ntuber\n  its entry in WordNet is damaged\nqzx\n  not in WordNet')
+[ "$rc" -eq 2 ] && [ "$(cat "$tmp/out")" = "$expected" ] \
+  && grep -qxF "quadlex-cli: the WordNet database in $tmp/cut is damaged: its file data.noun does not match its index (reinstall it with: apt install --reinstall wordnet-base)" "$tmp/err" \
+  || fail "define on a data file cut short: status $rc, $(cat "$tmp/out" "$tmp/err")"
+
 # The installed database, when there is one: the unset variable means /usr/share/wordnet.
 if [ -f /usr/share/wordnet/index.noun ]; then
   env -u WNSEARCHDIR "$CLI" define RAN > "$tmp/out" || fail "define RAN on the installed data"

@@ -84,4 +84,17 @@ timeout 10 "$CLI" check --dict "$tmp/fifo.dic" cat 2> "$tmp/err"
 grep -qx "quadlex-cli: Dictionary file $tmp/fifo.dic could not be read Not a regular file: it is a FIFO (named pipe)" "$tmp/err" \
   || fail "a FIFO as the word list: $(cat "$tmp/err")"
 
+# A list saved as UTF-16 is refused as the INI readers refuse it; one with no word of 3 to 5
+# letters loads with a warning, which changes no answer.
+printf '\377\376t\000u\000b\000\n\000' > "$tmp/utf16.txt"
+"$CLI" check --dict "$tmp/utf16.txt" tub > "$tmp/out" 2> "$tmp/err"
+[ $? -eq 2 ] && [ ! -s "$tmp/out" ] || fail "a UTF-16 word list: exit status or output $(cat "$tmp/out")"
+grep -qxF "quadlex-cli: Dictionary file $tmp/utf16.txt could not be read The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or ASCII text" "$tmp/err" \
+  || fail "a UTF-16 word list: $(cat "$tmp/err")"
+printf 'at quokka\n' > "$tmp/long.txt"
+out=$("$CLI" check --dict "$tmp/long.txt" quokka 2> "$tmp/err") || fail "check on a list of long words: status"
+[ "$out" = "quokka yes" ] || fail "check on a list of long words gave '$out'"
+grep -qxF "quadlex-cli: Dictionary file $tmp/long.txt holds no words of 3 to 5 letters, so no puzzle can be made or solved with it." "$tmp/err" \
+  || fail "no words of 3 to 5 letters: $(cat "$tmp/err")"
+
 finish dictionary_cli

@@ -419,6 +419,14 @@ TEST(DicLoad, UnusableFileIsRefusedWithItsCause)
         std::ofstream(dir.Path("huge.dic"));
         fs::resize_file(dir.Path("huge.dic"), (std::uintmax_t{256} << 20) + 1);   // sparse
     }
+    // As an editor saves "Unicode": with its byte-order mark (which would pass for a
+    // compressed file), and without it, little and big endian.
+    dir.Write("utf16.txt", std::string("\xFF\xFEt\0u\0b\0\n\0", 10));
+    dir.Write("utf16le.txt", std::string("t\0u\0b\0\n\0", 8));
+    dir.Write("utf16be.txt", std::string("\0t\0u\0b\0\n", 8));
+    dir.Write("zeros.txt", std::string(512, '\0'));
+    const std::string utf16 =
+        "The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or ASCII text";
     const struct {
         std::string name;
         std::string cause;
@@ -427,6 +435,11 @@ TEST(DicLoad, UnusableFileIsRefusedWithItsCause)
         {"fifo.dic", "Not a regular file: it is a FIFO (named pipe)"},
         {"loop1.dic", "Too many levels of symbolic links"},
         {"huge.dic", "File too large (over 256 MiB)"},
+        {"utf16.txt", utf16},
+        {"utf16le.txt", utf16},
+        {"utf16be.txt", utf16},
+        {"zeros.txt", "The file is damaged: it begins with NUL bytes where its text should be, as a crash or a "
+                      "full disk can leave a file. Restore it from a copy, or remove it."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -440,6 +453,34 @@ TEST(DicLoad, UnusableFileIsRefusedWithItsCause)
                   Words{"Dictionary file " + dir.Path(c.name) + " could not be read\r" + c.cause});
         EXPECT_EQ(dic.EntryCount(), 0u);
         EXPECT_FALSE(prompter.Busy);
+    }
+}
+
+// A list that loads but has no word a grid can take says so: every search would find nothing.
+TEST(DicLoad, AListWithoutWordsOfThreeToFiveLettersIsWarnedAbout)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        bool warned;
+    } cases[] = {
+        {"empty", "", true},
+        {"short and long words only", "a at be quokka wombats\n", true},
+        {"its 3-letter words marked", "\x80" "ab\r\n\xC0" "cat\r\n\x80" "dromedary\r\n", true},
+        {"a word of 3", "a cat\n", false},
+        {"a word of 5", "at quack\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.Write("list.txt", c.text);
+        ScriptedPrompter prompter;
+        Dictionary dic(prompter, dir.Dir());
+        EXPECT_TRUE(dic.LoadDicFile(path).ok);
+        EXPECT_EQ(prompter.Informs,
+                  c.warned ? Words{"Dictionary file " + path +
+                                   " holds no words of 3 to 5 letters, so no puzzle can be made or solved with it."}
+                           : Words{});
     }
 }
 
@@ -801,7 +842,7 @@ TEST(DicIni, FileChosenElsewhereIsRememberedForTheNextStart)
         SCOPED_TRACE(k.name);
         TempDir dir;
         TempDir other;
-        const std::string chosen = other.Write("mine.txt", "quokka wombat");
+        const std::string chosen = other.Write("mine.txt", "quokka wombat koala");
         ScriptedPrompter prompter;
         prompter.FileAnswers = {chosen};
         Dictionary dic(prompter, dir.Dir());

@@ -426,8 +426,13 @@ TEST_F(IniFileTest, AFileThatCantBeTakenIsRefusedWithTheCause)
     fs::resize_file(dir / "huge.ini", (std::uintmax_t{64} << 20) + 1);   // sparse
     Put(PathOf("utf16.ini"), std::string("\xFF\xFE[\0A\0]\0\n\0", 10));
     Put(PathOf("utf16be.ini"), std::string("\0[\0A\0]\0\n", 8));
+    // What a crash or a full disk can leave: the file's size, but nothing written into it.
+    Put(PathOf("zeros.ini"), std::string(4096, '\0'));
+    Put(PathOf("zeros-then-text.ini"), std::string("\0\0\0\0[A]\nK=1\n", 12));
     const std::string utf16 =
         "The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or ASCII text";
+    const std::string zeros = "The file is damaged: it begins with NUL bytes where its text should be, as a crash "
+                              "or a full disk can leave a file. Restore it from a copy, or remove it.";
     const struct {
         const char* name;
         std::string cause;
@@ -438,6 +443,8 @@ TEST_F(IniFileTest, AFileThatCantBeTakenIsRefusedWithTheCause)
         {"huge.ini", "File too large (over 64 MiB)"},
         {"utf16.ini", utf16},
         {"utf16be.ini", utf16},
+        {"zeros.ini", zeros},
+        {"zeros-then-text.ini", zeros},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -266,7 +266,7 @@ TEST(PlacesInstalled, DicIniWithoutAUsableListFallsBackOnTheShippedOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InstalledTree t;
-        t.root.Write("mine.txt", "quokka\n");
+        t.root.Write("mine.txt", "quokka koala\n");
         std::string text = c.iniText;
         if (const auto at = text.find('@'); at != std::string::npos)
             text.replace(at, 1, t.Path(""));

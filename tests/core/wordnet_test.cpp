@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -156,6 +160,55 @@ TEST(WordNet, MalformedIndexLineGivesNoMeaning)
         EXPECT_TRUE(wn.Define(word).empty()) << word;
 }
 
+// A database that is there but can't be read as WordNet's says where, so that its words are
+// not all called unknown: found when it is opened (files converted to CR LF, a data file whose
+// lines are off their offsets), or by the lookup of a word whose senses can't be read.
+TEST(WordNet, ADamagedDatabaseSaysWhere)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const TempDir&, const std::string& folder)> damage;
+        std::optional<WordNetFault> found;   // when opened
+        std::optional<WordNetFault> cat;     // by the lookup of "cat"
+    };
+    const Case cases[] = {
+        {"sound", [](const TempDir&, const std::string&) {}, std::nullopt, std::nullopt},
+        {"CR LF line ends", [](const TempDir&, const std::string& folder) { TinyWordNet::ConvertToCrLf(folder); },
+         WordNetFault{"index.noun", true}, WordNetFault{"index.noun", true}},
+        {"a data file moved by a byte",
+         [](const TempDir& dir, const std::string& folder) {
+             std::ifstream in(folder + "/data.verb", std::ios::binary);
+             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             dir.Write("wn/data.verb", " " + text);
+         },
+         WordNetFault{"data.verb", false}, std::nullopt},
+        {"a data file cut short",
+         [](const TempDir& dir, const std::string& folder) {
+             std::ifstream in(folder + "/data.noun", std::ios::binary);
+             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             dir.Write("wn/data.noun", text.substr(0, text.find("berry")));   // cat's synsets come first
+             dir.Write("wn/index.noun", "  1 licence  \ncat n 1 0 1 0 99999999  \n");
+         },
+         std::nullopt, WordNetFault{"data.noun", false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string folder = Fixture().Write(dir);
+        c.damage(dir, folder);
+        const WordNet wn(folder);
+        ASSERT_TRUE(wn.Available());
+        EXPECT_EQ(wn.Fault(), c.found);
+        std::optional<WordNetFault> fault;
+        const std::vector<WordMeaning> meanings = wn.Define("cat", &fault);
+        EXPECT_EQ(fault, c.cat);
+        EXPECT_EQ(meanings.empty(), c.cat.has_value());
+        fault.reset();
+        EXPECT_TRUE(wn.Define("qzx", &fault).empty());
+        EXPECT_EQ(fault, std::nullopt);   // unknown, not damaged
+    }
+}
+
 TEST(WordNet, MissingFilesMakeItUnavailable)
 {
     TempDir dir;
@@ -207,6 +260,7 @@ TEST(WordNet, InstalledDatabase)
         GTEST_SKIP() << "wordnet-base is not installed";
     const WordNet wn("/usr/share/wordnet");
     ASSERT_TRUE(wn.Available());
+    EXPECT_EQ(wn.Fault(), std::nullopt);
     struct Case {
         const char* word;
         const char* lemma;

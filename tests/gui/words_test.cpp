@@ -170,6 +170,46 @@ private slots:
                  qPrintable(text));
         QCOMPARE(text.count("Not in WordNet."), 2);   // UXA and BAT, once each
     }
+
+    // A damaged database says so: when opened (files converted to CR LF), once for the square;
+    // when a word's senses can't be read (a data file cut short), at that word.
+    void aDamagedWordNetIsNamedNotEveryWordUnknown()
+    {
+        TempDir dir;
+        const std::string folder = WriteWordNet(dir);
+        TempDir copy;
+        const std::string converted = WriteWordNet(copy);
+        TinyWordNet::ConvertToCrLf(converted);
+        qputenv("WNSEARCHDIR", QByteArray::fromStdString(converted));
+        WordsDialog dlg;
+        dlg.ShowWords({"TUB", "ERA", "ANY"}, {"TEA", "URN", "BAY"});
+        QString text = dlg.Text()->toPlainText();
+        QVERIFY2(text.contains("The meanings of the words come from WordNet, whose database in " +
+                               QString::fromStdString(converted) +
+                               " is damaged. Its file index.noun has Windows (CR LF) line ends."),
+                 qPrintable(text));
+        QVERIFY(text.contains("sudo apt install --reinstall wordnet-base"));
+        QVERIFY2(!text.contains("Not in WordNet."), qPrintable(text));
+        QVERIFY(Ascending(Positions(text, kHeadings)));
+
+        // The synsets of TUB and ERA stay; TEA and the rest are cut off.
+        QFile data(QString::fromStdString(folder + "/data.noun"));
+        QVERIFY(data.open(QIODevice::ReadWrite));
+        const QByteArray all = data.readAll();
+        QVERIFY(data.resize(all.indexOf(" tea ") - 16));
+        data.close();
+        qputenv("WNSEARCHDIR", QByteArray::fromStdString(folder));
+        dlg.ShowWords({"TUB", "ERA", "ANY"}, {"TEA", "URN", "BAY"});
+        text = dlg.Text()->toPlainText();
+        QVERIFY2(Ascending(Positions(text, {"Row 1: TUB", "a large open vessel", "Row 2: ERA", "a period of time",
+                                            "Row 3: ANY", "Not in WordNet.", "Column 1: TEA",
+                                            "Its entry in WordNet is damaged. Its file data.noun does not match "
+                                            "its index.",
+                                            "Column 2: URN", "Column 3: BAY", "bark with prolonged noises"})),
+                 qPrintable(text));
+        QCOMPARE(text.count("Its entry in WordNet is damaged."), 2);   // TEA and URN
+        QCOMPARE(text.count("Not in WordNet."), 1);                    // ANY only
+    }
 };
 
 QTEST_MAIN(WordsTest)

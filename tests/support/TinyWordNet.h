@@ -3,6 +3,9 @@
 // its files need: each data file starts with licence lines (two blanks and the line number, as
 // the real ones do), each index lists its lemmas in byte order after the same lines.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,6 +81,20 @@ public:
                 dir.Write(std::string("wn/") + kWordNetSuffix[p] + ".exc", m_exc[p]);
         }
         return dir.Path("wn");
+    }
+
+    // Rewrites every file of the database in `folder` with CR LF line ends, as a copy through
+    // another system leaves it.
+    static void ConvertToCrLf(const std::string& folder)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string converted;
+            for (char ch : text)
+                converted += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << converted;
+        }
     }
 
 private:

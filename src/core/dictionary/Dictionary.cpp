@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "core/common/Sizes.h"
 #include "core/common/Text.h"
 #include "core/dictionary/DicEntry.h"
 #include "core/store/AtomicFile.h"
@@ -200,7 +201,11 @@ DicLoadResult Dictionary::LoadRead(const std::string& name,
     std::string contents;
     std::string error;
     const ReadOutcome outcome = read(contents, error);
-    if (outcome != ReadOutcome::Read) {
+    // Read as a plain list, UTF-16 would give words of one letter; with its byte-order mark,
+    // it would pass for a compressed file.
+    if (outcome == ReadOutcome::Read)
+        error = TextEncodingProblem(contents);
+    if (outcome != ReadOutcome::Read || !error.empty()) {
         m_cursor.setBusyCursor(wasBusy);
         return Problem(outcome == ReadOutcome::Missing
                            ? NotFound(name)
@@ -216,7 +221,23 @@ DicLoadResult Dictionary::LoadRead(const std::string& name,
                        std::strerror(ENOMEM));
     }
     m_cursor.setBusyCursor(wasBusy);
+    // Loaded, but of no use for a puzzle: say so rather than let every search find nothing.
+    if (!HasPuzzleWords())
+        m_prompter.inform("Dictionary file " + QuotedPath(name) + " holds no words of " +
+                          std::to_string(kMinGridSize) + " to " + std::to_string(kMaxGridSize) +
+                          " letters, so no puzzle can be made or solved with it.");
     return {};
+}
+
+bool Dictionary::HasPuzzleWords() const
+{
+    for (std::size_t i = 0; i < m_spans.size(); ++i) {
+        const std::string_view e = Entry(i);
+        const std::size_t length = (Byte(e[0]) & kSharedMask) + e.size() - 1;
+        if ((Byte(e[0]) & (kMarkABit | kMarkBBit | kMarkCBit)) == 0 && IsPlayableSize(static_cast<int>(std::min<std::size_t>(length, 99))))
+            return true;
+    }
+    return false;
 }
 
 void Dictionary::LoadDicBuffer(std::string contents)

@@ -111,6 +111,10 @@ public:
     std::uint8_t RangeMaxLen() const { return m_rangeMaxLen; }
     std::int32_t CurIndex() const { return m_curIndex; }
 
+    // Whether the store holds an unmarked word of a length the grid can have (3 to 5): one
+    // that the solver and the generator can use.
+    bool HasPuzzleWords() const;
+
     // Lines of the last compressed load that were not taken into the store (empty lines and
     // entries that break the store's rules); 0 after a plain list.
     std::size_t SkippedEntries() const { return m_skipped; }

@@ -276,6 +276,41 @@ WordNet::WordNet(const std::string& folder) : m_folder(folder)
         m_exceptions[i] = LineFile::Open(base + kFileSuffix[i] + ".exc");
         m_available = m_available && m_index[i] && m_data[i];
     }
+    if (m_available)
+        m_fault = CheckFiles();
+}
+
+namespace {
+
+// The first line after the licence lines, which all start with a blank; false when the file
+// has none.
+bool FirstEntry(const WordNet::LineFile& file, std::string& line, std::uint64_t& at)
+{
+    std::uint64_t next = 0;
+    for (at = 0; file.LineAt(at, line, next); at = next)
+        if (!line.empty() && line[0] != ' ')
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<WordNetFault> WordNet::CheckFiles() const
+{
+    std::string line;
+    std::uint64_t at = 0;
+    std::uint64_t tagged = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string index = std::string("index.") + kFileSuffix[i];
+        if (FirstEntry(*m_index[i], line, at) && (line.back() == '\r' || SynsetOffsets(line, tagged).empty()))
+            return WordNetFault{index, line.back() == '\r'};
+        const std::string data = std::string("data.") + kFileSuffix[i];
+        std::uint64_t own = 0;
+        if (FirstEntry(*m_data[i], line, at) &&
+            (line.back() == '\r' || !Number(std::string_view(line).substr(0, line.find(' ')), own) || own != at))
+            return WordNetFault{data, line.back() == '\r'};
+    }
+    return std::nullopt;
 }
 
 WordNet::~WordNet() = default;
@@ -327,7 +362,7 @@ std::vector<std::string> WordNet::BaseForms(std::string_view word, PartOfSpeech 
     return forms;
 }
 
-std::vector<WordSenses> WordNet::Senses(std::string_view word) const
+std::vector<WordSenses> WordNet::Senses(std::string_view word, std::optional<WordNetFault>* fault) const
 {
     std::vector<WordSenses> found;
     if (!m_available)
@@ -350,15 +385,21 @@ std::vector<WordSenses> WordNet::Senses(std::string_view word) const
             }
             if (!m.senses.empty())
                 found.push_back(std::move(m));
+            else if (fault && !lines.empty() && !*fault) {
+                const bool crLf = lines.front().ends_with('\r');
+                *fault = WordNetFault{std::string(offsets.empty() || crLf ? "index." : "data.") +
+                                          kFileSuffix[IndexOf(pos)],
+                                      crLf};
+            }
         }
     }
     return found;
 }
 
-std::vector<WordMeaning> WordNet::Define(std::string_view word) const
+std::vector<WordMeaning> WordNet::Define(std::string_view word, std::optional<WordNetFault>* fault) const
 {
     std::vector<WordMeaning> meanings;
-    for (WordSenses& s : Senses(word)) {
+    for (WordSenses& s : Senses(word, fault)) {
         WordMeaning m{std::move(s.lemma), s.pos, {}};
         for (WordSense& sense : s.senses)
             m.glosses.push_back(std::move(sense.gloss));

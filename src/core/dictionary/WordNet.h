@@ -8,6 +8,7 @@
 // first, else its rules of detachment, keeping only forms the index holds.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,15 @@ struct WordMeaning {
     std::vector<std::string> glosses;
 
     friend bool operator==(const WordMeaning&, const WordMeaning&) = default;
+};
+
+// A database that is there but can't be read as WordNet's: the file at fault, and whether its
+// lines end in CR LF (a copy converted for another system moves every line off its offset).
+struct WordNetFault {
+    std::string file;   // "index.noun", "data.verb", ...
+    bool crLf = false;
+
+    friend bool operator==(const WordNetFault&, const WordNetFault&) = default;
 };
 
 // One sense of a base form: its gloss (definition, then any examples in double quotes, parted
@@ -62,6 +72,9 @@ public:
     const std::string& Folder() const { return m_folder; }
     // All eight index and data files are there and are regular files.
     bool Available() const { return m_available; }
+    // What the first entry of each index and the first synset of each data file showed wrong
+    // when they were opened; nothing when they look as WordNet writes them.
+    const std::optional<WordNetFault>& Fault() const { return m_fault; }
 
     // The base forms of `word` (any case; blanks stand for WordNet's underscores) that the index
     // of `pos` holds, in the index's spelling: the word itself, then the forms its exception
@@ -70,18 +83,22 @@ public:
 
     // Every base form of `word` in every part of speech (nouns, verbs, adjectives, adverbs) with
     // its glosses. A sense whose data line is missing or does not match its offset is left out.
-    // Empty: WordNet doesn't know the word (or is not available).
-    std::vector<WordMeaning> Define(std::string_view word) const;
+    // Empty: WordNet doesn't know the word (or is not available). When `fault` is given and
+    // an index holds a form of the word none of whose senses can be read, it says where the
+    // database is damaged (so that the word is not called unknown).
+    std::vector<WordMeaning> Define(std::string_view word, std::optional<WordNetFault>* fault = nullptr) const;
     // The same base forms with the whole of each sense.
-    std::vector<WordSenses> Senses(std::string_view word) const;
+    std::vector<WordSenses> Senses(std::string_view word, std::optional<WordNetFault>* fault = nullptr) const;
 
     class LineFile;
 
 private:
     static bool SenseAt(const LineFile& data, std::uint64_t offset, WordSense& sense);
+    std::optional<WordNetFault> CheckFiles() const;
 
     std::string m_folder;
     bool m_available = false;
+    std::optional<WordNetFault> m_fault;
     std::unique_ptr<LineFile> m_index[4];
     std::unique_ptr<LineFile> m_data[4];
     std::unique_ptr<LineFile> m_exceptions[4];

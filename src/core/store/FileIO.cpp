@@ -36,6 +36,21 @@ std::string TooLarge(std::size_t maxSize)
 
 std::string QuotedPath(const std::string& path) { return Shorten(path, kQuotedPathLimit); }
 
+// UTF-16 has its byte-order mark, or else shows its first character, mostly ASCII in the
+// files read here, as one NUL byte and one that is not.
+std::string TextEncodingProblem(const std::string& text)
+{
+    const bool mark = text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0;
+    const bool wide = text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+    if (mark || wide)
+        return "The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or "
+               "ASCII text";
+    if (!text.empty() && text[0] == '\0')
+        return "The file is damaged: it begins with NUL bytes where its text should be, as a crash or a "
+               "full disk can leave a file. Restore it from a copy, or remove it.";
+    return {};
+}
+
 std::string SizeText(std::size_t bytes)
 {
     if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)

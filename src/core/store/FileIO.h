@@ -20,6 +20,11 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t maxSize, std::s
 // same cap and with the same texts as ReadRegularFile; Read or Failed. `fd` stays open.
 ReadOutcome ReadStream(int fd, std::size_t maxSize, std::string& contents, std::string& error);
 
+// Why `text` is not the 8-bit text (ASCII or UTF-8) that the program's readers take, or empty:
+// UTF-16, which the INI and word list readers would read as empty or as words of one letter;
+// or NUL bytes where the text begins, which a crash or a full disk leaves in a damaged file.
+std::string TextEncodingProblem(const std::string& text);
+
 // A path quoted in a message: whole unless it is absurdly long (a hand-edited INI value).
 inline constexpr std::size_t kQuotedPathLimit = 260;
 std::string QuotedPath(const std::string& path);

@@ -38,7 +38,7 @@ bool ReadIniText(const std::string& path, std::string& text, std::string& error)
     case ReadOutcome::Failed:
         return false;
     }
-    error = initext::EncodingProblem(text);
+    error = TextEncodingProblem(text);
     if (error.empty())
         return true;
     text.clear();

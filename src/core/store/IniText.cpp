@@ -335,16 +335,4 @@ std::string ValueProblem(const std::string& value)
            "INI file";
 }
 
-// SimpleIni reads bytes up to the first NUL, so a UTF-16 file reads as an empty one. Without
-// its byte-order mark, UTF-16 text shows a NUL in its first character.
-std::string EncodingProblem(const std::string& text)
-{
-    const bool mark = text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0;
-    const bool wide = text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
-    if (!mark && !wide)
-        return {};
-    return "The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or "
-           "ASCII text";
-}
-
 }  // namespace quadlex::initext

@@ -24,7 +24,4 @@ std::string Spliced(const std::string& text, const std::vector<IniSectionWrite>&
 std::string NameProblem(const std::string& name, const char* what, bool isKey);
 std::string ValueProblem(const std::string& value);
 
-// Why `text` is in an encoding SimpleIni can't read (UTF-16), or empty.
-std::string EncodingProblem(const std::string& text);
-
 }  // namespace quadlex::initext

@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <map>
+#include <optional>
 
 #include "core/dictionary/WordNet.h"
 #include "core/store/FileIO.h"
@@ -16,6 +17,19 @@ namespace quadlex {
 namespace {
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+QString FaultText(const WordNetFault& fault)
+{
+    const QString file = "<b>" + Html(fault.file) + "</b>";
+    return fault.crLf ? WordsDialog::tr("Its file %1 has Windows (CR LF) line ends.").arg(file)
+                      : WordsDialog::tr("Its file %1 does not match its index.").arg(file);
+}
+
+QString ReinstallText()
+{
+    return WordsDialog::tr("To see the meanings, reinstall the package wordnet-base, for example with: "
+                           "<b>sudo apt install --reinstall wordnet-base</b>");
+}
 
 }  // namespace
 
@@ -44,6 +58,13 @@ void WordsDialog::ShowWords(const std::vector<std::string>& rows, const std::vec
                    "with: <b>sudo apt install wordnet-base</b>")
                     .arg(Html(QuotedPath(wordnet.Folder()))) +
                 "</p>";
+    // A damaged database would call every word unknown.
+    const bool usable = wordnet.Available() && !wordnet.Fault();
+    if (wordnet.Fault())
+        html += "<p>" +
+                tr("The meanings of the words come from WordNet, whose database in %1 is damaged.")
+                    .arg(Html(QuotedPath(wordnet.Folder()))) +
+                " " + FaultText(*wordnet.Fault()) + " " + ReinstallText() + "</p>";
     // A word that comes twice (rows equal to columns) is described once.
     std::map<std::string, QString> first;
     auto list = [&](const std::vector<std::string>& words, const QString& kind) {
@@ -56,10 +77,14 @@ void WordsDialog::ShowWords(const std::vector<std::string>& rows, const std::vec
                 continue;
             }
             first.emplace(word, place);
-            if (!wordnet.Available())
+            if (!usable)
                 continue;
-            const std::vector<WordMeaning> meanings = wordnet.Define(word);
-            if (meanings.empty())
+            std::optional<WordNetFault> fault;
+            const std::vector<WordMeaning> meanings = wordnet.Define(word, &fault);
+            if (meanings.empty() && fault)
+                html += "<p><i>" + tr("Its entry in WordNet is damaged.") + " " + FaultText(*fault) + " " +
+                        ReinstallText() + "</i></p>";
+            else if (meanings.empty())
                 html += "<p><i>" + tr("Not in WordNet.") + "</i></p>";
             for (const WordMeaning& m : meanings) {
                 html += "<p><b>" + Html(m.lemma) + "</b> <i>" + QtPrompter::Translated(PartOfSpeechName(m.pos)) + "</i></p><ol>";

@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
+#include <QWidget>
 #include <new>
 
 namespace quadlex {
@@ -38,6 +39,21 @@ bool QuadlexApplication::notify(QObject* receiver, QEvent* event)
         // now, so there is memory enough to say so.
         Tell(QCoreApplication::translate("QuadlexApplication", kOutOfMemoryMessage));
         return false;
+    }
+}
+
+void BringToFront(QWidget& window, const QString& activationToken)
+{
+    // Qt's Wayland shell activates with the token it finds here, then drops it.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog != &window) {
+        dialog->raise();
+        dialog->activateWindow();
     }
 }
 

@@ -24,6 +24,11 @@ public:
 // are none for that language (English needs none).
 class QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
 
+// Brings `window` to the front, as a second start of the program asks: out of the task bar,
+// raised with any dialog it has open above it, and given the focus where the desktop lets a
+// running program take it (`activationToken`: the Wayland token of the start that asked).
+void BringToFront(class QWidget& window, const QString& activationToken);
+
 // What the user is told when an action ran out of memory.
 extern const char* const kOutOfMemoryMessage;
 
