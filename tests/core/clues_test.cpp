@@ -36,8 +36,13 @@ TinyWordNet Fixture()
     wn.Tagged(P::Verb, "run", 1);
     wn.Synset(P::Verb, {"jump"}, "move up off the ground");
     wn.Synset(P::Verb, {"cap"}, "lie at the top of");
+    wn.Synset(P::Verb, {"marry"}, "take in marriage");
+    wn.Synset(P::Verb, {"marry"}, "join in wedlock");
     wn.Synset(P::Verb, {"sleep"}, "be asleep");                          // SLEPT's base in its gloss
     wn.Synset(P::Adjective, {"tall"}, "great in height");
+    wn.Synset(P::Adjective, {"seedy"}, "full of seeds");                 // what SEEDY is made from
+    wn.Synset(P::Adjective, {"seedy"}, "shabby and untidy");
+    wn.Synset(P::Adjective, {"dense"}, "having high relative density");
     wn.Synset(P::Adjective, {"large"}, "above average in size; of great extent: \"a large house\"");
     wn.Synset(P::Noun, {"glass"}, "a brittle transparent solid");
     wn.Synset(P::Noun, {"glasses", "spectacles"}, "lenses in a frame");
@@ -71,6 +76,9 @@ TEST(Clues, ChoicesFollowTheRules)
         {"an irregular past", "RAN", {"move fast on foot (past)"}},
         {"-ing", "JUMPING", {"move up off the ground (-ing)"}},
         {"-er, and the text cut at the first ';'", "TALLER", {"great in height (-er)"}},
+        {"a gloss word made from what the answer is made from", "SEEDY", {"shabby and untidy"}},
+        {"DENSITY gives DENSE away", "DENSE", {}},
+        {"a word of the answer's family: MARRIAGE", "MARRY", {"join in wedlock"}},
         {"a colon before an example is cut off too", "LARGE", {"above average in size"}},
         {"the inflected form's own gloss first", "GLASSES", {"lenses in a frame", "a brittle transparent solid (pl.)"}},
         {"CAPED is no form of CAP", "CAPED", {}},
