@@ -50,6 +50,8 @@ TinyWordNet Fixture()
     wn.Synset(P::Noun, {"ab"}, "the first letters");
     wn.Synset(P::Noun, {"bd"}, "a later pair");
     wn.Synset(P::Noun, {"cd"}, "cd again");
+    wn.Synset(P::Verb, {"be"}, "have the quality of being");
+    wn.Exception(P::Verb, "are be");
     wn.Exception(P::Verb, "ran run");
     wn.Exception(P::Verb, "slept sleep");
     return wn;
@@ -82,6 +84,7 @@ TEST(Clues, ChoicesFollowTheRules)
         {"a colon before an example is cut off too", "LARGE", {"above average in size"}},
         {"the inflected form's own gloss first", "GLASSES", {"lenses in a frame", "a brittle transparent solid (pl.)"}},
         {"CAPED is no form of CAP", "CAPED", {}},
+        {"ARE is a form of BE that no mark says", "ARE", {}},
         {"the base form of an irregular answer in its gloss", "SLEPT", {}},
         {"a word WordNet doesn't know", "QWXZ", {}},
     };

@@ -242,7 +242,8 @@ std::vector<std::string> ClueChoices(const WordNet& wordnet, std::string_view an
 
     std::vector<Choice> choices;
     for (const WordSenses& e : entries) {
-        if (e.lemma.find(' ') != std::string::npos || IsFalseForm(word, e.lemma))
+        // ARE, IS and WAS are forms of BE that no mark can say.
+        if (e.lemma.find(' ') != std::string::npos || IsFalseForm(word, e.lemma) || (e.lemma == "be" && word != "be"))
             continue;
         const int own = e.lemma == word ? 0 : 1;
         for (const WordSense& sense : e.senses) {
