@@ -87,6 +87,7 @@ TEST(Clues, ChoicesFollowTheRules)
         {"ARE is a form of BE that no mark says", "ARE", {}},
         {"the base form of an irregular answer in its gloss", "SLEPT", {}},
         {"a word WordNet doesn't know", "QWXZ", {}},
+        {"no word at all", "", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClueChoices(wn, c.answer), c.choices) << c.name;
@@ -115,6 +116,7 @@ TEST(Clues, WithoutWordNetEveryWordGetsTheFallback)
     const SquareClues clues = CluesOf(missing, 2, "ABCD");
     EXPECT_EQ(clues.Across[1], (Clue{"2 letters, starting with C", false}));
     EXPECT_EQ(FallbackClue("zebra"), "5 letters, starting with Z");
+    EXPECT_TRUE(CluesOf(missing, 2, "ABC").Across.empty());   // not a 2x2 square
 }
 
 }  // namespace

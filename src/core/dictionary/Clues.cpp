@@ -232,6 +232,8 @@ std::string FallbackClue(std::string_view answer)
 std::vector<std::string> ClueChoices(const WordNet& wordnet, std::string_view answer)
 {
     const std::string word = LowerCase(std::string(answer));
+    if (word.empty())
+        return {};
     const std::vector<WordSenses> entries = wordnet.Senses(word);
     std::vector<std::string> stems = {word};
     for (const WordSenses& e : entries)
@@ -294,7 +296,9 @@ bool Assign(std::size_t w, const std::vector<std::vector<std::string>>& choices,
 
 SquareClues CluesOf(const WordNet& wordnet, int n, const std::string& square)
 {
-    const auto size = static_cast<std::size_t>(n);
+    const auto size = static_cast<std::size_t>(std::max(n, 0));
+    if (square.size() != size * size)
+        return {};
     std::vector<std::string> answers;
     for (std::size_t r = 0; r < size; ++r)
         answers.push_back(square.substr(r * size, size));
