@@ -97,7 +97,8 @@ const Command kCommands[] = {
       status 2. --time adds "ms=" with the time the lookups took.
 )"},
     {"clues", Clues, {"--dict", "--size", "--grid", "--letters", "--puzzles", "--name"}, {},
-     {"clues --dict FILE --size N --grid GRID --letters POOL", "clues [--dict FILE] --puzzles PUZZLEFILE --name SECTION"},
+     {"clues [--dict FILE] --size N --grid GRID --letters POOL",
+      "clues [--dict FILE] --puzzles PUZZLEFILE --name SECTION"},
      R"(      Print a crossword clue for each word of the puzzle's solution from WordNet, one a
       line: "across 1: ..." to "across N: ..." for the rows, then "down 1: ..." for the
       columns. The solution is GRID itself when it is full and POOL empty, a stored puzzle's

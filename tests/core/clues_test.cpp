@@ -36,8 +36,13 @@ TinyWordNet Fixture()
     wn.Tagged(P::Verb, "run", 1);
     wn.Synset(P::Verb, {"jump"}, "move up off the ground");
     wn.Synset(P::Verb, {"cap"}, "lie at the top of");
+    wn.Synset(P::Verb, {"marry"}, "take in marriage");
+    wn.Synset(P::Verb, {"marry"}, "join in wedlock");
     wn.Synset(P::Verb, {"sleep"}, "be asleep");                          // SLEPT's base in its gloss
     wn.Synset(P::Adjective, {"tall"}, "great in height");
+    wn.Synset(P::Adjective, {"seedy"}, "full of seeds");                 // what SEEDY is made from
+    wn.Synset(P::Adjective, {"seedy"}, "shabby and untidy");
+    wn.Synset(P::Adjective, {"dense"}, "having high relative density");
     wn.Synset(P::Adjective, {"large"}, "above average in size; of great extent: \"a large house\"");
     wn.Synset(P::Noun, {"glass"}, "a brittle transparent solid");
     wn.Synset(P::Noun, {"glasses", "spectacles"}, "lenses in a frame");
@@ -45,6 +50,8 @@ TinyWordNet Fixture()
     wn.Synset(P::Noun, {"ab"}, "the first letters");
     wn.Synset(P::Noun, {"bd"}, "a later pair");
     wn.Synset(P::Noun, {"cd"}, "cd again");
+    wn.Synset(P::Verb, {"be"}, "have the quality of being");
+    wn.Exception(P::Verb, "are be");
     wn.Exception(P::Verb, "ran run");
     wn.Exception(P::Verb, "slept sleep");
     return wn;
@@ -71,11 +78,16 @@ TEST(Clues, ChoicesFollowTheRules)
         {"an irregular past", "RAN", {"move fast on foot (past)"}},
         {"-ing", "JUMPING", {"move up off the ground (-ing)"}},
         {"-er, and the text cut at the first ';'", "TALLER", {"great in height (-er)"}},
+        {"a gloss word made from what the answer is made from", "SEEDY", {"shabby and untidy"}},
+        {"DENSITY gives DENSE away", "DENSE", {}},
+        {"a word of the answer's family: MARRIAGE", "MARRY", {"join in wedlock"}},
         {"a colon before an example is cut off too", "LARGE", {"above average in size"}},
         {"the inflected form's own gloss first", "GLASSES", {"lenses in a frame", "a brittle transparent solid (pl.)"}},
         {"CAPED is no form of CAP", "CAPED", {}},
+        {"ARE is a form of BE that no mark says", "ARE", {}},
         {"the base form of an irregular answer in its gloss", "SLEPT", {}},
         {"a word WordNet doesn't know", "QWXZ", {}},
+        {"no word at all", "", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClueChoices(wn, c.answer), c.choices) << c.name;
@@ -104,6 +116,7 @@ TEST(Clues, WithoutWordNetEveryWordGetsTheFallback)
     const SquareClues clues = CluesOf(missing, 2, "ABCD");
     EXPECT_EQ(clues.Across[1], (Clue{"2 letters, starting with C", false}));
     EXPECT_EQ(FallbackClue("zebra"), "5 letters, starting with Z");
+    EXPECT_TRUE(CluesOf(missing, 2, "ABC").Across.empty());   // not a 2x2 square
 }
 
 }  // namespace

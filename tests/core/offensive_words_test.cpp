@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <tuple>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ScriptedPrompter.h"
@@ -55,45 +56,67 @@ const std::set<std::string> kSlurs = {
     "NIGGA", "PAKI",   "PAKIS", "RAPE",  "RAPED", "RAPES",  "SLUT",  "SLUTS", "SPIC",  "SPICS", "SQUAW",
     "TWAT",  "TWATS",  "WHORE", "WOG",   "WOGS",  "WOP",    "WOPS",  "YID",   "YIDS",  "RETARD"};
 
-// (word list, size): 10,000 squares a list, spread over the three sizes so that each case is
-// a test of its own and they run side by side.
-class ShippedSquares : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
+// 10,000 squares a list, spread over the three sizes, the slow 5x5 ones over four cases, so
+// that the cases run side by side (a sanitizer build is many times slower).
+struct Batch {
+    const char* file;
+    int n;
+    int squares;
+    std::uint64_t seed;
+};
+
+std::vector<Batch> Batches()
+{
+    std::vector<Batch> batches;
+    for (const char* file : {"General.Dic", "Full.Dic"}) {
+        batches.push_back({file, 3, 3334, 3});
+        batches.push_back({file, 4, 3333, 4});
+        for (int part = 0; part < 4; ++part)
+            batches.push_back({file, 5, part < 3 ? 833 : 834, 50 + static_cast<std::uint64_t>(part)});
+    }
+    return batches;
+}
+
+class ShippedSquares : public ::testing::TestWithParam<Batch> {};
 
 TEST_P(ShippedSquares, HoldNoMarkedWordAndNoSlur)
 {
-    const auto [file, n] = GetParam();
+    const Batch& b = GetParam();
     testing::ScriptedPrompter prompter;
     Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
-    ASSERT_TRUE(dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + std::string(file)).ok);
-    const std::vector<std::string> words = dic.WholeWordsOfLength(n);
-    const std::vector<std::string> all = dic.WordsOfLength(n, true);
+    ASSERT_TRUE(dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + std::string(b.file)).ok);
+    const std::vector<std::string> words = dic.WholeWordsOfLength(b.n);
+    const std::vector<std::string> all = dic.WordsOfLength(b.n, true);
     std::set<std::string> marked;
     std::set_difference(all.begin(), all.end(), words.begin(), words.end(), std::inserter(marked, marked.end()));
     ASSERT_FALSE(marked.empty());
 
-    Random random(static_cast<std::uint64_t>(n) * 7919 + file[0]);
+    Random random(b.seed);
     int stop = 0;
     std::int64_t tries = 0;
     SearchHooks hooks{{}, stop, tries};
-    const int squares = n == 3 ? 3334 : 3333;
-    for (int i = 0; i < squares; ++i) {
-        const std::optional<std::string> square = GenerateQuadlex(n, false, words, random, hooks, {});
+    const auto n = static_cast<std::size_t>(b.n);
+    for (int i = 0; i < b.squares; ++i) {
+        const std::optional<std::string> square = GenerateQuadlex(b.n, false, words, random, hooks, {});
         ASSERT_TRUE(square);
-        for (int k = 0; k < n; ++k) {
-            std::string row = square->substr(static_cast<std::size_t>(k * n), static_cast<std::size_t>(n));
+        for (std::size_t k = 0; k < n; ++k) {
             std::string column;
-            for (int r = 0; r < n; ++r)
-                column += (*square)[static_cast<std::size_t>(r * n + k)];
-            for (const std::string& w : {row, column}) {
-                ASSERT_FALSE(marked.count(w)) << file << ": " << *square << " holds the marked word " << w;
-                ASSERT_FALSE(kSlurs.count(w)) << file << ": " << *square << " holds " << w;
+            for (std::size_t r = 0; r < n; ++r)
+                column += (*square)[r * n + k];
+            for (const std::string& w : {square->substr(k * n, n), column}) {
+                ASSERT_FALSE(marked.count(w)) << b.file << ": " << *square << " holds the marked word " << w;
+                ASSERT_FALSE(kSlurs.count(w)) << b.file << ": " << *square << " holds " << w;
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLists, ShippedSquares,
-                         ::testing::Combine(::testing::Values("General.Dic", "Full.Dic"), ::testing::Values(3, 4, 5)));
+INSTANTIATE_TEST_SUITE_P(BothLists, ShippedSquares, ::testing::ValuesIn(Batches()),
+                         [](const ::testing::TestParamInfo<Batch>& param) {
+                             return std::string(param.param.file[0] == 'G' ? "Medium" : "Large") +
+                                    std::to_string(param.param.n) + "x" + std::to_string(param.param.n) + "_" +
+                                    std::to_string(param.index);
+                         });
 
 }  // namespace
 }  // namespace quadlex

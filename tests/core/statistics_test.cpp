@@ -134,6 +134,73 @@ TEST(Statistics, InstalledTheFirstSolveMakesTheUsersDataFolder)
     EXPECT_TRUE(std::filesystem::is_regular_file(home.Path("data/quadlex/Statistics.ini")));
 }
 
+TEST(DailyStreak, DaysInARowAcrossMonthAndYearEndsAPastDayAndAMissedDay)
+{
+    struct Step {
+        const char* name;
+        CivilDate day, today;
+        int streak, longest, solved;   // after the solve
+        CivilDate shownOn;
+        int shown;                     // the streak as it stands on `shownOn`
+    } steps[] = {
+        {"the first daily", {2026, 12, 30}, {2026, 12, 30}, 1, 1, 1, {2026, 12, 31}, 1},
+        {"the next day", {2026, 12, 31}, {2026, 12, 31}, 2, 2, 2, {2026, 12, 31}, 2},
+        {"over the year's end", {2027, 1, 1}, {2027, 1, 1}, 3, 3, 3, {2027, 1, 2}, 3},
+        {"the same day again counts once", {2027, 1, 1}, {2027, 1, 1}, 3, 3, 3, {2027, 1, 1}, 3},
+        {"a day missed: the streak is broken by then", {2027, 1, 1}, {2027, 1, 1}, 3, 3, 3, {2027, 1, 3}, 0},
+        {"and starts again", {2027, 1, 3}, {2027, 1, 3}, 1, 3, 4, {2027, 1, 3}, 1},
+        {"the missed day played later counts, but mends nothing", {2027, 1, 2}, {2027, 1, 4}, 1, 3, 5,
+         {2027, 1, 4}, 1},
+        {"over a month's end in a leap year", {2028, 2, 28}, {2028, 2, 28}, 1, 3, 6, {2028, 2, 29}, 1},
+        {"February 29", {2028, 2, 29}, {2028, 2, 29}, 2, 3, 7, {2028, 3, 1}, 2},
+        {"March 1", {2028, 3, 1}, {2028, 3, 1}, 3, 3, 8, {2028, 3, 1}, 3},
+        {"a new longest streak", {2028, 3, 2}, {2028, 3, 2}, 4, 4, 9, {2028, 3, 2}, 4},
+        {"December 31 of a leap year, its 366th day", {2028, 12, 31}, {2028, 12, 31}, 1, 4, 10, {2028, 12, 31}, 1},
+    };
+    testing::TempDir dir;
+    const Places places = PortablePlaces(dir.Dir());
+    for (const Step& s : steps) {
+        DailyRecord after;
+        std::string error;
+        ASSERT_TRUE(RecordDailySolve(places, s.day, s.today, after, error)) << s.name << ": " << error;
+        EXPECT_EQ(after, ReadDailyRecord(places.statisticsIni)) << s.name;
+        EXPECT_EQ(after.Streak, s.streak) << s.name;
+        EXPECT_EQ(after.Longest, s.longest) << s.name;
+        EXPECT_EQ(after.DaysSolved, s.solved) << s.name;
+        EXPECT_EQ(StreakOn(after, s.shownOn), s.shown) << s.name;
+    }
+    // The records of the kinds are untouched, and the other way round.
+    RecordChange change;
+    std::string error;
+    ASSERT_TRUE(RecordSolve(places, Solve(20, 90), change, error));
+    EXPECT_EQ(ReadDailyRecord(places.statisticsIni).DaysSolved, 10);
+    EXPECT_EQ(ReadStatistics(places.statisticsIni).Of(4, 1).Solved, 1);
+    const std::string text = ReadText(places.statisticsIni);
+    EXPECT_NE(text.find("[Daily]\nStreak=1\nStreakDay=2028-12-31\nLongest=4\nDaysSolved=10\n"), std::string::npos)
+        << text;
+    // Day 366 (bit 365) is in the first digit; days 1 and 2 of 2027 are the lowest two bits.
+    EXPECT_NE(text.find("Days2028=2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Days2027=" + std::string(91, '0') + "7"), std::string::npos) << text;
+}
+
+TEST(DailyStreak, DamagedValuesReadAsNoStreak)
+{
+    testing::TempDir dir;
+    const Places places = PortablePlaces(dir.Dir());
+    dir.Write("Statistics.ini", "[Daily]\nStreak=-3\nStreakDay=2026-02-30\nLongest=x\nDaysSolved=2\nDays2026=zz\n");
+    EXPECT_EQ(ReadDailyRecord(places.statisticsIni), (DailyRecord{0, std::nullopt, 0, 2}));
+    DailyRecord after;
+    std::string error;
+    ASSERT_TRUE(RecordDailySolve(places, {2026, 12, 25}, {2026, 12, 25}, after, error)) << error;
+    EXPECT_EQ(after, (DailyRecord{1, CivilDate{2026, 12, 25}, 1, 3}));
+}
+
+TEST(ShareText, TellsTheResultWithoutTheSolution)
+{
+    EXPECT_EQ(ShareText({2026, 12, 25}, 5, 133000, 1, 4), "Quadlex 2026-12-25 \u00b7 5\u00d75 \u00b7 2:13 \u00b7 1 hint \u00b7 streak 4");
+    EXPECT_EQ(ShareText({2027, 1, 2}, 3, 59000, 0, 0), "Quadlex 2027-01-02 \u00b7 3\u00d73 \u00b7 0:59 \u00b7 0 hints");
+}
+
 TEST(PlayClock, CountsOnlyWhileNothingHoldsIt)
 {
     PlayClock clock;

@@ -110,6 +110,38 @@ bool Inflects(const std::string& word, const std::string& stem)
     return false;
 }
 
+// What the answer may be made from, so that a gloss word of the same make gives it away too:
+// SEED of SEEDY ("full of seeds"), RIDE of RIDER ("one who rides"), STONE of STONY, DENS of
+// DENSE ("of high density"). Roots shorter than three letters say too little to count.
+std::vector<std::string> Roots(const std::string& answer)
+{
+    static const char* const kEndings[] = {"y", "er", "r", "ly", "en", "n", "e", "ed", "d", "ing", "s", "es"};
+    std::vector<std::string> roots;
+    for (const char* ending : kEndings) {
+        const std::string_view e = ending;
+        if (!answer.ends_with(e) || answer.size() < e.size() + 3)
+            continue;
+        const std::string root = answer.substr(0, answer.size() - e.size());
+        roots.push_back(root);
+        if (e != "e" && e != "r" && e != "d")
+            roots.push_back(root + "e");   // STONY of STONE
+        if (root[root.size() - 1] == root[root.size() - 2])
+            roots.push_back(root.substr(0, root.size() - 1));   // FUNNY of FUN
+    }
+    return roots;
+}
+
+// Whether `word` is `root` with an ending: RIDES of RIDE, DENSITY of DENS, OPINION of OPIN.
+bool Derives(const std::string& word, const std::string& root)
+{
+    static const char* const kEndings[] = {"",   "s",    "es",  "ed",  "d",   "ing", "er",  "ers",  "ly",
+                                           "ity", "ion", "ions", "al", "ic",  "ous", "ness", "ful"};
+    if (root.size() < 3 || !word.starts_with(root))
+        return false;
+    const std::string_view rest = std::string_view(word).substr(root.size());
+    return std::any_of(std::begin(kEndings), std::end(kEndings), [&](const char* e) { return rest == e; });
+}
+
 // A slur or an obscenity, by the label WordNet gives it ("(ethnic slur) offensive term for ...").
 bool IsOffensive(std::string_view gloss)
 {
@@ -121,12 +153,19 @@ bool IsOffensive(std::string_view gloss)
 }
 
 // Whether the definition gives the answer away: a word of it inflects one of `stems` or is the
-// answer's own base (RED for REDLY, SUN for SUNNY), or is an irregular form whose base form is
-// one of them (RAN of RUN).
-bool Leaks(const WordNet& wordnet, const std::vector<std::string>& parts, const std::vector<std::string>& stems)
+// answer's own base (RED for REDLY), is made from one of the answer's `roots`, starts as a
+// longer answer does, or is an irregular form whose base form is one of the stems (RAN of
+// RUN). `stems` starts with the answer.
+bool Leaks(const WordNet& wordnet, const std::vector<std::string>& parts, const std::vector<std::string>& stems,
+           const std::vector<std::string>& roots)
 {
     for (const std::string& part : parts)
-        for (const std::string& word : LowerWords(part))
+        for (const std::string& word : LowerWords(part)) {
+            if (std::any_of(roots.begin(), roots.end(), [&](const std::string& r) { return Derives(word, r); }))
+                return true;
+            // Words of one family share their start: MARRIAGE and MARRY, CARPAL and CARPI.
+            if (stems[0].size() >= 5 && word.size() >= 4 && word.compare(0, 4, stems[0], 0, 4) == 0)
+                return true;
             for (const std::string& stem : stems) {
                 if (Inflects(word, stem) || (word.size() >= 3 && Inflects(stem, word)))
                     return true;
@@ -138,6 +177,7 @@ bool Leaks(const WordNet& wordnet, const std::vector<std::string>& parts, const 
                         return true;
                 }
             }
+        }
     return false;
 }
 
@@ -192,21 +232,26 @@ std::string FallbackClue(std::string_view answer)
 std::vector<std::string> ClueChoices(const WordNet& wordnet, std::string_view answer)
 {
     const std::string word = LowerCase(std::string(answer));
+    if (word.empty())
+        return {};
     const std::vector<WordSenses> entries = wordnet.Senses(word);
     std::vector<std::string> stems = {word};
     for (const WordSenses& e : entries)
         if (std::find(stems.begin(), stems.end(), e.lemma) == stems.end() && e.lemma.find(' ') == std::string::npos)
             stems.push_back(e.lemma);
 
+    const std::vector<std::string> roots = Roots(word);
+
     std::vector<Choice> choices;
     for (const WordSenses& e : entries) {
-        if (e.lemma.find(' ') != std::string::npos || IsFalseForm(word, e.lemma))
+        // ARE, IS and WAS are forms of BE that no mark can say.
+        if (e.lemma.find(' ') != std::string::npos || IsFalseForm(word, e.lemma) || (e.lemma == "be" && word != "be"))
             continue;
         const int own = e.lemma == word ? 0 : 1;
         for (const WordSense& sense : e.senses) {
             const std::vector<std::string> parts = DefinitionParts(sense.gloss);
             if (parts.empty() || IsProperName(sense, e.lemma) || IsOffensive(sense.gloss) ||
-                Leaks(wordnet, parts, stems))
+                Leaks(wordnet, parts, stems, roots))
                 continue;
             choices.push_back({(sense.tagged ? 0 : 2) + own, choices.size(),
                                parts.front() + InflectionMark(word, e.lemma, e.pos)});
@@ -251,7 +296,9 @@ bool Assign(std::size_t w, const std::vector<std::vector<std::string>>& choices,
 
 SquareClues CluesOf(const WordNet& wordnet, int n, const std::string& square)
 {
-    const auto size = static_cast<std::size_t>(n);
+    const auto size = static_cast<std::size_t>(std::max(n, 0));
+    if (square.size() != size * size)
+        return {};
     std::vector<std::string> answers;
     for (std::size_t r = 0; r < size; ++r)
         answers.push_back(square.substr(r * size, size));

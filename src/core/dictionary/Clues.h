@@ -39,7 +39,7 @@ std::vector<std::string> ClueChoices(const WordNet& wordnet, std::string_view an
 // "5 letters, starting with C".
 std::string FallbackClue(std::string_view answer);
 
-// The clues of the N×N `square` (row-major letters).
+// The clues of the N×N `square` (row-major letters); none when it is not N×N.
 SquareClues CluesOf(const WordNet& wordnet, int n, const std::string& square);
 
 }  // namespace quadlex

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <utility>
 #include <climits>
 
 #include "core/common/Sizes.h"
@@ -58,6 +60,71 @@ RecordChange Add(const KindRecord& before, const SolveFigures& solve)
     return c;
 }
 
+constexpr const char* kDaily = "Daily";
+constexpr const char* kStreak = "Streak";
+constexpr const char* kStreakDay = "StreakDay";
+constexpr const char* kLongest = "Longest";
+constexpr const char* kDaysSolved = "DaysSolved";
+constexpr std::size_t kDayDigits = 92;   // 368 bits, one for each day of a year
+
+// Days since 1970-01-01.
+long DayNumber(const CivilDate& d)
+{
+    using namespace std::chrono;
+    return sys_days(year_month_day(year(d.Year), month(static_cast<unsigned>(d.Month)), day(static_cast<unsigned>(d.Day))))
+        .time_since_epoch()
+        .count();
+}
+
+std::string DaysKey(const CivilDate& d) { return "Days" + std::to_string(d.Year); }
+
+// The hex digit and the bit of `d` in its year's key.
+std::pair<std::size_t, int> DayBit(const CivilDate& d)
+{
+    const auto index = static_cast<std::size_t>(DayNumber(d) - DayNumber({d.Year, 1, 1}));
+    return {kDayDigits - 1 - index / 4, 1 << (index % 4)};
+}
+
+int HexValue(char c)
+{
+    const std::string_view digits = "0123456789abcdef";
+    const std::size_t at = digits.find(c);
+    return at == std::string_view::npos ? 0 : static_cast<int>(at);
+}
+
+DailyRecord ReadDaily(const IniFile& ini)
+{
+    DailyRecord r;
+    r.Streak = static_cast<int>(WholeNumber(ini, kDaily, kStreak, 0, INT_MAX).value_or(0));
+    r.StreakDay = ParseDate(ini.ReadString(kDaily, kStreakDay, ""));
+    r.Longest = static_cast<int>(WholeNumber(ini, kDaily, kLongest, 0, INT_MAX).value_or(0));
+    r.DaysSolved = static_cast<int>(WholeNumber(ini, kDaily, kDaysSolved, 0, INT_MAX).value_or(0));
+    if (!r.StreakDay)
+        r.Streak = 0;
+    r.Longest = std::max(r.Longest, r.Streak);
+    return r;
+}
+
+// What the daily of `day` solved on `today` makes of `r`; false when the day was solved before.
+bool AddDay(DailyRecord& r, std::string& days, const CivilDate& day, const CivilDate& today)
+{
+    if (days.size() != kDayDigits || days.find_first_not_of("0123456789abcdef") != std::string::npos)
+        days.assign(kDayDigits, '0');
+    const auto [digit, bit] = DayBit(day);
+    const int value = HexValue(days[digit]);
+    if (value & bit)
+        return false;
+    days[digit] = "0123456789abcdef"[value | bit];
+    r.DaysSolved = r.DaysSolved < INT_MAX ? r.DaysSolved + 1 : r.DaysSolved;
+    if (day == today) {
+        const bool continues = r.StreakDay && DayNumber(*r.StreakDay) == DayNumber(day) - 1;
+        r.Streak = continues && r.Streak < INT_MAX ? r.Streak + 1 : 1;
+        r.StreakDay = day;
+        r.Longest = std::max(r.Longest, r.Streak);
+    }
+    return true;
+}
+
 // A file that was read but is no INI text: replaced by an empty one, which the update then fills.
 bool ClearIfNoIniText(const IniFile& ini, std::string& error)
 {
@@ -99,7 +166,10 @@ Statistics ReadStatistics(const std::string& path)
     return s;
 }
 
-bool RecordSolve(const Places& places, const SolveFigures& solve, RecordChange& change, std::string& error)
+namespace {
+
+// One update of the file under its lock, in its folder, made first when it is missing.
+bool UpdateStatistics(const Places& places, const IniFile::WritePlan& plan, std::string& error)
 {
     const std::string& path = places.statisticsIni;
     if (!MakeFolderFor(places, path, error))
@@ -110,8 +180,16 @@ bool RecordSolve(const Places& places, const SolveFigures& solve, RecordChange& 
             return false;
     }
     IniFile ini(path);
+    return ini.Update(plan, error);
+}
+
+}  // namespace
+
+bool RecordSolve(const Places& places, const SolveFigures& solve, RecordChange& change, std::string& error)
+{
     const std::string section = KindName(solve.Size, solve.Dictionary);
-    return ini.Update(
+    return UpdateStatistics(
+        places,
         [&](const IniFile& now) {
             change = Add(ReadKind(now, solve.Size, solve.Dictionary), solve);
             const KindRecord& r = change.After;
@@ -121,6 +199,46 @@ bool RecordSolve(const Places& places, const SolveFigures& solve, RecordChange& 
                                                   {kFastest, std::to_string(r.FastestMs.value_or(0))}}}};
         },
         error);
+}
+
+DailyRecord ReadDailyRecord(const std::string& path) { return ReadDaily(IniFile(path)); }
+
+int StreakOn(const DailyRecord& record, const CivilDate& today)
+{
+    if (!record.StreakDay)
+        return 0;
+    const long gap = DayNumber(today) - DayNumber(*record.StreakDay);
+    return gap == 0 || gap == 1 ? record.Streak : 0;
+}
+
+bool RecordDailySolve(const Places& places, const CivilDate& day, const CivilDate& today, DailyRecord& after,
+                      std::string& error)
+{
+    return UpdateStatistics(
+        places,
+        [&](const IniFile& now) {
+            after = ReadDaily(now);
+            std::string days = now.ReadString(kDaily, DaysKey(day), "");
+            if (!AddDay(after, days, day, today))
+                return std::vector<IniSectionWrite>{};
+            return std::vector<IniSectionWrite>{{kDaily,
+                                                 {{kStreak, std::to_string(after.Streak)},
+                                                  {kStreakDay, after.StreakDay ? DateText(*after.StreakDay) : ""},
+                                                  {kLongest, std::to_string(after.Longest)},
+                                                  {kDaysSolved, std::to_string(after.DaysSolved)},
+                                                  {DaysKey(day), days}}}};
+        },
+        error);
+}
+
+std::string ShareText(const CivilDate& day, int size, std::int64_t ms, int hints, int streak)
+{
+    const std::string n = std::to_string(size);
+    std::string text = "Quadlex " + DateText(day) + " \u00b7 " + n + "\u00d7" + n + " \u00b7 " + FormatPlayTime(ms) +
+                       " \u00b7 " + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
+    if (streak > 0)
+        text += " \u00b7 streak " + std::to_string(streak);
+    return text;
 }
 
 std::string RecordMessage(const SolveFigures& solve, const RecordChange& change)

@@ -13,11 +13,25 @@
 // bytes, UTF-16) is rebuilt by the next solve; one that can't be read (no permission, not a
 // regular file) is left alone and the solve is not kept. Each solve is one update under the
 // file's lock, so two windows' solves add up.
+//
+// The puzzle of the day keeps its own section: the streak (days in a row whose daily was
+// solved on its own day) with the day it reached, the longest streak, the days solved, and
+// which days those were, a year a key (bit d-1 of the hex digits for the year's day d, the
+// lowest bit last), so that a day solved again counts once:
+//
+//   [Daily]
+//   Streak=4
+//   StreakDay=2026-12-25
+//   Longest=9
+//   DaysSolved=23
+//   Days2026=000...0f
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/search/Daily.h"
 
 namespace quadlex {
 
@@ -65,5 +79,28 @@ bool RecordSolve(const Places& places, const SolveFigures& solve, RecordChange& 
 // The lines that tell of fallen records ("New record: fastest 4x4 Large puzzle, 1:23"), joined
 // by "\r"; empty when none fell.
 std::string RecordMessage(const SolveFigures& solve, const RecordChange& change);
+
+// The daily's records. A day is the date the daily belongs to.
+struct DailyRecord {
+    int Streak = 0;                       // days in a row up to StreakDay
+    std::optional<CivilDate> StreakDay;   // the last day whose daily was solved on that day
+    int Longest = 0;
+    int DaysSolved = 0;
+    friend bool operator==(const DailyRecord&, const DailyRecord&) = default;
+};
+
+DailyRecord ReadDailyRecord(const std::string& path);
+// The streak as it stands on `today`: 0 once a whole day has passed without its daily.
+int StreakOn(const DailyRecord& record, const CivilDate& today);
+
+// Adds the solve of the daily of `day` on the date `today`. A day solved before changes
+// nothing; a past day counts as solved but leaves the streak as it is. False with the reason
+// when it could not be written (the file is then as it was).
+bool RecordDailySolve(const Places& places, const CivilDate& day, const CivilDate& today, DailyRecord& after,
+                      std::string& error);
+
+// The result to share, with no letter of the solution in it:
+// "Quadlex 2026-12-25 · 5×5 · 2:13 · 1 hint · streak 4" (no streak part when it is 0).
+std::string ShareText(const CivilDate& day, int size, std::int64_t ms, int hints, int streak);
 
 }  // namespace quadlex
