@@ -85,7 +85,8 @@ QImage ReferenceGrid(const GridWidget& g, const Game& game, bool focused)
         for (int c = 0; c < b.ColCount(); ++c) {
             const CellLook look = CellInk(game, c, r);
             const QRect rect(border + c * pitch, border + r * pitch, GridWidget::kCellSize, GridWidget::kCellSize);
-            p.fillRect(rect, focused && look.current ? theme.gridFocus : paper);
+            const bool given = look.Given();
+            p.fillRect(rect, focused && look.current ? theme.gridFocus : given ? theme.gridGivenPaper : paper);
             p.setPen(theme.gridLine);
             p.drawRect(rect.adjusted(0, 0, -1, -1));
             if (look.letter == 0)
@@ -94,16 +95,25 @@ QImage ReferenceGrid(const GridWidget& g, const Game& game, bool focused)
                                : look.ink == Ink::Wrong ? theme.inkWrong
                                                         : theme.inkPlain;
             const QString shown(QLatin1Char(look.letter));
-            const QFontMetrics fm(g.font());
-            p.setFont(g.font());
-            p.setPen(ink);
-            p.drawText(rect.left() + (GridWidget::kCellSize - fm.horizontalAdvance(shown)) / 2,
-                       rect.top() + 2 + fm.ascent(), shown);
+            // A given's letter is bold in its own ink; the rest as before.
+            const QFont font = given ? PuzzlePainter::GivenFont(g.font()) : g.font();
+            const QFontMetrics fm(font);
+            p.setFont(font);
+            p.setPen(given ? theme.inkGiven : ink);
+            const int left = rect.left() + (GridWidget::kCellSize - fm.horizontalAdvance(shown)) / 2;
+            p.drawText(left, rect.top() + 2 + fm.ascent(), shown);
             if (look.ink == Ink::Wrong) {
                 const int x = rect.right() - 2, y = rect.top() + 2;
                 p.setPen(Qt::NoPen);
-                p.setBrush(ink);
+                p.setBrush(theme.inkWrong);
                 p.drawPolygon(QPolygon({{x - 8, y}, {x, y}, {x, y + 8}}));
+                // Added since: the wave under the letter.
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(theme.inkWrong, PuzzlePainter::WavePen(rect), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawPolyline(PuzzlePainter::WrongWave(rect, left, left + fm.horizontalAdvance(shown)));
+                p.restore();
                 p.setBrush(Qt::NoBrush);
             }
         }
