@@ -20,6 +20,7 @@
 
 #include "DialogDriver.h"
 #include "GuiHarness.h"
+#include "Palettes.h"
 #include "TempDir.h"
 #include "gui/platform/SheetOutput.h"
 #include "gui/platform/Theme.h"
@@ -30,23 +31,6 @@ using namespace quadlex;
 using namespace quadlex::testing;
 
 namespace {
-
-QPalette DarkPalette()
-{
-    const QColor window(53, 53, 53);
-    QPalette pal(window);
-    pal.setColor(QPalette::Window, window);
-    pal.setColor(QPalette::WindowText, QColor(238, 238, 238));
-    pal.setColor(QPalette::Base, QColor(35, 35, 35));
-    pal.setColor(QPalette::Text, QColor(238, 238, 238));
-    return pal;
-}
-
-struct AppPalette {
-    QPalette saved = QApplication::palette();
-    explicit AppPalette(const QPalette& pal) { QApplication::setPalette(pal); QApplication::processEvents(); }
-    ~AppPalette() { QApplication::setPalette(saved); QApplication::processEvents(); }
-};
 
 // The grid as the widget drew it before it shared its painter with paper, written out step by
 // step: the reference the widget's pixels must still match.
