@@ -1,6 +1,6 @@
 // The theme's colours by palette: the contrast of every text on the dark set and of the light
-// letters, the window taking
-// the dark colours when the system palette turns dark (and back), and the wrong letter's flag.
+// letters, the window taking the dark colours when the system palette turns dark (and back),
+// and the wrong letter's flag.
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
