@@ -7,23 +7,13 @@
 
 namespace quadlex {
 
-namespace {
-
-// The wrong letter's flag: a small triangle in the cell's top-right corner, clear of the glyph.
-QPolygon WrongMark(const QRect& cell)
-{
-    const int size = std::max(6, cell.width() / 6);
-    const int right = cell.right() - 2, top = cell.top() + 2;
-    return QPolygon({{right - size, top}, {right, top}, {right, top + size}});
-}
-
-}  // namespace
-
 BoardInks BoardInks::Print()
 {
     BoardInks inks;
     inks.paper = inks.focus = QColor(Qt::white);
-    inks.line = inks.plain = inks.right = inks.wrong = QColor(Qt::black);
+    inks.line = inks.plain = inks.right = inks.wrong = inks.given = QColor(Qt::black);
+    // Light enough that a black letter keeps its contrast, dark enough to survive a draft print.
+    inks.givenPaper = QColor(220, 220, 220);
     inks.font = QFont(QStringLiteral("Arial"));
     inks.font.setPixelSize(PuzzlePainter::kLetterPx);
     return inks;
@@ -39,6 +29,35 @@ QRect PuzzlePainter::CellRect(int col, int row, int cellSize)
 {
     const int pitch = cellSize + kLineWidth;
     return {kBorder + col * pitch, kBorder + row * pitch, cellSize, cellSize};
+}
+
+QPolygon PuzzlePainter::WrongFlag(const QRect& cell)
+{
+    // A small triangle in the top-right corner, clear of the glyph.
+    const int size = std::max(6, cell.width() / 6);
+    const int right = cell.right() - 2, top = cell.top() + 2;
+    return QPolygon({{right - size, top}, {right, top}, {right, top + size}});
+}
+
+double PuzzlePainter::WavePen(const QRect& cell) { return std::max(2.0, cell.height() / 20.0); }
+
+QPolygonF PuzzlePainter::WrongWave(const QRect& cell, int letterLeft, int letterRight)
+{
+    // A spelling checker's wave below the baseline, in the room a capital leaves under it.
+    const double h = cell.height();
+    const double mid = cell.top() + h * 43 / 48, amplitude = h / 24, step = h / 12;
+    QPolygonF wave;
+    int i = 0;
+    for (double x = letterLeft; x < letterRight + step / 2; x += step, ++i)
+        wave << QPointF(x, mid + (i % 2 ? -amplitude : amplitude));
+    return wave;
+}
+
+QFont PuzzlePainter::GivenFont(const QFont& font)
+{
+    QFont bold(font);
+    bold.setBold(true);
+    return bold;
 }
 
 PuzzlePainter::PuzzlePainter(QPainter& painter, BoardInks inks, int cellSize)
@@ -131,7 +150,8 @@ void PuzzlePainter::DrawBevel(const QRect& outer)
 void PuzzlePainter::DrawCell(const CellLook& look, const QRect& rect, bool focused)
 {
     QPainter& p = m_painter;
-    p.fillRect(rect, focused && look.current ? m_inks.focus : m_inks.paper);
+    const bool given = look.Given() && m_inks.givenPaper.isValid();
+    p.fillRect(rect, focused && look.current ? m_inks.focus : given ? m_inks.givenPaper : m_inks.paper);
     if (m_inks.Desktop()) {
         p.setPen(m_inks.line);
         p.drawRect(rect.adjusted(0, 0, -1, -1));
@@ -145,19 +165,31 @@ void PuzzlePainter::DrawCell(const CellLook& look, const QRect& rect, bool focus
     case Ink::Wrong: ink = m_inks.wrong; break;
     }
     const QString shown = QString(QLatin1Char(look.letter));
-    const QFontMetrics fm(m_inks.font);
-    p.setFont(m_inks.font);
-    p.setPen(ink);
+    const QFont font = given ? GivenFont(m_inks.font) : m_inks.font;
+    const QFontMetrics fm(font);
+    p.setFont(font);
+    p.setPen(given ? m_inks.given : ink);
     // Centred across the cell, and as far below its top as the design's 2 pixels in 48.
-    const int left = rect.left() + (m_cell - fm.horizontalAdvance(shown)) / 2;
+    const int width = fm.horizontalAdvance(shown);
+    const int left = rect.left() + (m_cell - width) / 2;
     p.drawText(left, rect.top() + (2 * m_cell + kCellSize / 2) / kCellSize + fm.ascent(), shown);
-    if (look.ink == Ink::Wrong) {
-        // A wrong letter is marked by more than its colour: a flag in the top-right corner.
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        p.drawPolygon(WrongMark(rect));
-        p.setBrush(Qt::NoBrush);
-    }
+    if (look.ink == Ink::Wrong)
+        DrawWrongMarks(rect, left, left + width);
+}
+
+void PuzzlePainter::DrawWrongMarks(const QRect& rect, int letterLeft, int letterRight)
+{
+    // Marked by more than its colour: a flag in the top-right corner and a wave under the letter.
+    QPainter& p = m_painter;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_inks.wrong);
+    p.drawPolygon(WrongFlag(rect));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(m_inks.wrong, WavePen(rect), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(WrongWave(rect, letterLeft, letterRight));
+    p.restore();
 }
 
 }  // namespace quadlex

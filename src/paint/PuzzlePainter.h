@@ -1,12 +1,13 @@
 #pragma once
 // PuzzlePainter: the one drawing of a puzzle's board, for the play grid on screen and for the
-// printed or exported page. It draws cells as CellInk describes them (letter, ink, hint, the
+// printed or exported page. It draws cells as CellInk describes them (letter, ink, given, the
 // current cell) with an ink set: the screen's theme colours and its sunken desktop border, or
 // black on white with a plain frame for paper. The board is drawn in its own units (cells of a
 // given size, kCellSize by default, with kLineWidth lines between them, inside a kBorder frame);
 // the screen draws it with the cells its layout gives, a page scales it into a rectangle.
 #include <QColor>
 #include <QFont>
+#include <QPolygon>
 #include <QRect>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct BoardInks {
     QColor focus;        // the current cell while the grid has the keyboard
     QColor line;         // the lines between cells (and the frame on paper)
     QColor plain, right, wrong;   // a letter by its Ink
+    // A given is told from the player's letters by more than colour: its cell is tinted and its
+    // letter bold, in its own ink. A wrong letter gets a wavy underline and a corner flag.
+    QColor givenPaper, given;
     // The sunken border of a desktop string grid, outside in: top-left outer and inner,
     // bottom-right outer and inner. Left invalid for paper.
     QColor bevelShadow, bevelDark, bevelLight, bevelFace;
@@ -53,6 +57,13 @@ public:
     // The board's size with every cell whole, lines and frame included, in board units.
     static QSize Extent(int cols, int rows, int cellSize = kCellSize);
     static QRect CellRect(int col, int row, int cellSize = kCellSize);
+    // The marks of a wrong letter in `cell`: the corner flag, and the wave under a letter that
+    // spans `letterLeft` to `letterRight`, drawn with a pen WavePen(cell) wide.
+    static QPolygon WrongFlag(const QRect& cell);
+    static QPolygonF WrongWave(const QRect& cell, int letterLeft, int letterRight);
+    static double WavePen(const QRect& cell);
+    // The face of a given's letter: the board's face, bold.
+    static QFont GivenFont(const QFont& font);
 
     PuzzlePainter(QPainter& painter, BoardInks inks, int cellSize = kCellSize);
 
@@ -66,6 +77,7 @@ private:
     void DrawBevel(const QRect& outer);
     void DrawPaperBoard(const BoardCells& board);
     void DrawCell(const CellLook& look, const QRect& rect, bool focused);
+    void DrawWrongMarks(const QRect& rect, int letterLeft, int letterRight);
 
     int Pitch() const { return m_cell + kLineWidth; }
 

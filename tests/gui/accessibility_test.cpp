@@ -83,6 +83,7 @@ private slots:
         QAccessibleInterface* grid = Of(w.Grid());
         w.SetCell(0, 0);
         w.Type("ta");   // T right at (0,0), A wrong at (1,0); the B is placed
+        QCOMPARE(CellText(grid, 0, 2), QString("B, hint, right"));   // a starting letter is a given
         QCOMPARE(CellText(grid, 0, 0), QString("T, right"));
         QCOMPARE(CellText(grid, 0, 1), QString("A, wrong"));
         QCOMPARE(CellText(grid, 1, 0), QString("empty"));

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "GuiHarness.h"
+#include "gui/platform/Theme.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -38,7 +39,8 @@ double InkMiddle(const QImage& image, const QRect& rect)
     return (left + right) / 2.0;
 }
 
-const QColor kGreen(0, 128, 0), kRed(255, 0, 0), kBlack(0, 0, 0);
+const Theme kLight = Theme::Light();
+const QColor kGreen = kLight.inkRight, kRed = kLight.inkWrong, kBlack = kLight.inkPlain;
 
 }  // namespace
 
@@ -460,15 +462,19 @@ private slots:
         GuiWindow w;
         w.ShowPlay();
         w.SetCell(0, 0);
-        w.Type("ta");   // T right at (0,0), A wrong at (1,0); the pre-placed B is right
+        w.Type("ta");   // T right at (0,0), A wrong at (1,0); the pre-placed B is a given
         GridWidget* g = w.Grid();
+        g->clearFocus();   // the cursor sits on the given: no current-cell shading over its paper
+        QApplication::processEvents();
         QImage img = g->grab().toImage();
         for (const auto& [col, colour, other] : {std::tuple{0, kGreen, kRed}, std::tuple{1, kRed, kGreen},
-                                                 std::tuple{2, kGreen, kRed}}) {
+                                                 std::tuple{2, kLight.inkGiven, kGreen}}) {
             const QRect cell = g->CellRect(col, 0);
             QVERIFY2(CountPixels(img, cell, colour) > 20, qPrintable(QString("cell %1").arg(col)));
             QCOMPARE(CountPixels(img, cell, other), 0);
         }
+        QVERIFY(CountPixels(img, g->CellRect(2, 0), kLight.gridGivenPaper) > 1000);
+        QCOMPARE(CountPixels(img, g->CellRect(0, 0), kLight.gridGivenPaper), 0);
 
         // Without a known solution every letter is black.
         w.Edit([&](Game& game) { game.State.CurrentCase.Solution.clear(); });

@@ -80,7 +80,8 @@ void ReportContrast(MainWindow& form)
     role("tab in front", theme.tabHighlightText, theme.tabHighlight);
     const QColor paper = theme.GridPaper(form.findChild<QWidget*>("Grid")->palette());
     role("grid letter, no solution known", theme.inkPlain, paper);
-    role("grid letter (and hint) right", theme.inkRight, paper);
+    role("grid letter right", theme.inkRight, paper);
+    role("given letter", theme.inkGiven, theme.gridGivenPaper);
     role("grid letter wrong", theme.inkWrong, paper);
     role("right letter on the current cell", theme.inkRight, theme.gridFocus);
     role("wrong letter on the current cell", theme.inkWrong, theme.gridFocus);

@@ -20,6 +20,7 @@
 
 #include "DialogDriver.h"
 #include "GuiHarness.h"
+#include "Palettes.h"
 #include "TempDir.h"
 #include "gui/platform/SheetOutput.h"
 #include "gui/platform/Theme.h"
@@ -31,25 +32,47 @@ using namespace quadlex::testing;
 
 namespace {
 
-QPalette DarkPalette()
+// One cell of the reference grid: its paper, frame, letter and a wrong letter's marks.
+void ReferenceCell(QPainter& p, const GridWidget& g, const CellLook& look, const QRect& rect, bool focused)
 {
-    const QColor window(53, 53, 53);
-    QPalette pal(window);
-    pal.setColor(QPalette::Window, window);
-    pal.setColor(QPalette::WindowText, QColor(238, 238, 238));
-    pal.setColor(QPalette::Base, QColor(35, 35, 35));
-    pal.setColor(QPalette::Text, QColor(238, 238, 238));
-    return pal;
+    const Theme& theme = Theme::Current();
+    const QColor paper = theme.GridPaper(g.palette());
+    const bool given = look.Given();
+    p.fillRect(rect, focused && look.current ? theme.gridFocus : given ? theme.gridGivenPaper : paper);
+    p.setPen(theme.gridLine);
+    p.drawRect(rect.adjusted(0, 0, -1, -1));
+    if (look.letter == 0)
+        return;
+    const QColor ink = look.ink == Ink::Right   ? theme.inkRight
+                       : look.ink == Ink::Wrong ? theme.inkWrong
+                                                : theme.inkPlain;
+    const QString shown(QLatin1Char(look.letter));
+    // A given's letter is bold in its own ink; the rest as before.
+    const QFont font = given ? PuzzlePainter::GivenFont(g.font()) : g.font();
+    const QFontMetrics fm(font);
+    p.setFont(font);
+    p.setPen(given ? theme.inkGiven : ink);
+    const int left = rect.left() + (GridWidget::kCellSize - fm.horizontalAdvance(shown)) / 2;
+    p.drawText(left, rect.top() + 2 + fm.ascent(), shown);
+    if (look.ink == Ink::Wrong) {
+        const int x = rect.right() - 2, y = rect.top() + 2;
+        p.setPen(Qt::NoPen);
+        p.setBrush(theme.inkWrong);
+        p.drawPolygon(QPolygon({{x - 8, y}, {x, y}, {x, y + 8}}));
+        // Added since: the wave under the letter.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(theme.inkWrong, PuzzlePainter::WavePen(rect), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(PuzzlePainter::WrongWave(rect, left, left + fm.horizontalAdvance(shown)));
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+    }
 }
 
-struct AppPalette {
-    QPalette saved = QApplication::palette();
-    explicit AppPalette(const QPalette& pal) { QApplication::setPalette(pal); QApplication::processEvents(); }
-    ~AppPalette() { QApplication::setPalette(saved); QApplication::processEvents(); }
-};
-
 // The grid as the widget drew it before it shared its painter with paper, written out step by
-// step: the reference the widget's pixels must still match.
+// step (with the givens' look and the wrong letters' wave added since): the reference the
+// widget's pixels must still match.
 QImage ReferenceGrid(const GridWidget& g, const Game& game, bool focused)
 {
     QImage img(g.size(), QImage::Format_ARGB32_Premultiplied);
@@ -82,31 +105,10 @@ QImage ReferenceGrid(const GridWidget& g, const Game& game, bool focused)
     for (int r = 0; r < b.RowCount(); ++r)
         p.drawLine(border, border + r * pitch + GridWidget::kCellSize, right, border + r * pitch + GridWidget::kCellSize);
     for (int r = 0; r < b.RowCount(); ++r)
-        for (int c = 0; c < b.ColCount(); ++c) {
-            const CellLook look = CellInk(game, c, r);
-            const QRect rect(border + c * pitch, border + r * pitch, GridWidget::kCellSize, GridWidget::kCellSize);
-            p.fillRect(rect, focused && look.current ? theme.gridFocus : paper);
-            p.setPen(theme.gridLine);
-            p.drawRect(rect.adjusted(0, 0, -1, -1));
-            if (look.letter == 0)
-                continue;
-            const QColor ink = look.ink == Ink::Right   ? theme.inkRight
-                               : look.ink == Ink::Wrong ? theme.inkWrong
-                                                        : theme.inkPlain;
-            const QString shown(QLatin1Char(look.letter));
-            const QFontMetrics fm(g.font());
-            p.setFont(g.font());
-            p.setPen(ink);
-            p.drawText(rect.left() + (GridWidget::kCellSize - fm.horizontalAdvance(shown)) / 2,
-                       rect.top() + 2 + fm.ascent(), shown);
-            if (look.ink == Ink::Wrong) {
-                const int x = rect.right() - 2, y = rect.top() + 2;
-                p.setPen(Qt::NoPen);
-                p.setBrush(ink);
-                p.drawPolygon(QPolygon({{x - 8, y}, {x, y}, {x, y + 8}}));
-                p.setBrush(Qt::NoBrush);
-            }
-        }
+        for (int c = 0; c < b.ColCount(); ++c)
+            ReferenceCell(p, g, CellInk(game, c, r),
+                          QRect(border + c * pitch, border + r * pitch, GridWidget::kCellSize, GridWidget::kCellSize),
+                          focused);
     return img;
 }
 

@@ -1,40 +1,18 @@
-// The theme's colours by palette: the contrast of every text on the dark set, the window taking
-// the dark colours when the system palette turns dark (and back), and the wrong letter's flag.
+// The theme's colours by palette: the contrast of every text on the dark set and of the light
+// letters, the window taking the dark colours when the system palette turns dark (and back),
+// and the wrong letter's flag.
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
 
 #include "GuiHarness.h"
+#include "Palettes.h"
 #include "gui/platform/Theme.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
 
 namespace {
-
-// A dark system palette as a desktop's dark scheme gives it.
-QPalette DarkPalette(const QColor& window = QColor(53, 53, 53))
-{
-    QPalette pal(window);
-    pal.setColor(QPalette::Window, window);
-    pal.setColor(QPalette::WindowText, QColor(238, 238, 238));
-    pal.setColor(QPalette::Base, QColor(35, 35, 35));
-    pal.setColor(QPalette::Text, QColor(238, 238, 238));
-    pal.setColor(QPalette::Button, window);
-    pal.setColor(QPalette::ButtonText, QColor(238, 238, 238));
-    return pal;
-}
-
-// Sets the application palette for one test and puts the previous one back.
-struct AppPalette {
-    QPalette saved = QApplication::palette();
-    explicit AppPalette(const QPalette& pal) { QApplication::setPalette(pal); QApplication::processEvents(); }
-    ~AppPalette()
-    {
-        QApplication::setPalette(saved);
-        QApplication::processEvents();
-    }
-};
 
 int CountPixels(const QImage& image, const QRect& rect, const QColor& colour)
 {
@@ -99,11 +77,39 @@ private slots:
             {"plain letter, current cell", t.inkPlain, t.gridFocus},
             {"right letter, current cell", t.inkRight, t.gridFocus},
             {"wrong letter, current cell", t.inkWrong, t.gridFocus},
+            {"given letter", t.inkGiven, t.gridGivenPaper},
+            {"given letter, current cell", t.inkGiven, t.gridFocus},
         };
         for (const auto& c : cases) {
             const double ratio = ContrastRatio(c.text, c.paper);
             qInfo("%-28s %5.2f:1", c.role, ratio);
             QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2").arg(c.role).arg(ratio)));
+        }
+    }
+
+    // The light look's letters: 4.5:1 on their paper; on the current cell's blue at least the
+    // 3:1 that text as large as the grid's letters needs.
+    void theLightLettersStayReadable()
+    {
+        const Theme t = Theme::Light();
+        const QColor paper = t.GridPaper(QPalette(QColor(240, 240, 240)));
+        const struct {
+            const char* role;
+            QColor text, paper;
+            double least;
+        } cases[] = {
+            {"plain letter", t.inkPlain, paper, 4.5},
+            {"right letter", t.inkRight, paper, 4.5},
+            {"wrong letter", t.inkWrong, paper, 4.5},
+            {"given letter", t.inkGiven, t.gridGivenPaper, 4.5},
+            {"right letter, current cell", t.inkRight, t.gridFocus, 3.0},
+            {"wrong letter, current cell", t.inkWrong, t.gridFocus, 3.0},
+            {"given letter, current cell", t.inkGiven, t.gridFocus, 4.5},
+        };
+        for (const auto& c : cases) {
+            const double ratio = ContrastRatio(c.text, c.paper);
+            qInfo("%-28s %5.2f:1", c.role, ratio);
+            QVERIFY2(ratio >= c.least, qPrintable(QString("%1: %2").arg(c.role).arg(ratio)));
         }
     }
 

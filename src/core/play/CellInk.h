@@ -1,6 +1,6 @@
 #pragma once
 // What a cell of the play grid looks like, apart from pixels: its letter, how the letter is
-// inked, and whether the cell is a hint, the current cell or selected. The grid widget paints
+// inked, and whether the cell is a given, the current cell or selected. The grid widget paints
 // from it; a printer or an accessible description can read the same.
 #include <string>
 
@@ -15,13 +15,27 @@ namespace quadlex {
 enum class Ink { Plain, Right, Wrong };
 Ink InkOf(const Board& board, int col, int row, const std::string& solution, int n);
 
+// How much the ink tells about the player's letters. The defaults judge every letter as it is
+// typed; with judging off a player's letter is Plain until a check asks which are wrong.
+struct InkRules {
+    bool judgeAsTyped = true;
+    bool checked = false;   // a check is showing: wrong letters are marked, right ones stay Plain
+};
+// The ink of a cell judged `judged` by InkOf, under `rules`. A given keeps its judged ink in
+// every mode: it is the puzzle's letter, so its ink gives nothing away.
+Ink RuledInk(Ink judged, bool given, bool hasLetter, const InkRules& rules);
+
 struct CellLook {
     char letter = 0;        // the character shown; 0 for an empty cell
     Ink ink = Ink::Plain;
-    bool hint = false;      // one of the puzzle's hint cells
+    // A given: a cell holding the puzzle's starting letter or a letter a hint placed (a hint
+    // cell stops being one when the player types over or removes its letter).
+    bool hint = false;
     bool current = false;   // the current cell (the grid shows it while it has the focus)
     bool selected = false;  // inside the selected range
+
+    bool Given() const { return hint && letter != 0; }
 };
-CellLook CellInk(const Game& game, int col, int row);
+CellLook CellInk(const Game& game, int col, int row, const InkRules& rules = {});
 
 }  // namespace quadlex

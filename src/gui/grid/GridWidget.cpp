@@ -64,7 +64,13 @@ QRect GridWidget::CellRect(int col, int row) const
 
 const Board& GridWidget::Cells() const { return m_model.Grid(); }
 
-CellLook GridWidget::Look(int col, int row) const { return CellInk(m_model.Snapshot(), col, row); }
+CellLook GridWidget::Look(int col, int row) const { return CellInk(m_model.Snapshot(), col, row, m_inkRules); }
+
+void GridWidget::SetInkRules(const InkRules& rules)
+{
+    m_inkRules = rules;
+    ModelShown();
+}
 
 void GridWidget::ModelShown()
 {
@@ -93,6 +99,8 @@ BoardInks GridWidget::ScreenInks() const
     inks.plain = theme.inkPlain;
     inks.right = theme.inkRight;
     inks.wrong = theme.inkWrong;
+    inks.givenPaper = theme.gridGivenPaper;
+    inks.given = theme.inkGiven;
     inks.bevelShadow = theme.bevelShadow;
     inks.bevelDark = theme.bevelDark;
     inks.bevelLight = theme.bevelLight;

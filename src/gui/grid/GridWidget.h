@@ -47,6 +47,8 @@ public:
     // What the grid shows, for its accessible table.
     const Board& Cells() const;
     CellLook Look(int col, int row) const;
+    // How much the inks tell about the player's letters (judged as typed by default).
+    void SetInkRules(const InkRules& rules);
     // The model changed outside the grid's own events: repaint, and tell screen readers.
     void ModelShown();
 
@@ -79,6 +81,7 @@ private:
     MainModel& m_model;
     GridAnnouncer m_announcer;
     int m_cell = kCellSize;
+    InkRules m_inkRules;
     std::vector<int> m_shortcutKeys;   // pressed with Ctrl: no letters, up to their release
 };
 

@@ -71,8 +71,10 @@ Theme Theme::Dark()
     t.bevelLight = QColor(120, 120, 120);
     t.bevelFace = QColor(72, 72, 72);
     t.inkPlain = QColor(232, 232, 232);
-    t.inkRight = QColor(110, 220, 110);
-    t.inkWrong = QColor(255, 130, 130);
+    t.inkRight = QColor(110, 235, 200);
+    t.inkWrong = QColor(245, 120, 90);
+    t.gridGivenPaper = QColor(62, 62, 62);
+    t.inkGiven = QColor(240, 240, 240);
     return t;
 }
 

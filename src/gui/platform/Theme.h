@@ -30,8 +30,14 @@ struct Theme {
     QColor bevelShadow{128, 128, 128}, bevelDark{64, 64, 64};
     QColor bevelLight{255, 255, 255}, bevelFace{212, 208, 200};
     QColor inkPlain{0, 0, 0};           // a letter when no solution is known
-    QColor inkRight{0, 128, 0};
-    QColor inkWrong{255, 0, 0};
+    // Right and wrong differ in lightness as well as hue, and a wrong letter's red leans to
+    // orange while the right green leans to blue: they stay apart in greyscale and for red-green
+    // colour blindness. Both keep 4.5:1 on the paper and 3:1 (large text) on the current cell.
+    QColor inkRight{0, 90, 60};
+    QColor inkWrong{215, 30, 0};
+    // A given (a starting letter or a hint's): a grey cell and a bold letter in this ink.
+    QColor gridGivenPaper{226, 226, 226};
+    QColor inkGiven{0, 0, 0};
 
     // Faces: the windows' own, and the options dialog's (a sans face first, then the same).
     QString family = QStringLiteral("Arial");
