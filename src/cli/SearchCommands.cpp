@@ -14,6 +14,7 @@
 
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
+#include "cli/LevelCommands.h"
 #include "cli/Options.h"
 #include "core/common/Random.h"
 #include "core/common/Sizes.h"
@@ -201,6 +202,8 @@ struct GenerateRequest {
     bool unique = false;
     bool oneSolution = false;   // hints added until the square is the puzzle's one grid
     std::optional<CivilDate> daily;   // the puzzle of that day
+    Difficulty level = Difficulty::None;
+    std::unique_ptr<PuzzleMaker> maker;   // for --level
     bool time = false;
     std::optional<PuzzleBatch> out;   // with --out
     std::string outPath;
@@ -232,6 +235,10 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
         if (!r.daily)
             return Refuse("--daily needs a real day as YYYY-MM-DD, not '" + Shorten(*date) + "'");
     }
+    if (!ReadLevelOption(o, r.level))
+        return false;
+    if (r.daily && r.level != Difficulty::None)
+        return Refuse("--daily makes the one puzzle of the day: no --level with it");
     r.unique = o.Flag("--unique") || r.daily.has_value();
     r.oneSolution = o.Flag("--one-solution") || r.daily.has_value();
     r.time = o.Flag("--time");
@@ -272,6 +279,11 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
             if (std::optional<DailyPuzzle> day = MakeDailyPuzzle(*r.daily, r.n, words, checked, hooks, keepLooking)) {
                 square = std::move(day->Square);
                 hints = std::move(day->Start);
+            }
+        } else if (r.maker) {
+            if (std::optional<MadePuzzle> made = r.maker->Next(random, hooks, keepLooking)) {
+                square = std::move(made->Square);
+                hints = OneSolutionStart{std::move(made->Start), {}};
             }
         } else {
             square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
@@ -419,6 +431,7 @@ int Generate(const Options& o)
     const int dictionary = std::filesystem::path(request.dict).filename() == "Full.Dic" ? 1 : 0;
     const std::vector<std::string> checked =
         request.oneSolution ? CountWords(dic, request.n, CountRule::Completion) : std::vector<std::string>{};
+    request.maker = LevelMaker(dic, {request.n, request.unique, request.oneSolution, request.level});
     return MakeSquares(request, dic.WholeWordsOfLength(request.n), checked, dictionary, prompter);
 }
 

@@ -66,9 +66,10 @@ const Command kCommands[] = {
       grids, shown as "K+". --time adds "ms=". Exit status 1 when there is none; the pool is
       refused as solve refuses it.
 )"},
-    {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out"}, {"--unique", "--one-solution", "--time"},
-     {"generate --dict FILE --size N [--unique] [--one-solution] [--seed S] [--count K] [--out PUZZLEFILE]\n"
-      "        [--time]",
+    {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out", "--level"},
+     {"--unique", "--one-solution", "--time"},
+     {"generate --dict FILE --size N [--unique] [--one-solution] [--level LEVEL] [--seed S] [--count K]\n"
+      "        [--out PUZZLEFILE] [--time]",
       "generate --dict FILE --size N --daily[=YYYY-MM-DD] [--out PUZZLEFILE] [--time]"},
      R"(      Print K generated squares (default 1), one per line; with --out also store each as a
       puzzle (sections GenCase1, GenCase2, ..., numbered after the GenCase sections that
@@ -78,12 +79,27 @@ const Command kCommands[] = {
       the hints that make it the only grid the completion check accepts: the line holds
       the square, a blank and the starting grid (N*N characters, '.' for an empty cell),
       and --out stores the puzzle with those hints.
+      --level easy, medium, hard or expert makes puzzles of that difficulty, each with one
+      solution, printed as with --one-solution (see rate for the levels).
       --daily makes the puzzle of the day (today, local date, or the date given): the same
       for everyone with the same word list, with unique words and one solution. The seed is
       the 64-bit FNV-1a hash of "quadlex-daily:YYYY-MM-DD:N". The line is as for
       --one-solution; --out stores it as "Daily YYYY-MM-DD". No --seed or --count with it.
 )",
      {"--daily"}},
+    {"rate", Rate, {"--dict", "--size", "--grid", "--letters"}, {"--time"},
+     {"rate --dict FILE --size N --grid GRID --letters POOL [--time]"},
+     R"(      Rate a puzzle (GRID and POOL as for solve) by how a player can reason it out, a word
+      fitting a row or column when it matches the letters there and the pool holds the rest:
+      a row or column that only one word fits is filled (a word step), and a cell where the
+      row's and the column's fitting words leave one letter gets it (a cell step). Prints
+      "level=L givens=G steps=S rarest=R": L is easy (word steps alone), medium (fewer than N
+      cell steps), hard (N or more), expert (one solution, but a guess is needed) or none (no
+      solution or several: exit status 1); G the letters on the grid; S the steps taken; R the
+      familiarity level of the rarest word of the solution (10 most common ... 95 rarest) from
+      the levels file beside FILE (FILE with the suffix .levels), "-" without one. --time adds
+      "ms=". The pool is refused as solve refuses it.
+)"},
     {"define", Define, {}, {"--time"},
      {"define [--time] WORD..."},
      R"(      Print the meanings of each WORD from WordNet: the word, then each base form WordNet
@@ -121,8 +137,8 @@ const char* const kConventions =
     "follows it as the next argument or after \"=\" (--size 5, --size=5). Each option may be given\n"
     "once; \"--\" ends the options (check --dict FILE -- --word).\n"
     "Exit status: 0 on success; 1 when check finds a word that is not valid, define a word WordNet\n"
-    "doesn't know, solve, count or generate finds no square, puzzles finds a puzzle that would not\n"
-    "load"
+    "doesn't know, solve, count or generate finds no square, rate finds no one solution, puzzles\n"
+    "finds a puzzle that would not load"
 #ifdef QUADLEX_EXPORT
     ", or export finds no solution for --solution"
 #endif
