@@ -275,6 +275,7 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
         const auto start = Clock::now();
         std::optional<std::string> square;
         std::optional<OneSolutionStart> hints;
+        Difficulty level = Difficulty::None;
         if (r.daily) {
             if (std::optional<DailyPuzzle> day = MakeDailyPuzzle(*r.daily, r.n, words, checked, hooks, keepLooking)) {
                 square = std::move(day->Square);
@@ -284,6 +285,7 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
             if (std::optional<MadePuzzle> made = r.maker->Next(random, hooks, keepLooking)) {
                 square = std::move(made->Square);
                 hints = OneSolutionStart{std::move(made->Start), {}};
+                level = made->Level;
             }
         } else {
             square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
@@ -307,6 +309,7 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
         puzzle.Size = r.n;
         puzzle.Dictionary = dictionary;
         puzzle.Unique = r.unique;
+        puzzle.Level = level;
         if (hints)
             MakePuzzleOfSquare(puzzle, *square, hints->Grid);
         else

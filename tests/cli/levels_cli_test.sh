@@ -27,7 +27,12 @@ for level in easy medium hard expert; do
     || fail "the $level puzzle $start rated '$rated'"
   grep -qx "GridLetters=$start" "$tmp/$level.ini" || fail "--out did not store the $level givens: $(cat "$tmp/$level.ini")"
   grep -qx "Solution=$square" "$tmp/$level.ini" || fail "--out did not store the $level square"
+  Level=$(echo "$level" | cut -c1 | tr a-z A-Z)$(echo "$level" | cut -c2-)
+  grep -qx "Level=$Level" "$tmp/$level.ini" || fail "--out did not store Level=$Level: $(cat "$tmp/$level.ini")"
+  "$CLI" puzzles "$tmp/$level.ini" > /dev/null || fail "the $level puzzle would not load"
 done
+"$CLI" generate --dict "$DATA/General.Dic" --size 4 --seed 5 --out "$tmp/plain.ini" > /dev/null || fail "generate"
+! grep -q '^Level=' "$tmp/plain.ini" || fail "a puzzle without a level stored one: $(cat "$tmp/plain.ini")"
 
 # The same seed, the same puzzles.
 a=$("$CLI" generate --dict "$DATA/General.Dic" --size 3 --level hard --seed 9 --count 3)

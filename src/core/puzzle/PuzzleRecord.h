@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/puzzle/Difficulty.h"
+
 namespace quadlex {
 
 struct PuzzleRecord {
@@ -23,6 +25,7 @@ struct PuzzleRecord {
     std::string InitialGrid;   // the starting position Restart returns to
     bool Unique = false;
     std::int32_t HighScore = 0;
+    Difficulty Level = Difficulty::None;   // a generated puzzle's difficulty, if it was made at one
 
     friend bool operator==(const PuzzleRecord&, const PuzzleRecord&) = default;
 };
