@@ -20,8 +20,9 @@ install(TARGETS quadlex-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/doc/man/quadlex-cli.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/data/General.Dic ${CMAKE_SOURCE_DIR}/data/Full.Dic
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quadlex)
-# Each list's familiarity levels beside it: the everyday words and the rarest word of a puzzle.
+# Each list's familiarity levels and everyday 5x5 squares beside it.
 install(FILES ${CMAKE_SOURCE_DIR}/data/General.levels ${CMAKE_SOURCE_DIR}/data/Full.levels
+              ${CMAKE_SOURCE_DIR}/data/General.everyday ${CMAKE_SOURCE_DIR}/data/Full.everyday
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quadlex)
 install(FILES ${CMAKE_SOURCE_DIR}/doc/user-guide.html
               ${CMAKE_SOURCE_DIR}/data/SCOWL-COPYRIGHT

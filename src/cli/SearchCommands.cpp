@@ -203,7 +203,8 @@ struct GenerateRequest {
     bool oneSolution = false;   // hints added until the square is the puzzle's one grid
     std::optional<CivilDate> daily;   // the puzzle of that day
     Difficulty level = Difficulty::None;
-    std::unique_ptr<PuzzleMaker> maker;   // for --level
+    bool everyday = false;
+    std::unique_ptr<PuzzleMaker> maker;   // for --level and --everyday
     bool time = false;
     std::optional<PuzzleBatch> out;   // with --out
     std::string outPath;
@@ -237,8 +238,9 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
     }
     if (!ReadLevelOption(o, r.level))
         return false;
-    if (r.daily && r.level != Difficulty::None)
-        return Refuse("--daily makes the one puzzle of the day: no --level with it");
+    r.everyday = o.Flag("--everyday");
+    if (r.daily && (r.level != Difficulty::None || r.everyday))
+        return Refuse("--daily makes the one puzzle of the day: no --level or --everyday with it");
     r.unique = o.Flag("--unique") || r.daily.has_value();
     r.oneSolution = o.Flag("--one-solution") || r.daily.has_value();
     r.time = o.Flag("--time");
@@ -284,7 +286,8 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
         } else if (r.maker) {
             if (std::optional<MadePuzzle> made = r.maker->Next(random, hooks, keepLooking)) {
                 square = std::move(made->Square);
-                hints = OneSolutionStart{std::move(made->Start), {}};
+                if (r.oneSolution || made->Level != Difficulty::None)
+                    hints = OneSolutionStart{std::move(made->Start), {}};
                 level = made->Level;
             }
         } else {
@@ -434,7 +437,9 @@ int Generate(const Options& o)
     const int dictionary = std::filesystem::path(request.dict).filename() == "Full.Dic" ? 1 : 0;
     const std::vector<std::string> checked =
         request.oneSolution ? CountWords(dic, request.n, CountRule::Completion) : std::vector<std::string>{};
-    request.maker = LevelMaker(dic, {request.n, request.unique, request.oneSolution, request.level});
+    if (!LevelMaker(dic, request.dict, {request.n, request.unique, request.oneSolution, request.level, request.everyday},
+                    request.maker))
+        return 2;
     return MakeSquares(request, dic.WholeWordsOfLength(request.n), checked, dictionary, prompter);
 }
 

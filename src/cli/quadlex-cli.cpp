@@ -67,9 +67,9 @@ const Command kCommands[] = {
       refused as solve refuses it.
 )"},
     {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out", "--level"},
-     {"--unique", "--one-solution", "--time"},
-     {"generate --dict FILE --size N [--unique] [--one-solution] [--level LEVEL] [--seed S] [--count K]\n"
-      "        [--out PUZZLEFILE] [--time]",
+     {"--unique", "--one-solution", "--everyday", "--time"},
+     {"generate --dict FILE --size N [--unique] [--one-solution] [--level LEVEL] [--everyday] [--seed S]\n"
+      "        [--count K] [--out PUZZLEFILE] [--time]",
       "generate --dict FILE --size N --daily[=YYYY-MM-DD] [--out PUZZLEFILE] [--time]"},
      R"(      Print K generated squares (default 1), one per line; with --out also store each as a
       puzzle (sections GenCase1, GenCase2, ..., numbered after the GenCase sections that
@@ -80,7 +80,11 @@ const Command kCommands[] = {
       the square, a blank and the starting grid (N*N characters, '.' for an empty cell),
       and --out stores the puzzle with those hints.
       --level easy, medium, hard or expert makes puzzles of that difficulty, each with one
-      solution, printed as with --one-solution (see rate for the levels).
+      solution, printed as with --one-solution (see rate for the levels). --everyday makes
+      squares of everyday words only: every word of familiarity level 35 or less, but one of
+      level 50 or less in a 5x5 (the levels from FILE's levels file, FILE with the suffix
+      .levels, and 5x5 squares drawn from its table of them, suffix .everyday, as everyday
+      makes it). A list without levels is refused (exit status 2).
       --daily makes the puzzle of the day (today, local date, or the date given): the same
       for everyone with the same word list, with unique words and one solution. The seed is
       the 64-bit FNV-1a hash of "quadlex-daily:YYYY-MM-DD:N". The line is as for
@@ -99,6 +103,15 @@ const Command kCommands[] = {
       familiarity level of the rarest word of the solution (10 most common ... 95 rarest) from
       the levels file beside FILE (FILE with the suffix .levels), "-" without one. --time adds
       "ms=". The pool is refused as solve refuses it.
+)"},
+    {"everyday", Everyday, {"--dict", "--size"}, {"--time"},
+     {"everyday --dict FILE --size N [--time]"},
+     R"(      Print the table of everyday squares of FILE that generate --everyday draws 5x5 squares
+      from: every N*N square of its unmarked words with all 2N words different and every word
+      of familiarity level 35 or less (one of 50 or less in a 5x5), a square and its transpose
+      once, in ascending order, each with its weight in the draw (10000 picks, each of the
+      square whose most used word was used least so far, so that no word comes up often). The
+      levels come from FILE's levels file. Exit status 1 when there is no such square.
 )"},
     {"define", Define, {}, {"--time"},
      {"define [--time] WORD..."},

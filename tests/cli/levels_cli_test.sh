@@ -1,6 +1,7 @@
 #!/bin/sh
-# quadlex-cli generate --level and rate: every level's line, its puzzle rated back as that level,
-# the givens stored with --out, hand-made puzzles rated, the rarest word's level, refusals.
+# quadlex-cli generate --level and --everyday, rate and everyday: every level's line, its puzzle
+# rated back as that level, the givens stored with --out, hand-made puzzles rated, the rarest
+# word's level, everyday squares from the table and from the generator, refusals.
 # Usage: levels_cli_test.sh QUADLEX_CLI
 . "$(dirname "$0")/common.sh"
 DATA="$(cd "$(dirname "$0")/../../data" && pwd)"
@@ -56,6 +57,31 @@ out=$(rate ..B...... AAENRTUY)
 out=$("$CLI" rate --dict "$tmp/tub.txt" --size 3 --grid ..B...... --letters AAENRTUY --time)
 echo "$out" | sed -n 2p | grep -Eq '^ms=[0-9]+\.[0-9]{3}$' || fail "rate --time gave '$out'"
 
+# Everyday 5x5 squares come from the table beside the list, as listed or transposed.
+transpose5() { echo "$1" | fold -w1 | awk '{ a[NR - 1] = $0 } END { for (c = 0; c < 5; c++) for (r = 0; r < 5; r++) printf "%s", a[r * 5 + c]; print "" }'; }
+"$CLI" generate --dict "$DATA/General.Dic" --size 5 --everyday --seed 3 --count 5 > "$tmp/everyday" || fail "generate --everyday"
+[ "$(grep -Ecx '[A-Z]{25}' "$tmp/everyday")" -eq 5 ] || fail "generate --everyday gave $(cat "$tmp/everyday")"
+while read -r square; do
+  grep -q "^$square \|^$(transpose5 "$square") " "$DATA/General.everyday" || fail "$square is not in the table"
+done < "$tmp/everyday"
+line=$("$CLI" generate --dict "$DATA/General.Dic" --size 5 --everyday --level easy --seed 3) || fail "--everyday --level"
+grep -q "^${line% *} \|^$(transpose5 "${line% *}") " "$DATA/General.everyday" || fail "everyday easy $line not in the table"
+
+# The table of a list with levels; 3x3 squares from the generator over its everyday words.
+printf '[10]\nany\nera\ntea\n[35]\ntub\nurn\nbay\n[50]\nbun\ntan\n' > "$tmp/tub.levels"
+out=$("$CLI" everyday --dict "$tmp/tub.txt" --size 3) || fail "everyday"
+[ "$(echo "$out" | grep -v '^#')" = "TEAURNBAY 10000" ] || fail "everyday printed '$out'"
+echo "$out" | head -n 1 | grep -q '^# Everyday 3x3 squares of tub.txt' || fail "everyday header: $out"
+out=$("$CLI" generate --dict "$tmp/tub.txt" --size 3 --everyday --unique --seed 1 --count 4) || fail "generate --everyday 3x3"
+[ "$(echo "$out" | grep -Ecx 'TUBERAANY|TEAURNBAY')" -eq 4 ] || fail "3x3 everyday squares '$out'"
+printf '[10]\nany\nera\ntea\n[35]\ntub\nurn\n[40]\nbay\n' > "$tmp/tub.levels"
+out=$("$CLI" generate --dict "$tmp/tub.txt" --size 3 --everyday --seed 1)
+[ $? -eq 1 ] && [ "$out" = none ] || fail "no everyday square: '$out'"
+rm "$tmp/tub.levels"
+"$CLI" generate --dict "$tmp/tub.txt" --size 3 --everyday 2> "$tmp/err"
+[ $? -eq 2 ] || fail "--everyday without levels: exit status"
+grep -q "no familiarity levels beside" "$tmp/err" || fail "--everyday without levels: $(cat "$tmp/err")"
+
 # Refusals: exit status 2 and a message.
 "$CLI" rate --dict "$tmp/tub.txt" --size 3 --grid ..B...... --letters AAENRTU 2> "$tmp/err"
 [ $? -eq 2 ] || fail "rate short pool: exit status"
@@ -65,6 +91,8 @@ grep -qx 'quadlex-cli: There must be 9 letters in grid + letters area' "$tmp/err
 grep -q "easy, medium, hard or expert" "$tmp/err" || fail "--level hardest: $(cat "$tmp/err")"
 "$CLI" generate --dict "$tmp/tub.txt" --size 3 --level easy --daily 2> /dev/null
 [ $? -eq 2 ] || fail "--level with --daily accepted"
+"$CLI" generate --dict "$DATA/General.Dic" --size 3 --everyday --daily 2> /dev/null
+[ $? -eq 2 ] || fail "--everyday with --daily accepted"
 "$CLI" rate --dict "$tmp/tub.txt" --size 3 --grid ..B...... 2> /dev/null
 [ $? -eq 2 ] || fail "rate without --letters accepted"
 

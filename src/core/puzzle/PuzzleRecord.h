@@ -74,6 +74,8 @@ struct PlayState {
 int CountLetters(std::string_view text);
 // Sorts in place, ascending by unsigned byte value.
 void SortLetters(std::string& text);
+// `grid` (N×N) with rows and columns exchanged.
+std::string Transposed(const std::string& grid, int n);
 // TransposedSolution := Solution with rows and columns exchanged (only while Solution has N×N).
 void TransposeSolution(PlayState& state);
 // Puts every placed letter back into the pool and restores the starting position; Score := 0.

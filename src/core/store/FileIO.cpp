@@ -36,6 +36,21 @@ std::string TooLarge(std::size_t maxSize)
 
 std::string QuotedPath(const std::string& path) { return Shorten(path, kQuotedPathLimit); }
 
+ReadOutcome ReadDataFile(const std::string& path, std::size_t maxSize,
+                         const std::function<bool(const std::string& text, std::string& error)>& parse,
+                         std::string& error)
+{
+    std::string text;
+    const ReadOutcome read = ReadRegularFile(path, maxSize, text, error);
+    if (read == ReadOutcome::Missing)
+        return read;
+    if (read == ReadOutcome::Failed || !parse(text, error)) {
+        error = QuotedPath(path) + ": " + error;
+        return ReadOutcome::Failed;
+    }
+    return ReadOutcome::Read;
+}
+
 std::string SizeText(std::size_t bytes)
 {
     if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)

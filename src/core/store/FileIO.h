@@ -3,6 +3,7 @@
 // hanging or blowing up: a FIFO, a device or a directory is refused at once, and so is a file
 // above the caller's size cap.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace quadlex {
@@ -19,6 +20,13 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t maxSize, std::s
 // Reads the open descriptor `fd` (standard input, a pipe) to its end into `contents`, under the
 // same cap and with the same texts as ReadRegularFile; Read or Failed. `fd` stays open.
 ReadOutcome ReadStream(int fd, std::size_t maxSize, std::string& contents, std::string& error);
+
+// Reads the data file `path` (a list's levels, a table beside it) and hands its text to
+// `parse`. Missing when there is no such file; Failed with `error` naming the file when it can't
+// be read or `parse` refuses it (saying why in `error`).
+ReadOutcome ReadDataFile(const std::string& path, std::size_t maxSize,
+                         const std::function<bool(const std::string& text, std::string& error)>& parse,
+                         std::string& error);
 
 // A path quoted in a message: whole unless it is absurdly long (a hand-edited INI value).
 inline constexpr std::size_t kQuotedPathLimit = 260;
