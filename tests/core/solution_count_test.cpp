@@ -59,7 +59,7 @@ Listed Count(const SolveInput& in, const std::vector<std::string>& words, CountR
     std::int64_t tests = 0;
     SearchHooks hooks{{}, stop, tests};
     Listed out;
-    out.result = CountSolutions(in, words, limit, hooks, rule, [&out](const std::string& g) { out.grids.push_back(g); });
+    out.result = CountSolutions(in, words, limit, hooks, rule, [&out](std::string_view g) { out.grids.emplace_back(g); });
     return out;
 }
 
