@@ -127,28 +127,29 @@ private:
         CountWalk walk(m_tree, hooks, m_limit, m_halve,
                        m_listing ? GridFoundFn([&grids](std::string_view g) { grids->append(g); }) : GridFoundFn{});
         for (;;) {
-            std::size_t i = 0;
-            {
+            if (m_listing) {
                 std::unique_lock lock(m_mutex);
-                m_workerWake.wait(lock, [this] {
-                    return m_stop || m_next == m_parts.size() || m_waitingBytes < kWaitingBytes;
-                });
-                if (m_stop || m_next == m_parts.size())
-                    return;
-                i = m_next++;
+                m_workerWake.wait(lock, [this] { return m_stop || m_waitingBytes < kWaitingBytes; });
             }
+            const std::size_t i = m_next++;
+            if (m_stop || i >= m_parts.size())
+                return;
             std::string found;
             grids = &found;
             const CountResult result = walk.Run(m_parts[i]);
             passOn();
+            m_counted += result.Solutions;
+            ++m_partsDone;
+            // A count that nobody lists needs only its sum: no lock, no wake-up per part.
+            if (!m_listing) {
+                if (m_limit > 0 && m_counted >= m_limit)
+                    StopWorkers();
+                continue;
+            }
             {
                 const std::lock_guard lock(m_mutex);
                 m_outcomes[i] = {result, std::move(found), true};
                 m_waitingBytes += m_outcomes[i].Grids.size();
-                m_counted += result.Solutions;
-                ++m_partsDone;
-                if (!m_listing && m_limit > 0 && m_counted >= m_limit)
-                    m_stop = true;
             }
             m_driverWake.notify_one();
         }
@@ -176,7 +177,8 @@ private:
                 HandOver(outcome);
             if (finished)
                 return;
-            if (Clock::now() - lastPump >= m_hooks.PumpInterval) {
+            // Once stopped, nothing more of the caller's runs: the workers are only waited for.
+            if (!m_stop && Clock::now() - lastPump >= m_hooks.PumpInterval) {
                 Tick();
                 lastPump = Clock::now();
             }
@@ -248,7 +250,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_workerWake, m_driverWake;
     std::vector<PartOutcome> m_outcomes;
-    std::size_t m_next = 0;           // the next part a worker takes
+    std::atomic<std::size_t> m_next{0};   // the next part a worker takes
     std::size_t m_running = 0;        // workers still at work
     std::size_t m_waitingBytes = 0;   // grids of finished parts not handed over yet
     std::atomic<bool> m_stop{false};
