@@ -22,8 +22,9 @@ struct Options {
 };
 
 // False, with the message printed, for an unknown option ("--name" or "-x"), one without its
-// value, a switch given a value, an option given twice, or an argument after "--help". An option of `optionalNames` takes a value only as
-// "--name=value" (the next argument stays an argument of its own) and alone counts as a switch.
+// value, a switch given a value, an option given twice, or an argument after "--help". An
+// option of `optionalNames` takes a value only as "--name=value" (the next argument stays an
+// argument of its own) and alone counts as a switch.
 bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
                   const std::vector<std::string>& flagNames, Options& out,
                   const std::vector<std::string>& optionalNames = {});

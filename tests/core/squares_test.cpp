@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CountSquares, WordsOfOtherLengthsAndOrderAreIgnored)
 {
-    const Listed l = Squares(3, {"TUB", "ERA", "ANY", "TEA", "URN", "BAY", "TUBS", "A1B", "ANY", "bat"}, false, 3, true);
+    const Listed l =
+        Squares(3, {"TUB", "ERA", "ANY", "TEA", "URN", "BAY", "TUBS", "A1B", "ANY", "bat"}, false, 3, true);
     EXPECT_EQ(l.grids, (std::vector<std::string>{"TEAURNBAY", "TUBERAANY"}));
     EXPECT_EQ(Squares(3, {}, false, 4, false).result.Solutions, 0);
     EXPECT_EQ(Squares(6, AllWordsOfAB(6), false, 1, false).result.Solutions, 0);

@@ -221,8 +221,8 @@ bool CountWalk::EndPart(int p)
 {
     CountPart& part = m_parts->emplace_back();
     part.Cells = p;
-    for (int q = 0; q < p; ++q)
-        part.Letters[static_cast<std::size_t>(q)] = static_cast<std::int8_t>(m_letter[static_cast<std::size_t>(q)] - 'A');
+    for (std::size_t q = 0; q < static_cast<std::size_t>(p); ++q)
+        part.Letters[q] = static_cast<std::int8_t>(m_letter[q] - 'A');
     return false;
 }
 
