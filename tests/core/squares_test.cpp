@@ -12,9 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "ScriptedPrompter.h"
+#include "TestWords.h"
 #include "StopAtPump.h"
-#include "core/dictionary/Dictionary.h"
 #include "core/puzzle/PuzzleRecord.h"
 #include "core/search/Generator.h"
 #include "core/search/OneSolution.h"
@@ -23,6 +22,8 @@
 
 namespace quadlex {
 namespace {
+
+using testing::AllWordsOfAB;
 
 // Every grid whose rows are words of `words` and whose columns are too, in ascending order.
 std::vector<std::string> PlainSquares(int n, const std::vector<std::string>& words, bool unique)
@@ -67,18 +68,6 @@ Listed Squares(int n, const std::vector<std::string>& words, bool unique, int th
     const GridFoundFn found = [&out](std::string_view g) { out.grids.emplace_back(g); };
     out.result = CountSquares(n, words, unique, hooks, threads, list ? found : GridFoundFn{});
     return out;
-}
-
-std::vector<std::string> AllWordsOfAB(int n)
-{
-    std::vector<std::string> words;
-    for (int bits = 0; bits < 1 << n; ++bits) {
-        std::string w;
-        for (int k = n - 1; k >= 0; --k)
-            w += (bits >> k & 1) != 0 ? 'B' : 'A';
-        words.push_back(w);
-    }
-    return words;
 }
 
 struct TinyList {
@@ -137,23 +126,8 @@ TEST(CountSquares, WordsOfOtherLengthsAndOrderAreIgnored)
 // ---------------------------------------------------------------------------------------------
 // The shipped lists: threads against one thread.
 
-struct ShippedWords {
-    std::vector<std::string> solver, completion;
-};
-
-const ShippedWords& Shipped(const std::string& file, int n)
-{
-    static std::map<std::pair<std::string, int>, ShippedWords> cache;
-    auto& lists = cache[{file, n}];
-    if (lists.solver.empty()) {
-        testing::ScriptedPrompter prompter;
-        Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
-        dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + file);
-        lists.solver = CountWords(dic, n, CountRule::Solver);
-        lists.completion = CountWords(dic, n, CountRule::Completion);
-    }
-    return lists;
-}
+using testing::Shipped;
+using testing::ShippedWords;
 
 TEST(CountSquares, ThreadsGiveWhatOneThreadGives)
 {
