@@ -7,12 +7,11 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
-#include "core/common/Sizes.h"
+#include "cli/Json.h"
 #include "core/common/Text.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/dictionary/WordLevels.h"
@@ -25,35 +24,69 @@ namespace quadlex::cli {
 
 namespace {
 
-// The levels of the N-letter words of the list at `dictPath`. False (said why) when the list
+// The levels of the N-letter words of the list at `listPath`. False (said why) when the list
 // has none: standard input has no file beside it.
-bool ListLevels(const std::string& dictPath, int n, WordLevels& levels)
+bool ListLevels(const std::string& listPath, int n, WordLevels& levels)
 {
     std::string error;
     const ReadOutcome read =
-        dictPath == kStandardInput ? ReadOutcome::Missing : ReadWordLevels(dictPath, n, levels, error);
+        listPath == kStandardInput ? ReadOutcome::Missing : ReadWordLevels(listPath, n, levels, error);
     if (read == ReadOutcome::Missing)
-        return Refuse("no familiarity levels beside " + dictPath + " (" + LevelsPathFor(dictPath) +
+        return Refuse("no familiarity levels beside " + QuotedPath(listPath) + " (" + LevelsPathFor(listPath) +
                       "): a list without them has no everyday words");
     return read == ReadOutcome::Read || Refuse(error);
 }
 
-// The familiarity level of the rarest of the square's 2N words, "-" when the list has no levels
+// The familiarity level of the rarest of the square's 2N words; 0 when the list has no levels
 // or one of the words has none.
-std::string RarestText(const std::string& square, int n, const std::string& dictPath)
+int RarestLevel(const std::string& square, int n, const std::string& listPath)
 {
     WordLevels levels;
     std::string error;
-    if (square.empty() || dictPath == kStandardInput || ReadWordLevels(dictPath, n, levels, error) != ReadOutcome::Read)
-        return "-";
+    if (square.empty() || listPath == kStandardInput || ReadWordLevels(listPath, n, levels, error) != ReadOutcome::Read)
+        return 0;
     int rarest = 0;
     for (const std::string& word : RowAndColumnWords(square, n)) {
         const int level = levels.LevelOf(word);
         if (level == 0)
-            return "-";
+            return 0;
         rarest = std::max(rarest, level);
     }
-    return std::to_string(rarest);
+    return rarest;
+}
+
+void PrintRating(const Options& o, const PuzzleRating& rating, int rarest, std::chrono::steady_clock::duration spent)
+{
+    if (o.Flag("--json")) {
+        JsonLine line;
+        line.Text("level", LevelWord(rating.Level)).Number("givens", rating.Givens).Number("steps", rating.Steps.Steps());
+        if (rarest > 0)
+            line.Number("rarest", rarest);
+        else
+            line.Raw("rarest", "null");
+        if (o.Flag("--time"))
+            line.Ms(spent);
+        std::cout << line.Line();
+        return;
+    }
+    std::cout << "level=" << LevelWord(rating.Level) << " givens=" << rating.Givens
+              << " steps=" << rating.Steps.Steps() << " rarest=" << (rarest > 0 ? std::to_string(rarest) : "-")
+              << '\n';
+    if (o.Flag("--time"))
+        PrintMs(spent);
+}
+
+// The comment lines of a table of everyday squares.
+std::string TableHeader(const std::string& listName, int n, std::size_t squares)
+{
+    const std::string nxn = std::to_string(n) + "x" + std::to_string(n);
+    const std::string rarer = EverydayRuleFor(n).Extras > 0
+                                  ? " (at most one of level " + std::to_string(kEverydayExtraLevel) + " or less)"
+                                  : "";
+    return "Everyday " + nxn + " squares of " + listName + ": every word of familiarity level " +
+           std::to_string(kEverydayLevel) + " or less" + rarer + ",\nall " + std::to_string(2 * n) +
+           " words different, a square and its transpose listed once: " + std::to_string(squares) +
+           " squares.\nThe number after a square is its weight in the draw. Made by quadlex-cli everyday.";
 }
 
 }  // namespace
@@ -69,7 +102,7 @@ bool ReadLevelOption(const Options& o, Difficulty& level)
            Refuse("--level must be easy, medium, hard or expert, not '" + Shorten(*name) + "'");
 }
 
-bool LevelMaker(Dictionary& dic, const std::string& dictPath, const NewPuzzleSpec& spec,
+bool LevelMaker(Dictionary& dic, const std::string& listPath, const NewPuzzleSpec& spec,
                 std::unique_ptr<PuzzleMaker>& out)
 {
     if (spec.Level == Difficulty::None && !spec.Everyday)
@@ -77,11 +110,11 @@ bool LevelMaker(Dictionary& dic, const std::string& dictPath, const NewPuzzleSpe
     std::optional<EverydaySource> everyday;
     if (spec.Everyday) {
         everyday.emplace();
-        if (!ListLevels(dictPath, spec.N, everyday->Levels))
+        if (!ListLevels(listPath, spec.N, everyday->Levels))
             return false;
         EverydayTable table;
         std::string error;
-        const ReadOutcome read = ReadEverydayTable(dictPath, table, error);
+        const ReadOutcome read = ReadEverydayTable(listPath, table, error);
         if (read == ReadOutcome::Failed)
             return Refuse(error);
         if (read == ReadOutcome::Read)
@@ -101,15 +134,14 @@ int Rate(const Options& o)
 {
     if (!NoArguments(o))
         return 2;
-    const std::string* dict = o.Value("--dict");
-    if (dict == nullptr || o.Value("--grid") == nullptr || o.Value("--letters") == nullptr)
-        return Fail("rate needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
+    if (o.Value("--grid") == nullptr || o.Value("--letters") == nullptr)
+        return Fail("rate needs --size N, --grid GRID and --letters POOL (see --help)");
     SolveInput input;
     if (!ParseGivenGrid(o, input) || !PoolFillsGrid(input))
         return 2;
     CliPrompter prompter;
-    Dictionary dic(prompter);
-    if (!LoadWordList(dic, *dict))
+    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
+    if (!LoadCommandWords(o, dic))
         return 2;
     const LevelWords words(CountWords(dic, input.N, CountRule::Completion), input.N);
     int stop = 0;
@@ -118,47 +150,30 @@ int Rate(const Options& o)
     const auto start = std::chrono::steady_clock::now();
     const PuzzleRating rating = RatePuzzle(words, input.Grid, input.Letters, hooks);
     const auto spent = std::chrono::steady_clock::now() - start;
-    std::cout << "level=" << LevelWord(rating.Level) << " givens=" << rating.Givens
-              << " steps=" << rating.Steps.Steps() << " rarest=" << RarestText(rating.Solution, input.N, *dict)
-              << '\n';
-    if (o.Flag("--time"))
-        PrintMs(spent);
+    PrintRating(o, rating, RarestLevel(rating.Solution, input.N, WordListPath(o, dic)), spent);
     return rating.Level == Difficulty::None ? 1 : 0;
 }
 
 int Everyday(const Options& o)
 {
-    const std::string* dict = o.Value("--dict");
-    if (!NoArguments(o))
+    int n = 0;
+    int threads = 1;
+    if (!NoArguments(o) || !ParseSize(o, n) || !ParseThreads(o, threads))
         return 2;
-    if (dict == nullptr || o.Value("--size") == nullptr)
-        return Fail("everyday needs --dict FILE and --size N (see --help)");
-    long long n = 0;
-    if (!ParseWholeNumber(*o.Value("--size"), kMinGridSize, kMaxGridSize, n))
-        return Fail("--size must be 3, 4 or 5");
     CliPrompter prompter;
-    Dictionary dic(prompter);
+    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
+    if (!LoadCommandWords(o, dic))
+        return 2;
+    const std::string path = WordListPath(o, dic);
     WordLevels levels;
-    if (!LoadWordList(dic, *dict) || !ListLevels(*dict, static_cast<int>(n), levels))
+    if (!ListLevels(path, n, levels))
         return 2;
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<std::string> squares = EnumerateEverydaySquares(
-        static_cast<int>(n), dic.WholeWordsOfLength(static_cast<int>(n)), levels, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    const std::vector<int> weights = SpreadWeights(squares, static_cast<int>(n), kEverydayPicks);
+    const std::vector<std::string> squares = EnumerateEverydaySquares(n, dic.WholeWordsOfLength(n), levels, threads);
+    const std::vector<int> weights = SpreadWeights(squares, n, kEverydayPicks);
     const auto spent = std::chrono::steady_clock::now() - start;
-    const std::string name = std::filesystem::path(*dict).filename().string();
-    const std::string nxn = std::to_string(n) + "x" + std::to_string(n);
-    std::cout << EverydayTable::Text(
-        "Everyday " + nxn + " squares of " + name + ": every word of familiarity level " +
-            std::to_string(kEverydayLevel) +
-            " or less" +
-            (EverydayRuleFor(static_cast<int>(n)).Extras > 0
-                 ? " (at most one of level " + std::to_string(kEverydayExtraLevel) + " or less)"
-                 : "") +
-            ",\nall " + std::to_string(2 * n) +
-            " words different, a square and its transpose listed once: " + std::to_string(squares.size()) +
-            " squares.\nThe number after a square is its weight in the draw. Made by quadlex-cli everyday.",
-        squares, weights);
+    std::cout << EverydayTable::Text(TableHeader(std::filesystem::path(path).filename().string(), n, squares.size()),
+                                     squares, weights);
     if (o.Flag("--time"))
         PrintMs(spent);
     return squares.empty() ? 1 : 0;

@@ -91,7 +91,7 @@ PuzzleRating RatePuzzle(const LevelWords& words, const std::string& grid, const 
     in.Letters = pool;
     std::string found;
     const CountResult count = CountSolutions(in, words.Checked, 2, hooks, CountRule::Completion,
-                                             [&found](const std::string& g) { found = g; });
+                                             [&found](std::string_view g) { found = g; });
     rating.Stopped = count.Stopped;
     if (!count.Stopped && count.Solutions == 1) {
         rating.Level = Difficulty::Expert;

@@ -32,10 +32,10 @@ public:
     {
     }
 
-    void Step()
+    // True when it pumped: the stop flag can only have changed then.
+    bool Step()
     {
-        if (--m_countdown <= 0)
-            Reading();
+        return --m_countdown <= 0 && Reading();
     }
     // A clock reading now, whatever the countdown says: for the generator's pump after every
     // try, which may come after only a few steps.
@@ -46,16 +46,17 @@ public:
     }
 
 private:
-    void Reading()
+    bool Reading()
     {
         m_countdown = kStepsPerReading;
         if (!m_pump)
-            return;
+            return false;
         const auto now = Clock::now();
         if (now - m_last < m_interval)
-            return;
+            return false;
         m_pump();
         m_last = Clock::now();
+        return true;
     }
 
     const std::function<void()>& m_pump;
