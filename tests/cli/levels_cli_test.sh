@@ -82,6 +82,13 @@ rm "$tmp/tub.levels"
 [ $? -eq 2 ] || fail "--everyday without levels: exit status"
 grep -q "no familiarity levels beside" "$tmp/err" || fail "--everyday without levels: $(cat "$tmp/err")"
 
+# The Medium list when --dict is left out, its levels beside it wherever it is found; --json.
+out=$("$CLI" rate --size 3 --grid ..B...... --letters AAENRTUY --json)
+[ "$out" = '{"level":"expert","givens":1,"steps":0,"rarest":35}' ] || fail "rate --json on the Medium list: '$out'"
+out=$("$CLI" rate --dict "$tmp/tub.txt" --size 3 --grid T........ --letters AABENRUY --json)
+[ "$out" = '{"level":"none","givens":1,"steps":0,"rarest":null}' ] || fail "rate --json, no level: '$out'"
+"$CLI" generate --size 4 --everyday --level medium --seed 2 > /dev/null || fail "--everyday on the Medium list by default"
+
 # Refusals: exit status 2 and a message.
 "$CLI" rate --dict "$tmp/tub.txt" --size 3 --grid ..B...... --letters AAENRTU 2> "$tmp/err"
 [ $? -eq 2 ] || fail "rate short pool: exit status"

@@ -6,8 +6,9 @@
 // 3×3 and 4×4 squares of such words are plenty (thousands of each list), so the generator finds
 // them at once among the everyday words. 5×5 ones are few (1,651 of the shipped lists with ten
 // different words, 6,795 with the one rarer word) and a random search ends on the same few
-// again and again, or not at all, so they are listed once, with every word different and a square
-// and its transpose as one, in a table beside the list (EverydayTable.h), and drawn from it.
+// again and again, or not at all, so they are listed once by the squares enumeration
+// (Squares.h), with every word different and a square and its transpose as one, in a table
+// beside the list (EverydayTable.h), and drawn from it.
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ std::vector<std::string> RowAndColumnWords(const std::string& square, int n);
 bool KeepsEverydayRule(const std::string& square, int n, const WordLevels& levels);
 
 // Every N×N square of `words` (the generator's words) that keeps the rule and has 2N different
-// words, each as the one of it and its transpose that comes first, in ascending order. The
-// search is split over `threads` threads (at least one); the result is the same for any number.
+// words, each as the one of it and its transpose that comes first, in ascending order: the
+// squares enumeration over the words the rule lets in, on `threads` threads (at least one; the
+// result is the same for any number).
 std::vector<std::string> EnumerateEverydaySquares(int n, const std::vector<std::string>& words,
                                                   const WordLevels& levels, int threads);
 

@@ -137,7 +137,7 @@ SquareSource GeneratorSquares(int n, bool unique, const std::vector<std::string>
 }
 
 std::optional<LevelPuzzle> MakeLevelPuzzle(Difficulty level, const SquareSource& next, const LevelWords& words,
-                                           SearchHooks& hooks)
+                                           SearchHooks& hooks, int threads)
 {
     if (level == Difficulty::None)
         return std::nullopt;
@@ -145,7 +145,7 @@ std::optional<LevelPuzzle> MakeLevelPuzzle(Difficulty level, const SquareSource&
         const std::optional<std::string> square = next();
         if (!square)
             return std::nullopt;
-        const std::optional<OneSolutionStart> hints = OneSolutionHints(*square, words.Checked, hooks);
+        const std::optional<OneSolutionStart> hints = OneSolutionHints(*square, words.Checked, hooks, threads);
         if (!hints)
             continue;
         LevelPuzzle puzzle;

@@ -80,7 +80,8 @@ SquareSource GeneratorSquares(int n, bool unique, const std::vector<std::string>
 
 // The first square from `next` whose puzzle at `level` rates as that level (Easy to Expert);
 // nothing when `next` runs out, the search is stopped, or kLevelSquareTries squares had none.
+// The one-solution hints count on `threads` threads; the puzzle is the same for any number.
 std::optional<LevelPuzzle> MakeLevelPuzzle(Difficulty level, const SquareSource& next, const LevelWords& words,
-                                           SearchHooks& hooks);
+                                           SearchHooks& hooks, int threads = 1);
 
 }  // namespace quadlex

@@ -38,7 +38,7 @@ std::optional<MadePuzzle> PuzzleMaker::Next(Random& random, SearchHooks& hooks, 
     const SquareSource squares = Squares(random, hooks, keepLooking);
     MadePuzzle made;
     if (m_spec.Level != Difficulty::None) {
-        const std::optional<LevelPuzzle> puzzle = MakeLevelPuzzle(m_spec.Level, squares, m_checked, hooks);
+        const std::optional<LevelPuzzle> puzzle = MakeLevelPuzzle(m_spec.Level, squares, m_checked, hooks, m_spec.Threads);
         if (!puzzle)
             return std::nullopt;
         made.Square = puzzle->Square;
@@ -51,7 +51,7 @@ std::optional<MadePuzzle> PuzzleMaker::Next(Random& random, SearchHooks& hooks, 
         return std::nullopt;
     made.Square = *square;
     if (m_spec.OneSolution) {
-        const std::optional<OneSolutionStart> hints = OneSolutionHints(*square, m_checked.Checked, hooks);
+        const std::optional<OneSolutionStart> hints = OneSolutionHints(*square, m_checked.Checked, hooks, m_spec.Threads);
         if (!hints)
             return std::nullopt;
         made.Start = hints->Grid;

@@ -23,6 +23,7 @@ struct NewPuzzleSpec {
     bool OneSolution = false;   // the hints that leave the square the only solution
     Difficulty Level = Difficulty::None;   // None: as the options above say
     bool Everyday = false;      // every word an everyday word
+    int Threads = 1;            // for the counts of the one-solution hints
 };
 
 // What everyday words need of the list: its levels, and for 5×5 the table of squares when the
