@@ -12,6 +12,7 @@
 #include "core/search/Generator.h"
 #include "core/search/OneSolution.h"
 #include "core/search/PuzzleLevels.h"
+#include "core/search/PuzzleMaker.h"
 #include "core/search/SolutionCount.h"
 
 namespace quadlex {
@@ -174,6 +175,36 @@ TEST(PuzzleLevelsTest, TheCallersCounterDoesNotEndTheSearch)
         EXPECT_TRUE(puzzle) << "seed " << seed;
         EXPECT_EQ(stop, 0) << "seed " << seed;
         EXPECT_GT(tests, kLevelSquareTries) << "the tries still count";
+    }
+}
+
+// Without a level or everyday words the maker is the Parts' generator: the same square for a
+// seed, with its one hint or with the one-solution hints.
+TEST(PuzzleLevelsTest, TheMakerWithoutALevelIsTheGenerator)
+{
+    const std::vector<std::string> generatorWords = MediumList().WholeWordsOfLength(4);
+    for (bool oneSolution : {false, true}) {
+        NewPuzzleSpec spec;
+        spec.N = 4;
+        spec.Unique = true;
+        spec.OneSolution = oneSolution;
+        PuzzleMaker maker(spec, generatorWords, MediumWords(4).Checked);
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            int stop = 0;
+            std::int64_t tests = 0;
+            SearchHooks hooks{{}, stop, tests};
+            Random random(seed);
+            const std::optional<MadePuzzle> made = maker.Next(random, hooks, {});
+            Random again(seed);
+            const std::optional<std::string> square = GenerateQuadlex(4, true, generatorWords, again, hooks, {});
+            ASSERT_TRUE(made && square);
+            EXPECT_EQ(made->Square, *square);
+            EXPECT_EQ(made->Level, Difficulty::None);
+            const std::string start =
+                oneSolution ? OneSolutionHints(*square, MediumWords(4).Checked, hooks)->Grid
+                            : square->substr(0, 1) + std::string(15, '.');
+            EXPECT_EQ(made->Start, start) << seed;
+        }
     }
 }
 
