@@ -159,7 +159,7 @@ bool CountWalk::Cell(int rowNode, bool columnEqualsRow)
             if (m_halve && columnEqualsRow)
                 allowed &= ~((1u << (m_letter[r] - 'A')) - 1u);
         for (std::uint32_t rest = allowed; rest != 0; rest &= rest - 1) {
-            if (m_pump.Step() && Stopped()) {
+            if (m_pump.Pumped() && Stopped()) {
                 m_result.Stopped = true;
                 return true;
             }
