@@ -130,10 +130,10 @@ std::string Conventions()
            "doesn't know, solve, count, squares or generate finds no square, puzzles finds a puzzle that\n"
            "would not load"
 #ifdef QUADLEX_EXPORT
-           ", or export finds no solution for --solution"
+           ",\nexport finds no solution for --solution"
 #endif
-           "; 2 on bad arguments, a missing or unreadable\nfile, or a write error; 130 when squares is "
-           "interrupted.\n";
+           ";\n2 on bad arguments, a missing or unreadable file, an empty word list or a write error;\n"
+           "130 when squares is interrupted.\n";
 }
 
 }  // namespace
