@@ -160,10 +160,10 @@ std::string Conventions()
            "doesn't know, solve, count, squares, everyday or generate finds no square, rate finds no one\n"
            "solution, puzzles finds a puzzle that would not load"
 #ifdef QUADLEX_EXPORT
-           ", or export finds no solution for --solution"
+           ",\nexport finds no solution for --solution"
 #endif
-           "; 2 on bad arguments, a missing or unreadable\nfile, or a write error; 130 when squares is "
-           "interrupted.\n";
+           ";\n2 on bad arguments, a missing or unreadable file, an empty word list or a write error;\n"
+           "130 when squares is interrupted.\n";
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ bool CountWalk::Cell(int rowNode, bool columnEqualsRow)
         constexpr int r = P / N, c = P % N;
         if (P == m_splitAt)
             return EndPart(P);
+        if constexpr (!Ruled && c == 0 && r > 0 && r + 1 < N)
+            if (!LastRowFits<N, r>())
+                return false;
         const bool fromPool = Ruled && m_cells[P].FromPool;
         const int colNode = m_colNode[r][c];
         std::uint32_t allowed = Mask(rowNode) & Mask(colNode);
@@ -159,7 +162,7 @@ bool CountWalk::Cell(int rowNode, bool columnEqualsRow)
             if (m_halve && columnEqualsRow)
                 allowed &= ~((1u << (m_letter[r] - 'A')) - 1u);
         for (std::uint32_t rest = allowed; rest != 0; rest &= rest - 1) {
-            if (m_pump.Step() && Stopped()) {
+            if (m_pump.Pumped() && Stopped()) {
                 m_result.Stopped = true;
                 return true;
             }
@@ -215,6 +218,31 @@ bool CountWalk::Fits(int rowChild, int colChild) const
             return false;
     }
     return true;
+}
+
+// Whether the last row can still be a word, each of its letters one its column allows below the
+// column's prefix after row R. Asked at the start of a row when there is no pool to cut the
+// columns down (every square of a list), it rules out more than it costs; the rows between
+// are left to the walk.
+template <int N, int R>
+bool CountWalk::LastRowFits() const
+{
+    std::array<std::uint32_t, N> letters{};
+    for (int j = 0; j < N; ++j)
+        letters[j] = m_nodes[static_cast<std::size_t>(m_colNode[R][j])].Below[N - 1];
+    return SomeWord<N>(kRoot, 0, letters);
+}
+
+template <int N>
+bool CountWalk::SomeWord(int node, int depth, const std::array<std::uint32_t, N>& letters) const
+{
+    std::uint32_t next = Mask(node) & letters[static_cast<std::size_t>(depth)];
+    if (depth + 1 == N)
+        return next != 0;
+    for (; next != 0; next &= next - 1)
+        if (SomeWord<N>(Child(node, std::countr_zero(next)), depth + 1, letters))
+            return true;
+    return false;
 }
 
 bool CountWalk::EndPart(int p)

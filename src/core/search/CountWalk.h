@@ -118,6 +118,10 @@ private:
     bool Cell(int rowNode, bool columnEqualsRow);
     template <int N, bool Ruled, int R, int C>
     bool Fits(int rowChild, int colChild) const;
+    template <int N, int R>
+    bool LastRowFits() const;
+    template <int N>
+    bool SomeWord(int node, int depth, const std::array<std::uint32_t, N>& letters) const;
     bool EndPart(int p);
     bool Complete(bool columnEqualsRow);
     bool WordsDistinct() const;

@@ -32,10 +32,20 @@ public:
     {
     }
 
-    // True when it pumped: the stop flag can only have changed then.
-    bool Step()
+    void Step()
     {
-        return --m_countdown <= 0 && Reading();
+        if (--m_countdown <= 0)
+            Reading();
+    }
+    // The same, true when it pumped: on the caller's thread the stop flag can only have changed
+    // then, so a search that asks this reads the flag only after a pump.
+    bool Pumped()
+    {
+        if (--m_countdown > 0)
+            return false;
+        const Clock::time_point before = m_last;
+        Reading();
+        return m_last != before;
     }
     // A clock reading now, whatever the countdown says: for the generator's pump after every
     // try, which may come after only a few steps.
@@ -46,17 +56,16 @@ public:
     }
 
 private:
-    bool Reading()
+    void Reading()
     {
         m_countdown = kStepsPerReading;
         if (!m_pump)
-            return false;
+            return;
         const auto now = Clock::now();
         if (now - m_last < m_interval)
-            return false;
+            return;
         m_pump();
         m_last = Clock::now();
-        return true;
     }
 
     const std::function<void()>& m_pump;
