@@ -31,11 +31,17 @@ if(TARGET quadlex)
   install(FILES ${CMAKE_SOURCE_DIR}/doc/man/quadlex.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
 install(TARGETS quadlex-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET quadlex-cli-export)
+  install(TARGETS quadlex-cli-export RUNTIME DESTINATION ${QUADLEX_EXPORT_DIR})
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/doc/man/quadlex-cli.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/data/bash-completion/quadlex-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${CMAKE_SOURCE_DIR}/data/General.Dic ${CMAKE_SOURCE_DIR}/data/Full.Dic
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quadlex)
-# Each list's familiarity levels beside it: the everyday words and the rarest word of a puzzle.
+# Each list's familiarity levels and everyday 5x5 squares beside it.
 install(FILES ${CMAKE_SOURCE_DIR}/data/General.levels ${CMAKE_SOURCE_DIR}/data/Full.levels
+              ${CMAKE_SOURCE_DIR}/data/General.everyday ${CMAKE_SOURCE_DIR}/data/Full.everyday
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quadlex)
 # copyright: every part's copyright and licence in Debian's machine-readable format.
 install(FILES ${CMAKE_SOURCE_DIR}/doc/user-guide.html

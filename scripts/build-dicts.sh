@@ -4,7 +4,9 @@
 #   General.Dic (Medium): english-words and american-words of sizes 10, 20, 35, 40, 50
 #   Full.Dic    (Large):  the same of sizes 10 to 70
 # and beside each its words' familiarity levels (General.levels, Full.levels): a word's level is
-# the smallest scowl size whose list holds it (10 = most common ... 95 = rarest).
+# the smallest scowl size whose list holds it (10 = most common ... 95 = rarest), and the table
+# of everyday 5x5 squares that generate --everyday draws from (General.everyday, Full.everyday),
+# made by quadlex-cli everyday from the list and its levels.
 # Only lines that are entirely a..z are kept: proper names, possessives and contractions would
 # otherwise be cut into fragments such as a one-letter word "s". data/offensive-*.txt's words
 # and their inflections get mark A: still accepted when typed, never put into a puzzle.
@@ -35,7 +37,7 @@ while [ $# -gt 0 ]; do
     --out) out="$2"; shift 2 ;;
     --check) check=1; shift ;;
     --offensive-from) offensive_from="$2"; shift 2 ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     *) echo "build-dicts.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
 done
@@ -88,11 +90,13 @@ words "$LARGE_SIZES" > "$tmp/large.txt"
 "$cli" make-dic --mark-a "$tmp/offensive.txt" "$tmp/large.txt" "$out/Full.Dic"
 levels General.Dic "$MEDIUM_SIZES" > "$out/General.levels"
 levels Full.Dic "$LARGE_SIZES" > "$out/Full.levels"
+"$cli" everyday --dict "$out/General.Dic" --size 5 > "$out/General.everyday"
+"$cli" everyday --dict "$out/Full.Dic" --size 5 > "$out/Full.everyday"
 cp "$SCOWL_COPYRIGHT" "$out/SCOWL-COPYRIGHT"
 
 if [ "$check" -eq 1 ]; then
   status=0
-  for f in General.Dic Full.Dic General.levels Full.levels SCOWL-COPYRIGHT; do
+  for f in General.Dic Full.Dic General.levels Full.levels General.everyday Full.everyday SCOWL-COPYRIGHT; do
     if cmp -s "$out/$f" "$DATA/$f"; then
       echo "$f: identical"
     else

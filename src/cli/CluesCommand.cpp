@@ -6,6 +6,7 @@
 
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
+#include "cli/Json.h"
 #include "cli/Options.h"
 #include "core/common/Text.h"
 #include "core/dictionary/Clues.h"
@@ -48,7 +49,7 @@ Found SquareOf(const Options& o, int& n, std::string& square)
             return Found::BadCall;
     } else {
         if (o.Value("--grid") == nullptr || o.Value("--letters") == nullptr || o.Value("--name")) {
-            Refuse("clues needs --size N --grid GRID --letters POOL (and --dict FILE to solve it), or --puzzles FILE "
+            Refuse("clues needs --size N --grid GRID --letters POOL, or --puzzles FILE "
                    "--name NAME");
             return Found::BadCall;
         }
@@ -58,11 +59,7 @@ Found SquareOf(const Options& o, int& n, std::string& square)
         square = input.Grid;
         if (Complete(square) && input.Letters.empty())
             return Found::Square;
-        if (o.Value("--dict") == nullptr) {
-            Refuse("clues needs --dict FILE to solve a puzzle given by --grid and --letters");
-            return Found::BadCall;
-        }
-        if (!PoolFillsGrid(input) || !LoadWordList(dic, *o.Value("--dict")))
+        if (!PoolFillsGrid(input) || !LoadCommandWords(o, dic))
             return Found::BadCall;
     }
     std::int64_t tests = 0;
@@ -86,16 +83,24 @@ int Clues(const Options& o)
     const Found found = SquareOf(o, n, square);
     if (found == Found::BadCall)
         return 2;
+    const bool json = o.Flag("--json");
     if (found == Found::NoSquare) {
-        std::cout << "none\n";
+        std::cout << (json ? JsonLine().TextOrNull("square", std::nullopt).Line() : "none\n");
         return 1;
     }
     const SquareClues clues = CluesOf(wordnet, n, square);
     std::string out;
-    for (std::size_t i = 0; i < clues.Across.size(); ++i)
-        out += "across " + std::to_string(i + 1) + ": " + clues.Across[i].Text + '\n';
-    for (std::size_t i = 0; i < clues.Down.size(); ++i)
-        out += "down " + std::to_string(i + 1) + ": " + clues.Down[i].Text + '\n';
+    const auto add = [&](const char* direction, const auto& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out += json ? JsonLine()
+                              .Text("direction", direction)
+                              .Number("number", static_cast<std::int64_t>(i + 1))
+                              .Text("clue", list[i].Text)
+                              .Line()
+                        : std::string(direction) + " " + std::to_string(i + 1) + ": " + list[i].Text + '\n';
+    };
+    add("across", clues.Across);
+    add("down", clues.Down);
     std::cout << out;
     return 0;
 }

@@ -1,12 +1,11 @@
 // make-dic, words and check: building a dictionary file and looking into one.
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
+#include "cli/Json.h"
 #include "cli/Options.h"
 #include "core/common/Text.h"
 #include "core/dictionary/Dictionary.h"
@@ -21,12 +20,28 @@ bool NeedFile(const std::string& what, const std::string& path)
     return !path.empty() || Refuse(what + " must not be empty");
 }
 
-}  // namespace
-
-bool LoadWordList(Dictionary& dic, const std::string& name)
+void PrintMade(const Options& p, const Dictionary& dic, std::size_t marked, std::size_t skipped)
 {
-    return (name == kStandardInput ? dic.LoadDicStream(STDIN_FILENO, name) : dic.LoadDicFile(name)).ok;
+    const std::string& in = p.rest[0];
+    const std::string& out = p.rest[1];
+    if (p.Flag("--json")) {
+        std::cout << JsonLine()
+                         .Text("file", out)
+                         .Number("words", static_cast<std::int64_t>(dic.EntryCount()))
+                         .Number("marked", static_cast<std::int64_t>(marked))
+                         .Number("left_out", static_cast<std::int64_t>(skipped))
+                         .Line();
+        return;
+    }
+    std::cout << out << ": " << dic.EntryCount() << " words";
+    if (p.Value("--mark-a"))
+        std::cout << ", " << marked << " marked A";
+    if (skipped > 0)
+        std::cout << ", " << skipped << " lines of " << in << " left out";
+    std::cout << '\n';
 }
+
+}  // namespace
 
 int MakeDic(const Options& p)
 {
@@ -41,15 +56,15 @@ int MakeDic(const Options& p)
         return Fail("only one word list can come from standard input");
 
     CliPrompter prompter;
-    Dictionary dic(prompter);
-    if (!LoadWordList(dic, in))
+    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
+    if (!LoadWordList(dic, in, true))
         return 2;
     const std::size_t skipped = dic.SkippedEntries();
 
     std::size_t marked = 0;
     if (markA) {
-        Dictionary list(prompter);
-        if (!LoadWordList(list, *markA))
+        Dictionary list(prompter, prompter, prompter, ProgramPlaces());
+        if (!LoadWordList(list, *markA, true))
             return 2;
         marked = dic.MarkWordsA(WithInflections(list.AllWords(), dic.AllWords()));
     }
@@ -57,61 +72,43 @@ int MakeDic(const Options& p)
     std::string error;
     if (!dic.SaveCompressed(out, error))
         return Fail(out + ": " + error);
-    std::cout << out << ": " << dic.EntryCount() << " words";
-    if (markA)
-        std::cout << ", " << marked << " marked A";
-    if (skipped > 0)
-        std::cout << ", " << skipped << " lines of " << in << " left out";
-    std::cout << '\n';
+    PrintMade(p, dic, marked, skipped);
     return 0;
 }
 
 int Words(const Options& p)
 {
-    if (!NoArguments(p))
+    int size = 0;
+    if (!NoArguments(p) || !ParseSize(p, size))
         return 2;
-    const std::string* dict = p.Value("--dict");
-    const std::string* sizeText = p.Value("--size");
-    if (!dict || !sizeText)
-        return Fail("words needs --dict FILE and --size N");
-    long long size = 0;
-    if (!ParseWholeNumber(*sizeText, 1, 255, size))
-        return Fail("--size must be a whole number from 1 to 255, not '" + Shorten(*sizeText) + "'");
-    if (!NeedFile("--dict", *dict))
-        return 2;
-
     CliPrompter prompter;
-    Dictionary dic(prompter);
-    if (!LoadWordList(dic, *dict))
+    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
+    if (!LoadCommandWords(p, dic))
         return 2;
+    const bool json = p.Flag("--json");
     std::string out;
-    for (const std::string& w : dic.WholeWordsOfLength(static_cast<int>(size))) {
-        out += w;
-        out += '\n';
-    }
+    for (const std::string& w : dic.WholeWordsOfLength(size))
+        out += json ? JsonLine().Text("word", w).Line() : w + '\n';
     std::cout << out;
     return 0;
 }
 
 int Check(const Options& p)
 {
-    const std::string* dict = p.Value("--dict");
-    if (!dict)
-        return Fail("check needs --dict FILE");
     if (p.rest.empty())
         return Fail("check needs at least one WORD");
-    if (!NeedFile("--dict", *dict))
-        return 2;
-
     CliPrompter prompter;
-    Dictionary dic(prompter);
-    if (!LoadWordList(dic, *dict))
+    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
+    if (!LoadCommandWords(p, dic))
         return 2;
     bool allValid = true;
     for (const std::string& w : p.rest) {
         const bool valid = dic.IsValidWord(w);
         allValid = allValid && valid;
-        std::cout << w << (valid ? " yes" : " no") << '\n';
+        if (p.Flag("--json"))
+            std::cout << JsonLine().Text("word", w).Flag("valid", valid).Line();
+        else
+            std::cout << w << (valid ? " yes" : " no") << '\n';
     }
     return allValid ? 0 : 1;
 }

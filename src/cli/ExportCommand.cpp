@@ -25,7 +25,7 @@ namespace quadlex::cli {
 namespace {
 
 // export --size N --grid GRID --letters POOL: the puzzle, named after the file it goes into,
-// its word list Large when --dict names Full.Dic (as generate names it).
+// its word list Large when --dict names the Large list (as generate names it).
 bool GivenExportPuzzle(const Options& o, const std::string& out, PuzzleRecord& puzzle)
 {
     if (o.Value("--size") == nullptr || o.Value("--grid") == nullptr || o.Value("--letters") == nullptr ||
@@ -38,8 +38,7 @@ bool GivenExportPuzzle(const Options& o, const std::string& out, PuzzleRecord& p
     puzzle.Size = input.N;
     puzzle.GridLetters = puzzle.InitialGrid = input.Grid;
     puzzle.FillLetters = input.Letters;
-    const std::string* dict = o.Value("--dict");
-    puzzle.Dictionary = dict && std::filesystem::path(*dict).filename() == "Full.Dic" ? 1 : 0;
+    puzzle.Dictionary = DictionaryIndexOf(o);
     puzzle.Unique = o.Flag("--unique");
     return true;
 }
@@ -54,10 +53,8 @@ bool StoredExportPuzzle(const Options& o, PuzzleRecord& puzzle)
 
 // The solution of a puzzle that has none stored, from its word list; false when the list
 // can't be read. No grid found leaves the solution empty.
-bool FindSolution(const Options& o, bool stored, PuzzleRecord& puzzle)
+bool FindSolution(const Options& o, PuzzleRecord& puzzle)
 {
-    if (!stored && o.Value("--dict") == nullptr)
-        return Refuse("export --solution needs --dict FILE to solve a puzzle given by --grid and --letters");
     CliPrompter prompter;
     Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
     if (!LoadPuzzleWords(o, dic, puzzle.Dictionary))
@@ -97,7 +94,7 @@ int Export(const Options& o)
     PuzzleRecord puzzle;
     if (!(stored ? StoredExportPuzzle(o, puzzle) : GivenExportPuzzle(o, *out, puzzle)))
         return 2;
-    if (withSolution && SheetOf(puzzle).Solution.empty() && !FindSolution(o, stored, puzzle))
+    if (withSolution && SheetOf(puzzle).Solution.empty() && !FindSolution(o, puzzle))
         return 2;
     const PuzzleSheet sheet = SheetOf(puzzle);
 

@@ -4,7 +4,9 @@
 #include <charconv>
 
 #include "cli/Commands.h"
+#include "core/common/Sizes.h"
 #include "core/common/Text.h"
+#include "core/search/SplitCount.h"
 
 namespace quadlex::cli {
 
@@ -31,14 +33,16 @@ bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
                   const std::vector<std::string>& flagNames, Options& out,
                   const std::vector<std::string>& optionalNames)
 {
+    // "--help" asks for the usage whatever comes before it; nothing may come after it.
+    const auto end = std::find(args.begin(), args.end(), "--");
+    if (const auto help = std::find(args.begin(), end, "--help"); help != end) {
+        out.help = true;
+        return help + 1 == args.end() || Refuse("unexpected argument '" + Shorten(*(help + 1)) + "' (see --help)");
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--") {
             out.rest.insert(out.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
-            return true;
-        }
-        if (a == "--help") {
-            out.help = true;
             return true;
         }
         // "--name=value" is "--name value" in one argument.
@@ -47,7 +51,9 @@ bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
         const bool optional = Has(optionalNames, name);
         const bool flag = Has(flagNames, name) || (optional && equals == std::string::npos);
         if (!flag && !optional && !Has(valueNames, name)) {
-            if (a.rfind("--", 0) == 0)
+            // "-" alone is standard input; "-x" is an option this program doesn't have, not a
+            // word (a word that starts with '-' goes after "--").
+            if (a.size() > 1 && a[0] == '-')
                 return Refuse("unknown option '" + Shorten(name) + "' (see --help)");
             out.rest.push_back(a);
             continue;
@@ -80,6 +86,28 @@ bool ParseWholeNumber(const std::string& text, long long low, long long high, lo
 bool NoArguments(const Options& o)
 {
     return o.rest.empty() || Refuse("unexpected argument '" + Shorten(o.rest[0]) + "' (see --help)");
+}
+
+bool ParseSize(const Options& o, int& n)
+{
+    const std::string* size = o.Value("--size");
+    long long v = 0;
+    if (size == nullptr || !ParseWholeNumber(*size, kMinGridSize, kMaxGridSize, v))
+        return Refuse("--size must be 3, 4 or 5");
+    n = static_cast<int>(v);
+    return true;
+}
+
+bool ParseThreads(const Options& o, int& threads)
+{
+    threads = UsableCores();
+    const std::string* text = o.Value("--threads");
+    long long v = 0;
+    if (text != nullptr && !ParseWholeNumber(*text, 1, 1024, v))
+        return Refuse("--threads must be a whole number from 1 to 1024");
+    if (text != nullptr)
+        threads = static_cast<int>(v);
+    return true;
 }
 
 }  // namespace quadlex::cli

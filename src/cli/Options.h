@@ -1,8 +1,8 @@
 #pragma once
 // The one option parser of quadlex-cli: "--name VALUE" or "--name=VALUE" options, "--flag"
 // switches and the other arguments in order. "--" ends the options, so that `check` can test a
-// word that starts with "--"; an option given twice is refused rather than one of its values
-// silently dropped. "--help" wherever an option may stand asks for the command's usage.
+// word that starts with '-'; an option given twice is refused rather than one of its values
+// silently dropped. "--help" as the last argument asks for the command's usage.
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +15,16 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> values;
     std::vector<std::string> flags;
     std::vector<std::string> rest;   // the arguments that are no option, in order
-    bool help = false;               // "--help": nothing after it is read
+    bool help = false;               // "--help": nothing before it is looked at
 
     const std::string* Value(const std::string& name) const;
     bool Flag(const std::string& name) const;
 };
 
-// False, with the message printed, for an unknown option, one without its value, a switch
-// given a value, or an option given twice. An option of `optionalNames` takes a value only as
-// "--name=value" (the next argument stays an argument of its own) and alone counts as a switch.
+// False, with the message printed, for an unknown option ("--name" or "-x"), one without its
+// value, a switch given a value, an option given twice, or an argument after "--help". An
+// option of `optionalNames` takes a value only as "--name=value" (the next argument stays an
+// argument of its own) and alone counts as a switch.
 bool ParseOptions(const Args& args, const std::vector<std::string>& valueNames,
                   const std::vector<std::string>& flagNames, Options& out,
                   const std::vector<std::string>& optionalNames = {});

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/Json.h"
 #include "cli/Options.h"
 #include "core/common/Prompter.h"
 #include "core/common/Text.h"
@@ -30,13 +31,20 @@ int Puzzles(const Options& o)
         return 2;
 
     bool allOk = true;
+    const bool json = o.Flag("--json");
     for (const std::string& name : file.SectionNames()) {
         PuzzleRecord r;
         const std::string reason = ReadPuzzleSection(file, name, r);
-        if (reason.empty()) {
+        allOk = allOk && reason.empty();
+        if (json) {
+            JsonLine line;
+            line.Text("name", name).Flag("ok", reason.empty());
+            if (!reason.empty())
+                line.Text("reason", DisplayText(reason));
+            std::cout << line.Line();
+        } else if (reason.empty()) {
             std::cout << Shorten(name) << " ok\n";
         } else {
-            allOk = false;
             std::cout << DisplayText(PuzzleLoadError(name, reason)) << '\n';
         }
     }

@@ -48,7 +48,7 @@ run "$CLI" clues --dict "$tmp/words.txt" --size 3 --grid z........ --letters aae
 [ "$rc" -eq 1 ] && [ "$(cat "$tmp/out")" = "none" ] || fail "clues without a solution: status $rc, $(cat "$tmp/out")"
 
 # Bad calls and no database: status 2 and one line on stderr.
-for call in "--size 3 --grid B........ --letters AAEENRTT" "--size 3 --grid BATARETEN" \
+for call in "--size 3 --grid B........ --letters AAEENRT" "--size 3 --grid BATARETEN" \
     "--puzzles $tmp/p.ini" "--puzzles $tmp/p.ini --name Mine --size 3" "--size 3 --grid BATARETEN --letters '' extra"; do
   eval run "$CLI" clues $call
   [ "$rc" -eq 2 ] && [ "$(wc -l < "$tmp/err")" -eq 1 ] && [ ! -s "$tmp/out" ] || fail "clues $call: status $rc"

@@ -23,14 +23,15 @@ grep -q '^License GPL-3.0-or-later: GNU GPL version 3 or later' "$tmp/out" \
 
 # COMMAND --help: that command's usage alone on stdout, status 0, even after other options or
 # with a file that is not there; after "--" it is a word again.
-for c in "make-dic|make-dic [--mark-a FILE] IN OUT" "words|words --dict FILE --size N" \
-         "check|check --dict FILE WORD..." \
-         "solve|solve --dict FILE --size N --grid GRID --letters POOL [--unique] [--time]" \
-         "count|count --dict FILE --size N --grid GRID --letters POOL [--unique] [--checked]" \
-         "generate|generate --dict FILE --size N [--unique]" "puzzles|puzzles FILE" \
-         "define|define [--time] WORD..."; do
+for c in "make-dic|make-dic [--mark-a FILE] [--json] IN OUT" "words|words [--dict FILE] --size N [--json]" \
+         "check|check [--dict FILE] [--json] WORD..." \
+         "solve|solve [--dict FILE] --size N --grid GRID --letters POOL [--unique] [--time] [--json]" \
+         "count|count [--dict FILE] --size N --grid GRID --letters POOL [--unique] [--checked]" \
+         "squares|squares [--dict FILE] --size N [--unique] [--checked] [--list] [--threads T]" \
+         "generate|generate [--dict FILE] --size N [--unique]" "puzzles|puzzles [--json] FILE" \
+         "define|define [--time] [--json] WORD..."; do
   command=${c%%|*}; form=${c#*|}
-  for args in "--help" "$tmp/missing.dic --help --size 9"; do
+  for args in "--help" "$tmp/missing.dic --size 9 --help"; do
     # shellcheck disable=SC2086
     run "$CLI" "$command" $args
     [ "$rc" -eq 0 ] && [ ! -s "$tmp/err" ] || fail "$command $args: status $rc, $(cat "$tmp/err")"
@@ -65,7 +66,8 @@ generate --dict $DATA/General.Dic --size 4 --seed 7 --count 2 --unique|generate 
 make-dic --mark-a $tmp/tub.txt $tmp/tub.txt $tmp/m.dic|make-dic --mark-a=$tmp/tub.txt $tmp/tub.txt $tmp/m.dic
 EOF
 
-# Refused: status 2, one line on stderr, naming the option without its value.
+# Refused: status 2, one line on stderr, naming the option without its value; nothing may
+# follow --help or --version.
 while IFS='|' read -r args message; do
   # shellcheck disable=SC2086
   run "$CLI" $args
@@ -76,8 +78,19 @@ solve --dict=$tmp/tub.dic --size=3 --grid=......... --letters=TUBERAANY --unique
 words --dict=$tmp/tub.dic --size=3 --size 3|--size given more than once (see --help)
 words --dict=$tmp/tub.dic --bogus=3|unknown option '--bogus' (see --help)
 words --dict= --size=3|--dict must not be empty
-words --dict=$tmp/tub.dic --size=|--size must be a whole number from 1 to 255, not ''
+words --dict=$tmp/tub.dic --size=|--size must be 3, 4 or 5
+check --dict $tmp/tub.dic -x tub|unknown option '-x' (see --help)
+--version extra|unexpected argument 'extra' (see --help)
+--help extra|unexpected argument 'extra' (see --help)
+generate --help extra|unexpected argument 'extra' (see --help)
+squares --size 3 --help --list|unexpected argument '--list' (see --help)
+count --size 3 --grid ......... --letters TUBERAANY --threads 0|--threads must be a whole number from 1 to 1024
+squares --size 5 --threads many|--threads must be a whole number from 1 to 1024
 EOF
+# An empty list on standard input is said to be empty, not searched.
+run "$CLI" solve --dict - --size 3 --grid ..B...... --letters AAENRTUY < /dev/null
+[ "$rc" -eq 2 ] && [ ! -s "$tmp/out" ] && [ "$(tail -n 1 "$tmp/err")" = "quadlex-cli: the word list on standard input is empty" ] \
+  || fail "solve --dict - of nothing: status $rc, '$(cat "$tmp/out")' '$(cat "$tmp/err")'"
 
 # "-" reads the word list from standard input, a pipe or a redirected file, compressed or
 # plain, as the same bytes in a file are read.

@@ -48,7 +48,7 @@ done <<CASES
 --grid T........ --letters ABEANRU|There must be 9 letters in grid + letters area
 --grid T........ --letters ABEANRUY --limit 0|--limit must be a whole number from 1 up
 --grid T....... --letters ABEANRUY|--grid must be 9 characters, '.' or a letter each
---grid T........|count needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)
+--grid T........|count needs --size N, --grid GRID and --letters POOL (see --help)
 --grid T........ --letters ABEANRUY --name X|unknown option '--name' (see --help)
 CASES
 

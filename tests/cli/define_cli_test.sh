@@ -38,6 +38,12 @@ expected=$(printf 'qzx\n  not in WordNet\nmouse\n  mouse (noun)\n    1. small ro
 WNSEARCHDIR="$wn" run "$CLI" define --time mouse
 [ "$rc" -eq 0 ] && tail -n 1 "$tmp/out" | grep -qE '^ms=[0-9]+\.[0-9]{3}$' || fail "define --time: $(cat "$tmp/out")"
 
+# --json: one object a word, the meanings as a list; --time adds an object of its own.
+WNSEARCHDIR="$wn" run "$CLI" define --json --time qzx MICE
+expected=$(printf '{"word":"qzx","meanings":[]}\n{"word":"MICE","meanings":[{"lemma":"mouse","pos":"noun","glosses":["small rodent"]}]}')
+[ "$rc" -eq 1 ] && [ "$(sed '$d' "$tmp/out")" = "$expected" ] || fail "define --json: status $rc, $(cat "$tmp/out")"
+tail -n 1 "$tmp/out" | grep -qE '^\{"ms":[0-9]+\.[0-9]{3}\}$' || fail "define --json --time: $(tail -n 1 "$tmp/out")"
+
 # No database: status 2, one line naming the folder and the package, nothing on stdout.
 WNSEARCHDIR="$tmp/empty" run "$CLI" define mouse
 [ "$rc" -eq 2 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l < "$tmp/err")" -eq 1 ] \

@@ -1,7 +1,7 @@
 #!/bin/sh
 # quadlex-cli export: a page per part in the PDF (read back with poppler's pdfinfo), the PNG's
 # size from its header, the solution found when none is stored, the refusals and their exit
-# statuses, and no display needed (nor Qt started by the other commands).
+# statuses, and no display needed.
 # Usage: export_cli_test.sh QUADLEX_CLI
 . "$(dirname "$0")/common.sh"
 command -v pdfinfo > /dev/null || { echo "export_cli: pdfinfo (poppler-utils) is not installed" >&2; exit 1; }
@@ -16,9 +16,11 @@ printf 'tub era any tea urn bay tubs\n' > "$tmp/tub.txt"
 printf '[Known]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\nSolution=TUBERAANY\n[Unknown]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n[Stuck]\nSize=3\nFillLetters=AAENRTUX\nGridLetters=..B......\n' > "$tmp/p.ini"
 given="--size 3 --grid ..B...... --letters AAENRTUY"
 
-# One page, or two with the solution: stored, found with --dict, given and solved.
+# One page, or two with the solution: stored, found with --dict (or the Medium list without
+# it), given and solved.
 for c in "1|$given --out $tmp/a.pdf" \
          "2|$given --out $tmp/a.pdf --solution --dict $tmp/tub.txt" \
+         "2|$given --out $tmp/a.pdf --solution" \
          "1|--puzzles $tmp/p.ini --name Known --out $tmp/a.pdf" \
          "2|--puzzles $tmp/p.ini --name known --out $tmp/a.pdf --solution" \
          "2|--puzzles $tmp/p.ini --name Unknown --out $tmp/a.pdf --solution --dict $tmp/tub.txt"; do
@@ -54,7 +56,6 @@ grep -qx 'quadlex-cli: no solution found: the solution page is left out' "$tmp/e
 for c in "--out must end in .pdf, .svg or .png|$given --out $tmp/x.jpg" \
          "--out must end in .pdf, .svg or .png|$given --out $tmp/x" \
          "export needs --out FILE.pdf, FILE.svg or FILE.png (see --help)|$given" \
-         "export --solution needs --dict FILE to solve a puzzle given by --grid and --letters|$given --out $tmp/x.pdf --solution" \
          "export --puzzles FILE needs --name NAME, and takes no --size, --grid, --letters or --unique|--puzzles $tmp/p.ini --name Known --size 3 --out $tmp/x.pdf" \
          "no puzzle named 'Nope' in $tmp/p.ini|--puzzles $tmp/p.ini --name Nope --out $tmp/x.pdf" \
          "There must be 9 letters in grid + letters area|--size 3 --grid ..B...... --letters AAENRTU --out $tmp/x.pdf" \

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedPrompter.h"
+#include "TestWords.h"
 #include "core/common/Random.h"
-#include "core/dictionary/Dictionary.h"
 #include "core/search/Daily.h"
 #include "core/search/SolutionCount.h"
 
@@ -98,23 +97,8 @@ TEST(DailySeed, IsFnv1aOfTheDateAndSize)
     EXPECT_EQ(DailySeed({2026, 12, 24}, 3), 0xa345ed02bdadb65full);
 }
 
-struct Lists {
-    std::vector<std::string> words, checked;
-};
-
-const Lists& Shipped(const std::string& file, int n)
-{
-    static std::map<std::pair<std::string, int>, Lists> cache;
-    Lists& l = cache[{file, n}];
-    if (l.words.empty()) {
-        testing::ScriptedPrompter prompter;
-        Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
-        dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + file);
-        l.words = dic.WholeWordsOfLength(n);
-        l.checked = CountWords(dic, n, CountRule::Completion);
-    }
-    return l;
-}
+using testing::Shipped;
+using Lists = testing::ShippedWords;
 
 std::optional<DailyPuzzle> Daily(const CivilDate& date, int n, const std::string& file = "General.Dic")
 {
@@ -122,7 +106,7 @@ std::optional<DailyPuzzle> Daily(const CivilDate& date, int n, const std::string
     std::int64_t tries = 0;
     SearchHooks hooks{{}, stop, tries};
     const Lists& l = Shipped(file, n);
-    return MakeDailyPuzzle(date, n, l.words, l.checked, hooks, [](std::int64_t) { return true; });
+    return MakeDailyPuzzle(date, n, l.solver, l.completion, hooks, [](std::int64_t) { return true; });
 }
 
 TEST(DailyPuzzle, TheSameDayGivesTheSamePuzzleAndOtherDaysOthers)
@@ -163,7 +147,7 @@ TEST(DailyPuzzle, HasUniqueWordsAndOneSolutionByAnIndependentCount)
         std::int64_t rows = 0;
         SearchHooks hooks{{}, stop, rows};
         const CountResult count =
-            CountSolutions(in, Shipped("Full.Dic", n).checked, 2, hooks, CountRule::Completion);
+            CountSolutions(in, Shipped("Full.Dic", n).completion, 2, hooks, CountRule::Completion);
         EXPECT_EQ(count.Solutions, 1) << d->Square << " " << d->Start.Grid;
     }
 }
@@ -174,7 +158,7 @@ TEST(DailyPuzzle, AStopOrANoEndsWithoutAPuzzle)
     int stop = 1;
     std::int64_t tries = 0;
     SearchHooks stopped{{}, stop, tries};
-    EXPECT_FALSE(MakeDailyPuzzle({2026, 12, 24}, 4, l.words, l.checked, stopped, [](std::int64_t) { return true; }));
+    EXPECT_FALSE(MakeDailyPuzzle({2026, 12, 24}, 4, l.solver, l.completion, stopped, [](std::int64_t) { return true; }));
     // No square at all: a list without words of the size.
     int go = 0;
     SearchHooks hooks{{}, go, tries};

@@ -464,7 +464,7 @@ TEST(DicLoad, AListWithoutWordsOfThreeToFiveLettersIsWarnedAbout)
         std::string text;
         bool warned;
     } cases[] = {
-        {"empty", "", true},
+        {"empty: the list it is, as before", "", false},
         {"short and long words only", "a at be quokka wombats\n", true},
         {"its 3-letter words marked", "\x80" "ab\r\n\xC0" "cat\r\n\x80" "dromedary\r\n", true},
         {"a word of 3", "a cat\n", false},

@@ -171,6 +171,7 @@ TEST(PuzzleSection, MissingKeysReadAsTheirDefaults)
     EXPECT_EQ(r.HighScore, 0);
     EXPECT_EQ(r.HintCount, 1);
     EXPECT_EQ(r.InitialGrid, "....B....");
+    EXPECT_EQ(r.Level, Difficulty::None);
 
     ReadPuzzleSection(file, "Unique2", r);
     EXPECT_TRUE(r.Unique);
@@ -203,6 +204,40 @@ TEST(PuzzleSection, AGeneratedSquareBecomesAPuzzleWithItsTopLeftHint)
     EXPECT_EQ((std::tuple{p.Name, p.Size, p.Dictionary, p.Unique, p.HighScore}),
               (std::tuple{std::string("GenCase7"), 3, 1, true, 12}));
     EXPECT_EQ(PuzzleProblem(p), "");
+}
+
+// A generated puzzle's level is the Level key, written after the others only when there is one;
+// a file without it (every file before levels) reads as no level, and so does a value that is
+// no level. Saving a puzzle without a level over one with it empties the key.
+TEST(PuzzleSection, TheLevelKey)
+{
+    quadlex::testing::TempDir folder;
+    const std::string path = folder.Write("PuzzleFile.ini",
+                                          "[Old]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"
+                                          "[Lower]\nLevel=medium\n[Odd]\nLevel=Impossible\n");
+    IniFile file(path);
+    PuzzleRecord r;
+    const std::pair<const char*, Difficulty> reads[] = {
+        {"Old", Difficulty::None}, {"Lower", Difficulty::Medium}, {"Odd", Difficulty::None}};
+    for (const auto& [section, level] : reads) {
+        ReadPuzzleSection(file, section, r);
+        EXPECT_EQ(r.Level, level) << section;
+    }
+
+    PuzzleRecord p = DefaultCase();
+    std::string error;
+    ASSERT_TRUE(WritePuzzleSection(file, "Default", p, 3, error)) << error;
+    EXPECT_EQ(Get(path).substr(Get(path).find("[Default]")), kDefaultSection) << "no level: the keys as before";
+    p.Level = Difficulty::Hard;
+    ASSERT_TRUE(WritePuzzleSection(file, "Default", p, 3, error)) << error;
+    EXPECT_EQ(Get(path).substr(Get(path).find("[Default]")), kDefaultSection + "Level=Hard\n");
+    ReadPuzzleSection(file, "Default", r);
+    EXPECT_EQ(r.Level, Difficulty::Hard);
+    p.Level = Difficulty::None;
+    ASSERT_TRUE(WritePuzzleSection(file, "Default", p, 3, error)) << error;
+    ReadPuzzleSection(file, "Default", r);
+    EXPECT_EQ(r.Level, Difficulty::None) << "the old level stayed behind";
+    EXPECT_EQ(PuzzleSectionEntries(p, 3).size(), 7u);
 }
 
 // ---- LoadPuzzle --------------------------------------------------------------------------

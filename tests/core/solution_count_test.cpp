@@ -12,6 +12,7 @@
 
 #include "LiteralSearch.h"
 #include "ScriptedPrompter.h"
+#include "TestWords.h"
 #include "StopAtPump.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/puzzle/PuzzleRecord.h"
@@ -21,6 +22,8 @@
 
 namespace quadlex {
 namespace {
+
+using testing::AllWordsOfAB;
 
 using testing::LiteralSolver;
 
@@ -59,7 +62,7 @@ Listed Count(const SolveInput& in, const std::vector<std::string>& words, CountR
     std::int64_t tests = 0;
     SearchHooks hooks{{}, stop, tests};
     Listed out;
-    out.result = CountSolutions(in, words, limit, hooks, rule, [&out](const std::string& g) { out.grids.push_back(g); });
+    out.result = CountSolutions(in, words, limit, hooks, rule, [&out](std::string_view g) { out.grids.emplace_back(g); });
     return out;
 }
 
@@ -200,23 +203,8 @@ TEST(CountSolutions, RefusesInputsOfTheWrongShape)
 // ---------------------------------------------------------------------------------------------
 // The shipped lists.
 
-struct ShippedLists {
-    std::vector<std::string> solver, completion;
-};
-
-const ShippedLists& Shipped(const std::string& file, int n)
-{
-    static std::map<std::pair<std::string, int>, ShippedLists> cache;
-    auto& lists = cache[{file, n}];
-    if (lists.solver.empty()) {
-        testing::ScriptedPrompter prompter;
-        Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
-        dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/" + file);
-        lists.solver = CountWords(dic, n, CountRule::Solver);
-        lists.completion = CountWords(dic, n, CountRule::Completion);
-    }
-    return lists;
-}
+using testing::Shipped;
+using ShippedLists = testing::ShippedWords;
 
 std::string GeneratedSquare(int n, const std::vector<std::string>& words, bool unique, std::uint64_t seed)
 {
@@ -315,20 +303,6 @@ std::optional<OneSolutionStart> Hints(const std::string& square, const std::vect
     std::int64_t tests = 0;
     SearchHooks hooks{{}, stop, tests};
     return OneSolutionHints(square, words, hooks);
-}
-
-// Every word of length 4 over A and B: a puzzle of eight of each has thousands of grids, more
-// than are listed at once.
-std::vector<std::string> AllWordsOfAB(int n)
-{
-    std::vector<std::string> words;
-    for (int bits = 0; bits < 1 << n; ++bits) {
-        std::string w;
-        for (int k = n - 1; k >= 0; --k)
-            w += (bits >> k & 1) != 0 ? 'B' : 'A';
-        words.push_back(w);
-    }
-    return words;
 }
 
 TEST(OneSolutionHints, ByHand)

@@ -19,6 +19,7 @@
 #include "core/search/SearchMessages.h"
 #include "core/search/SolutionCount.h"
 #include "core/search/Solver.h"
+#include "core/search/SplitCount.h"
 #include "core/store/PuzzleFile.h"
 
 namespace quadlex::runs {
@@ -256,7 +257,8 @@ void genBtnClick(Game& g, Context& ctx)
         m.square = GenerateQuadlex(n, g.Options.UniqueWordsBox, words, ProgramRandom(), hooks, keepLooking);
         // A stop while the hints are chosen leaves the square as the plain generator gives it.
         if (m.square && g.Options.OneSolutionBox)
-            m.start = OneSolutionHints(*m.square, CountWords(ctx.dic, n, CountRule::Completion), hooks);
+            m.start =
+                OneSolutionHints(*m.square, CountWords(ctx.dic, n, CountRule::Completion), hooks, WindowCountThreads());
         return m;
     };
     Generate(g, ctx, make, "GenCase");
@@ -269,8 +271,9 @@ void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
         // The day's rules, whatever the options dialog says: unique words, one solution.
         g.Puzzle().Unique = true;
         Made m;
-        if (std::optional<DailyPuzzle> day = MakeDailyPuzzle(
-                date, n, words, CountWords(ctx.dic, n, CountRule::Completion), hooks, keepLooking)) {
+        if (std::optional<DailyPuzzle> day =
+                MakeDailyPuzzle(date, n, words, CountWords(ctx.dic, n, CountRule::Completion), hooks, keepLooking,
+                                WindowCountThreads())) {
             m.square = std::move(day->Square);
             m.start = std::move(day->Start);
         }

@@ -1,5 +1,7 @@
 #include "core/common/Text.h"
 
+#include <algorithm>
+
 namespace quadlex {
 
 std::string Shorten(std::string_view text, std::size_t limit)
@@ -32,6 +34,22 @@ std::string LowerCase(std::string text)
     for (char& c : text)
         c = LowerCase(c);
     return text;
+}
+
+bool ForEachDataLine(std::string_view text, const std::function<bool(std::string_view line, std::size_t number)>& take)
+{
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!line.empty() && line.front() != '#' && !take(line, number))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace quadlex

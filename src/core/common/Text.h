@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers shared by the core's messages and labels.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<cha
 constexpr char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string UpperCase(std::string text);
 std::string LowerCase(std::string text);
+// The lines of a data file (a word list's levels, a table of squares) that hold data: each with
+// its line end (LF or CR LF) cut off and its number counted from 1, leaving out empty lines and
+// "#" comments. Stops at the first call of `take` that returns false, and returns false then.
+bool ForEachDataLine(std::string_view text, const std::function<bool(std::string_view line, std::size_t number)>& take);
+
 // A letter of a puzzle (grids, pools, solutions, the words searched): an upper-case ASCII letter.
 constexpr bool IsPuzzleLetter(char c) { return c >= 'A' && c <= 'Z'; }
 

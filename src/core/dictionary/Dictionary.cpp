@@ -221,8 +221,9 @@ DicLoadResult Dictionary::LoadRead(const std::string& name,
                        std::strerror(ENOMEM));
     }
     m_cursor.setBusyCursor(wasBusy);
-    // Loaded, but of no use for a puzzle: say so rather than let every search find nothing.
-    if (!HasPuzzleWords())
+    // Loaded, but of no use for a puzzle: say so rather than let every search find nothing. (An
+    // empty file loads as the empty list it is; the CLI refuses it with a message of its own.)
+    if (EntryCount() > 0 && !HasPuzzleWords())
         m_prompter.inform("Dictionary file " + QuotedPath(name) + " holds no words of " +
                           std::to_string(kMinGridSize) + " to " + std::to_string(kMaxGridSize) +
                           " letters, so no puzzle can be made or solved with it.");

@@ -38,27 +38,22 @@ bool WordLevels::Parse(std::string_view text, int length, std::string& error)
 {
     m_words.clear();
     int level = 0;
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line.front() == '#')
-            continue;
+    const bool read = ForEachDataLine(text, [&](std::string_view line, std::size_t number) {
         if (const int l = LevelLine(line); l > 0) {
             level = l;
         } else if (!IsWordLine(line) || level == 0) {
-            error = "line " + std::to_string(lineNumber) + ": " +
+            error = "line " + std::to_string(number) + ": " +
                     (level == 0 && IsWordLine(line) ? "a word before the first level" : "neither a level nor a word") +
                     " ('" + Shorten(line) + "')";
-            m_words.clear();
             return false;
         } else if (length == 0 || static_cast<int>(line.size()) == length) {
             m_words.emplace_back(UpperCase(std::string(line)), static_cast<std::uint8_t>(level));
         }
+        return true;
+    });
+    if (!read) {
+        m_words.clear();
+        return false;
     }
     // Each level's words come sorted; the levels follow each other, so one sort puts them together.
     std::sort(m_words.begin(), m_words.end());
@@ -83,18 +78,13 @@ std::string LevelsPathFor(const std::string& listPath)
 
 ReadOutcome ReadWordLevels(const std::string& listPath, int length, WordLevels& out, std::string& error)
 {
-    const std::string path = LevelsPathFor(listPath);
-    std::string text;
-    const ReadOutcome read = ReadRegularFile(path, kMaxLevelsFileSize, text, error);
-    if (read == ReadOutcome::Missing)
-        return read;
     WordLevels levels;
-    if (read == ReadOutcome::Failed || !levels.Parse(text, length, error)) {
-        error = QuotedPath(path) + ": " + error;
-        return ReadOutcome::Failed;
-    }
-    out = std::move(levels);
-    return ReadOutcome::Read;
+    const ReadOutcome read = ReadDataFile(
+        LevelsPathFor(listPath), kMaxLevelsFileSize,
+        [&](const std::string& text, std::string& why) { return levels.Parse(text, length, why); }, error);
+    if (read == ReadOutcome::Read)
+        out = std::move(levels);
+    return read;
 }
 
 }  // namespace quadlex

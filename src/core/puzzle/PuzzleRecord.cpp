@@ -51,11 +51,16 @@ void TransposeSolution(PlayState& state)
     const int n = c.Size;
     if (n <= 0 || c.Solution.size() != static_cast<std::size_t>(n * n))
         return;
-    std::string t(static_cast<std::size_t>(n * n), '.');
+    state.TransposedSolution = Transposed(c.Solution, n);
+}
+
+std::string Transposed(const std::string& grid, int n)
+{
+    std::string t = grid;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            t[static_cast<std::size_t>(i * n + j)] = c.Solution[static_cast<std::size_t>(j * n + i)];
-    state.TransposedSolution = t;
+            t[static_cast<std::size_t>(i * n + j)] = grid[static_cast<std::size_t>(j * n + i)];
+    return t;
 }
 
 bool TakeLetter(std::string& pool, char letter)

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/puzzle/Difficulty.h"
+
 namespace quadlex {
 
 struct PuzzleRecord {
@@ -23,6 +25,7 @@ struct PuzzleRecord {
     std::string InitialGrid;   // the starting position Restart returns to
     bool Unique = false;
     std::int32_t HighScore = 0;
+    Difficulty Level = Difficulty::None;   // a generated puzzle's difficulty, if it was made at one
 
     friend bool operator==(const PuzzleRecord&, const PuzzleRecord&) = default;
 };
@@ -71,6 +74,8 @@ struct PlayState {
 int CountLetters(std::string_view text);
 // Sorts in place, ascending by unsigned byte value.
 void SortLetters(std::string& text);
+// `grid` (N×N) with rows and columns exchanged.
+std::string Transposed(const std::string& grid, int n);
 // TransposedSolution := Solution with rows and columns exchanged (only while Solution has N×N).
 void TransposeSolution(PlayState& state);
 // Puts every placed letter back into the pool and restores the starting position; Score := 0.

@@ -75,14 +75,14 @@ std::string DailyName(const CivilDate& date) { return "Daily " + DateText(date);
 
 std::optional<DailyPuzzle> MakeDailyPuzzle(const CivilDate& date, int n, const std::vector<std::string>& words,
                                            const std::vector<std::string>& checked, SearchHooks& hooks,
-                                           const KeepLookingFn& keepLooking)
+                                           const KeepLookingFn& keepLooking, int threads)
 {
     Random random(DailySeed(date, n));
     std::optional<std::string> square = GenerateQuadlex(n, true, words, random, hooks, keepLooking);
     if (!square)
         return std::nullopt;
     // Without its hints the square would be a puzzle of its own, not the day's one.
-    std::optional<OneSolutionStart> start = OneSolutionHints(*square, checked, hooks);
+    std::optional<OneSolutionStart> start = OneSolutionHints(*square, checked, hooks, threads);
     if (!start)
         return std::nullopt;
     return DailyPuzzle{std::move(*square), std::move(*start)};

@@ -46,9 +46,9 @@ struct DailyPuzzle {
 
 // The day's puzzle from `words` (the generator's list) and `checked` (the completion check's);
 // nothing when the search was stopped, the keep-looking question was answered No or the list
-// has no square.
+// has no square. The hints' counts run on `threads` threads, with the same puzzle for any number.
 std::optional<DailyPuzzle> MakeDailyPuzzle(const CivilDate& date, int n, const std::vector<std::string>& words,
                                            const std::vector<std::string>& checked, SearchHooks& hooks,
-                                           const KeepLookingFn& keepLooking);
+                                           const KeepLookingFn& keepLooking, int threads = 1);
 
 }  // namespace quadlex

@@ -142,7 +142,7 @@ std::vector<int> FewestHintCells(int n, const std::vector<CellSet>& others)
 }
 
 std::optional<OneSolutionStart> OneSolutionHints(const std::string& square, const std::vector<std::string>& words,
-                                                 SearchHooks& hooks)
+                                                 SearchHooks& hooks, int threads)
 {
     int n = 1;
     while (n * n < static_cast<int>(square.size()))
@@ -154,7 +154,7 @@ std::optional<OneSolutionStart> OneSolutionHints(const std::string& square, cons
         std::vector<std::string> grids;
         const CountResult count = CountSolutions(PuzzleOf(n, square, hints), words, kListedGrids, hooks,
                                                  CountRule::Completion,
-                                                 [&grids](const std::string& g) { grids.push_back(g); });
+                                                 [&grids](std::string_view g) { grids.emplace_back(g); }, threads);
         if (count.Stopped)
             return std::nullopt;
         const bool listed = std::find(grids.begin(), grids.end(), square) != grids.end();

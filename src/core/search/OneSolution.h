@@ -22,9 +22,10 @@ struct OneSolutionStart {
 
 // `square`: N×N letters, row-major, every row and column a word of `words`, which are the
 // completion check's words (CountWords with CountRule::Completion). Nothing when the search was
-// stopped or the square is not a grid of `words`.
+// stopped or the square is not a grid of `words`. The counts run on `threads` threads; the hints
+// are the same for any number.
 std::optional<OneSolutionStart> OneSolutionHints(const std::string& square, const std::vector<std::string>& words,
-                                                 SearchHooks& hooks);
+                                                 SearchHooks& hooks, int threads = 1);
 
 // The fewest cells that rule out every other grid, each given as the set of cells where it
 // differs from the square (bit p: cell p), in the order that makes the count fall fastest. The

@@ -37,6 +37,16 @@ public:
         if (--m_countdown <= 0)
             Reading();
     }
+    // The same, true when it pumped: on the caller's thread the stop flag can only have changed
+    // then, so a search that asks this reads the flag only after a pump.
+    bool Pumped()
+    {
+        if (--m_countdown > 0)
+            return false;
+        const Clock::time_point before = m_last;
+        Reading();
+        return m_last != before;
+    }
     // A clock reading now, whatever the countdown says: for the generator's pump after every
     // try, which may come after only a few steps.
     void Due()

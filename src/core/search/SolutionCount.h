@@ -1,18 +1,18 @@
 #pragma once
 // Counting the grids that complete a puzzle: the hints in place and the pool's letters in the
-// other cells, every row and every column a word of the list. The search goes cell by cell in
-// reading order over the prefix tree of the words the pool can spell, each cell's letters being
-// what its row's prefix, its column's prefix, its hint and the pool still allow, and a letter
-// stays only while every other cell of its row and its column can still take a letter. Each
-// grid is reached once, so the count is exact up to the limit.
+// other cells, every row and every column a word of the list (the walk of search/CountWalk.h
+// over the words the pool can spell). Each grid is reached once, so the count is exact up to
+// the limit.
 //
 // Like the solver it knows nothing of the window: the caller passes the pump, the stop flag and
-// the counter (which grows by one per row completed), and chooses the word list.
+// the counter (which grows by one per row completed), and chooses the word list. With more than
+// one thread the count is split (search/SplitCount.h) and driven from the calling thread, with
+// the same result, the same grids in the same order and the same pump and stop flag.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/search/CountWalk.h"
 #include "core/search/SearchHooks.h"
 #include "core/search/Solver.h"
 
@@ -34,17 +34,11 @@ enum class CountRule {
 // order; marked words only for the completion check's rule.
 std::vector<std::string> CountWords(Dictionary& dic, int n, CountRule rule);
 
-struct CountResult {
-    std::int64_t Solutions = 0;   // grids found
-    bool LimitReached = false;    // it stopped at the limit: there may be more
-    bool Stopped = false;         // the stop flag ended it first
-};
-
 // Counts the grids of `input` (as the solver reads it) over `words` (as CountWords gives them;
 // another list is normalised first) by `rule`, stopping once `limit` are found (`limit` < 1:
-// no limit). A grid is handed to `found`, row-major, as it is counted.
+// no limit). A grid is handed to `found`, row-major, in ascending order, as it is counted, on
+// the calling thread. `threads` > 1 splits the count over that many worker threads.
 CountResult CountSolutions(const SolveInput& input, const std::vector<std::string>& words, std::int64_t limit,
-                           SearchHooks& hooks, CountRule rule,
-                           const std::function<void(const std::string& grid)>& found = {});
+                           SearchHooks& hooks, CountRule rule, const GridFoundFn& found = {}, int threads = 1);
 
 }  // namespace quadlex

@@ -51,6 +51,21 @@ std::string TextEncodingProblem(const std::string& text)
     return {};
 }
 
+ReadOutcome ReadDataFile(const std::string& path, std::size_t maxSize,
+                         const std::function<bool(const std::string& text, std::string& error)>& parse,
+                         std::string& error)
+{
+    std::string text;
+    const ReadOutcome read = ReadRegularFile(path, maxSize, text, error);
+    if (read == ReadOutcome::Missing)
+        return read;
+    if (read == ReadOutcome::Failed || !parse(text, error)) {
+        error = QuotedPath(path) + ": " + error;
+        return ReadOutcome::Failed;
+    }
+    return ReadOutcome::Read;
+}
+
 std::string SizeText(std::size_t bytes)
 {
     if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)

@@ -3,6 +3,7 @@
 // hanging or blowing up: a FIFO, a device or a directory is refused at once, and so is a file
 // above the caller's size cap.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace quadlex {
@@ -24,6 +25,13 @@ ReadOutcome ReadStream(int fd, std::size_t maxSize, std::string& contents, std::
 // UTF-16, which the INI and word list readers would read as empty or as words of one letter;
 // or NUL bytes where the text begins, which a crash or a full disk leaves in a damaged file.
 std::string TextEncodingProblem(const std::string& text);
+
+// Reads the data file `path` (a list's levels, a table beside it) and hands its text to
+// `parse`. Missing when there is no such file; Failed with `error` naming the file when it can't
+// be read or `parse` refuses it (saying why in `error`).
+ReadOutcome ReadDataFile(const std::string& path, std::size_t maxSize,
+                         const std::function<bool(const std::string& text, std::string& error)>& parse,
+                         std::string& error);
 
 // A path quoted in a message: whole unless it is absurdly long (a hand-edited INI value).
 inline constexpr std::size_t kQuotedPathLimit = 260;

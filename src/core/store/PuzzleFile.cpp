@@ -21,6 +21,7 @@ std::string ReadPuzzleSection(const IniFile& file, const std::string& section, P
     r.Dictionary = file.ReadInteger(section, "Dictionary", 1);
     r.Unique = file.ReadBool(section, "Unique", false);
     r.HighScore = file.ReadInteger(section, "Highscore", 0);
+    r.Level = ParseDifficulty(file.ReadString(section, "Level", ""));
     r.HintCount = CountLetters(r.GridLetters);
     r.InitialGrid = r.GridLetters;
     out = r;
@@ -88,20 +89,30 @@ void MakePuzzleOfSquare(PuzzleRecord& puzzle, const std::string& square, const s
 
 std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const PuzzleRecord& puzzle, int size)
 {
-    return {{"Size", std::to_string(size)},
-            {"FillLetters", puzzle.FillLetters},
-            {"GridLetters", puzzle.GridLetters},
-            {"Solution", puzzle.Solution},
-            {"Dictionary", std::to_string(puzzle.Dictionary)},
-            {"Unique", puzzle.Unique ? "1" : "0"},
-            {"Highscore", std::to_string(puzzle.HighScore)}};
+    std::vector<std::pair<std::string, std::string>> entries{{"Size", std::to_string(size)},
+                                                             {"FillLetters", puzzle.FillLetters},
+                                                             {"GridLetters", puzzle.GridLetters},
+                                                             {"Solution", puzzle.Solution},
+                                                             {"Dictionary", std::to_string(puzzle.Dictionary)},
+                                                             {"Unique", puzzle.Unique ? "1" : "0"},
+                                                             {"Highscore", std::to_string(puzzle.HighScore)}};
+    if (puzzle.Level != Difficulty::None)
+        entries.emplace_back("Level", DifficultyName(puzzle.Level));
+    return entries;
 }
 
 bool WritePuzzleSection(IniFile& file, const std::string& section, const PuzzleRecord& puzzle,
                         int size, std::string& error)
 {
     // One replacement of the file: a failed save never leaves a section half old, half new.
-    return file.WriteStrings(section, PuzzleSectionEntries(puzzle, size), error);
+    return file.Update(
+        [&](const IniFile& current) {
+            std::vector<std::pair<std::string, std::string>> entries = PuzzleSectionEntries(puzzle, size);
+            if (puzzle.Level == Difficulty::None && current.HasKey(section, "Level"))
+                entries.emplace_back("Level", "");
+            return std::vector<IniSectionWrite>{{section, std::move(entries)}};
+        },
+        error);
 }
 
 }  // namespace quadlex

@@ -1,6 +1,8 @@
 #pragma once
 // The puzzle file's record format: one section per puzzle, named by the puzzle, with the keys
-// Size, FillLetters, GridLetters, Solution, Dictionary, Unique and Highscore. Reading checks a
+// Size, FillLetters, GridLetters, Solution, Dictionary, Unique and Highscore, and Level for a
+// puzzle made at a difficulty level (a section without it, or with a value that is no level,
+// reads as no level). Reading checks a
 // stored puzzle the way loading does; writing stores one in key order through the INI layer.
 // The main window's load and save workflows (app/SaveLoad) use these.
 #include <string>
@@ -25,11 +27,13 @@ std::string PuzzleProblem(const PuzzleRecord& puzzle);
 // + "\r" + reason, the name shortened as every quoted stored value is.
 std::string PuzzleLoadError(const std::string& section, const std::string& reason);
 
-// The keys of a puzzle section in key order, Size being `size`.
+// The keys of a puzzle section in key order, Size being `size`; Level last, only when the
+// puzzle has one.
 std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const PuzzleRecord& puzzle, int size);
 
 // Writes `puzzle` in `section` in key order (Size, FillLetters, GridLetters, Solution,
-// Dictionary, Unique, Highscore), Size being `size`, in one replacement of the file. False with
+// Dictionary, Unique, Highscore, Level), Size being `size`, in one replacement of the file. A
+// puzzle without a level empties a Level key the section holds, which would otherwise stay. False with
 // the system's error text on a failed write; the file is then as it was.
 bool WritePuzzleSection(IniFile& file, const std::string& section, const PuzzleRecord& puzzle,
                         int size, std::string& error);

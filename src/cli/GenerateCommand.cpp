@@ -1,12 +1,9 @@
-// quadlex-cli solve, count and generate: the searches without the window, for puzzle makers
-// and for measuring them.
+// quadlex-cli generate: new squares, with or without the hints that leave them one solution,
+// the puzzle of the day, and the puzzles stored in a puzzle file.
 #include <algorithm>
-#include <cstdlib>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -14,9 +11,10 @@
 
 #include "cli/CliPrompter.h"
 #include "cli/Commands.h"
+#include "cli/Json.h"
+#include "cli/LevelCommands.h"
 #include "cli/Options.h"
 #include "core/common/Random.h"
-#include "core/common/Sizes.h"
 #include "core/common/Text.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/search/Daily.h"
@@ -24,102 +22,13 @@
 #include "core/search/OneSolution.h"
 #include "core/search/SearchMessages.h"
 #include "core/search/SolutionCount.h"
-#include "core/search/Solver.h"
-#include "core/store/Places.h"
 #include "core/store/PuzzleFile.h"
 
 namespace quadlex::cli {
 
 namespace {
 
-bool ParseSize(const Options& o, int& n)
-{
-    const std::string* size = o.Value("--size");
-    long long v = 0;
-    if (size == nullptr || !ParseWholeNumber(*size, kMinGridSize, kMaxGridSize, v))
-        return Refuse("--size must be 3, 4 or 5");
-    n = static_cast<int>(v);
-    return true;
-}
-
-bool IsUpperLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
-
 using Clock = std::chrono::steady_clock;
-
-// ---- solve ------------------------------------------------------------------------------------
-
-// solve --puzzles FILE --name SECTION: the stored puzzle and, without --dict, its own word list,
-// found as the program finds it.
-bool StoredPuzzle(const Options& o, Dictionary& dic, SolveInput& input)
-{
-    const std::string* name = o.Value("--name");
-    if (name == nullptr || o.Value("--grid") || o.Value("--letters") || o.Value("--size"))
-        return Refuse("solve --puzzles FILE needs --name SECTION, and takes no --size, --grid or --letters");
-    PuzzleRecord puzzle;
-    if (!PuzzleFromFile(*o.Value("--puzzles"), *name, puzzle))
-        return false;
-    input.N = puzzle.Size;
-    input.Grid = puzzle.GridLetters;
-    input.Letters = puzzle.FillLetters;
-    input.Unique = puzzle.Unique || o.Flag("--unique");
-    return LoadPuzzleWords(o, dic, puzzle.Dictionary);
-}
-
-// solve (or count) --dict FILE --size N --grid GRID --letters POOL.
-bool GivenPuzzle(const Options& o, const std::string& command, Dictionary& dic, SolveInput& input)
-{
-    const std::string* dict = o.Value("--dict");
-    if (dict == nullptr || o.Value("--grid") == nullptr || o.Value("--letters") == nullptr || o.Value("--name"))
-        return Refuse(command + " needs --dict FILE, --size N, --grid GRID and --letters POOL (see --help)");
-    if (!ParseGivenGrid(o, input))
-        return false;
-    input.Unique = o.Flag("--unique");
-    return LoadWordList(dic, *dict);
-}
-
-// Solves `input` with the words of `dic` and prints the grid (or "none": status 1), the tests
-// and with --time the time the search took.
-int RunSolve(const Options& o, Dictionary& dic, SolveInput& input)
-{
-    if (!PoolFillsGrid(input))
-        return 2;
-    std::int64_t tests = 0;
-    const auto start = Clock::now();
-    const std::optional<std::string> grid = SearchGrid(dic, input, tests);
-    const auto spent = Clock::now() - start;
-    std::cout << (grid ? *grid : "none") << '\n' << "tests=" << tests << '\n';
-    if (o.Flag("--time"))
-        PrintMs(spent);
-    return grid ? 0 : 1;
-}
-
-// ---- count ------------------------------------------------------------------------------------
-
-// Counts the grids of `input` up to --limit and prints "solutions=K" ("K+" when the limit
-// stopped it), then with --time the time the count took. Status 1 when there is none, as
-// solve's "none".
-int RunCount(const Options& o, Dictionary& dic, SolveInput& input)
-{
-    long long limit = 0;
-    if (const std::string* k = o.Value("--limit"); k && !ParseWholeNumber(*k, 1, LLONG_MAX, limit))
-        return Fail("--limit must be a whole number from 1 up");
-    if (!PoolFillsGrid(input))
-        return 2;
-    const CountRule rule = o.Flag("--checked") ? CountRule::Completion : CountRule::Solver;
-    const std::vector<std::string> words = CountWords(dic, input.N, rule);
-    int stop = 0;
-    std::int64_t rows = 0;
-    SearchHooks hooks{{}, stop, rows};
-    const auto start = Clock::now();
-    const CountResult count = CountSolutions(input, words, limit, hooks, rule);
-    const auto spent = Clock::now() - start;
-    std::cout << "solutions=" << count.Solutions << (count.LimitReached ? "+" : "") << '\n';
-    if (o.Flag("--time"))
-        PrintMs(spent);
-    return count.Solutions > 0 ? 0 : 1;
-}
-
-// ---- generate ---------------------------------------------------------------------------------
 
 // The number of "GenCase<n>" sections, the highest n that `file` holds (0 for none).
 long long LastGenCase(const IniFile& file)
@@ -194,14 +103,18 @@ private:
 
 // What generate is asked for.
 struct GenerateRequest {
-    std::string dict;
     int n = 0;
+    int threads = 1;   // for the one-solution hints
     std::uint64_t seed = 0;
     long long count = 1;
     bool unique = false;
     bool oneSolution = false;   // hints added until the square is the puzzle's one grid
     std::optional<CivilDate> daily;   // the puzzle of that day
+    Difficulty level = Difficulty::None;
+    bool everyday = false;
+    std::unique_ptr<PuzzleMaker> maker;   // for --level and --everyday
     bool time = false;
+    bool json = false;
     std::optional<PuzzleBatch> out;   // with --out
     std::string outPath;
 };
@@ -209,11 +122,7 @@ struct GenerateRequest {
 // The options, checked in order; the puzzle file is checked before any square is made.
 bool ReadRequest(const Options& o, GenerateRequest& r)
 {
-    const std::string* dict = o.Value("--dict");
-    if (dict == nullptr)
-        return Refuse("generate needs --dict FILE and --size N (see --help)");
-    r.dict = *dict;
-    if (!ParseSize(o, r.n))
+    if (!ParseSize(o, r.n) || !ParseThreads(o, r.threads))
         return false;
     r.seed = Random::clockSeed();
     if (const std::string* s = o.Value("--seed")) {
@@ -232,9 +141,15 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
         if (!r.daily)
             return Refuse("--daily needs a real day as YYYY-MM-DD, not '" + Shorten(*date) + "'");
     }
+    if (!ReadLevelOption(o, r.level))
+        return false;
+    r.everyday = o.Flag("--everyday");
+    if (r.daily && (r.level != Difficulty::None || r.everyday))
+        return Refuse("--daily makes the one puzzle of the day: no --level or --everyday with it");
     r.unique = o.Flag("--unique") || r.daily.has_value();
     r.oneSolution = o.Flag("--one-solution") || r.daily.has_value();
     r.time = o.Flag("--time");
+    r.json = o.Flag("--json");
     if (const std::string* path = o.Value("--out")) {
         if (path->empty())
             return Refuse("--out must not be empty");
@@ -244,6 +159,29 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
             return Refuse("cannot read " + *path + ": " + r.out->File().ReadError());
     }
     return true;
+}
+
+// A square and its starting grid, or "none" for no square.
+void PrintSquare(const GenerateRequest& r, const std::optional<std::string>& square,
+                 const std::optional<OneSolutionStart>& hints)
+{
+    if (r.json) {
+        JsonLine line;
+        line.TextOrNull("square", square);
+        if (hints)
+            line.Text("start", hints->Grid);
+        std::cout << line.Line();
+    } else {
+        std::cout << (square ? *square : "none") << (hints ? " " + hints->Grid : "") << '\n';
+    }
+}
+
+void PrintTime(const GenerateRequest& r, Clock::duration spent)
+{
+    if (r.time && r.json)
+        std::cout << JsonLine().Ms(spent).Line();
+    else if (r.time)
+        PrintMs(spent);
 }
 
 // Makes the squares one by one, printing each and with --out storing it as a puzzle; with
@@ -268,33 +206,41 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
         const auto start = Clock::now();
         std::optional<std::string> square;
         std::optional<OneSolutionStart> hints;
+        Difficulty level = Difficulty::None;
         if (r.daily) {
-            if (std::optional<DailyPuzzle> day = MakeDailyPuzzle(*r.daily, r.n, words, checked, hooks, keepLooking)) {
+            if (std::optional<DailyPuzzle> day =
+                    MakeDailyPuzzle(*r.daily, r.n, words, checked, hooks, keepLooking, r.threads)) {
                 square = std::move(day->Square);
                 hints = std::move(day->Start);
+            }
+        } else if (r.maker) {
+            if (std::optional<MadePuzzle> made = r.maker->Next(random, hooks, keepLooking)) {
+                square = std::move(made->Square);
+                if (r.oneSolution || made->Level != Difficulty::None)
+                    hints = OneSolutionStart{std::move(made->Start), {}};
+                level = made->Level;
             }
         } else {
             square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
             // Every square of the generator is a grid of the completion check's words, so only
             // a stop could leave it without hints, and nothing stops here.
             if (square && r.oneSolution)
-                hints = OneSolutionHints(*square, checked, hooks);
+                hints = OneSolutionHints(*square, checked, hooks, r.threads);
         }
         spent += Clock::now() - start;
+        PrintSquare(r, square, hints);
         if (!square) {
-            std::cout << "none\n";
-            if (r.time)
-                PrintMs(spent);
+            PrintTime(r, spent);
             const int status = store();
             return status != 0 ? status : 1;
         }
-        std::cout << *square << (hints ? " " + hints->Grid : "") << '\n';
         PuzzleRecord puzzle;
         if (r.daily)
             puzzle.Name = DailyName(*r.daily);
         puzzle.Size = r.n;
         puzzle.Dictionary = dictionary;
         puzzle.Unique = r.unique;
+        puzzle.Level = level;
         if (hints)
             MakePuzzleOfSquare(puzzle, *square, hints->Grid);
         else
@@ -306,102 +252,11 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
     }
     if (const int status = store(); status != 0)
         return status;
-    if (r.time)
-        PrintMs(spent);
+    PrintTime(r, spent);
     return 0;
 }
 
 }  // namespace
-
-// The puzzle as the solve button sees it after its restart, from a puzzle file.
-bool PuzzleFromFile(const std::string& path, const std::string& name, PuzzleRecord& puzzle)
-{
-    IniFile file(path);
-    if (!PuzzleFileReadable(file))
-        return false;
-    const std::vector<std::string> names = file.SectionNames();
-    const auto same = [&name](const std::string& s) { return SameIniName(s, name); };
-    if (std::none_of(names.begin(), names.end(), same))
-        return Refuse("no puzzle named '" + Shorten(name) + "' in " + path);
-    const std::string reason = ReadPuzzleSection(file, name, puzzle);
-    if (!reason.empty())
-        return Refuse(DisplayText(PuzzleLoadError(name, reason)));
-    PlayState state;
-    state.CurrentCase = puzzle;
-    state.CurrentCase.FillLetters = UpperCase(puzzle.FillLetters);
-    RestartPuzzle(state);
-    puzzle = state.CurrentCase;
-    return true;
-}
-
-Places ProgramPlaces()
-{
-    return ResolvePlaces(XdgCandidates(ExecutableDir(), [](const char* name) { return std::getenv(name); }),
-                         SystemProbe());
-}
-
-bool LoadPuzzleWords(const Options& o, Dictionary& dic, int dictionary)
-{
-    if (const std::string* dict = o.Value("--dict"))
-        return LoadWordList(dic, *dict);
-    return (dictionary == 1 ? dic.LoadLargeDic() : dic.LoadMediumDic()).ok;
-}
-
-bool ParseGivenGrid(const Options& o, SolveInput& input)
-{
-    if (!ParseSize(o, input.N))
-        return false;
-    input.Grid = UpperCase(*o.Value("--grid"));
-    input.Letters = UpperCase(*o.Value("--letters"));
-    const auto cells = static_cast<std::size_t>(input.N * input.N);
-    if (input.Grid.size() != cells ||
-        !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsUpperLetter(ch); }))
-        return Refuse("--grid must be " + std::to_string(cells) + " characters, '.' or a letter each");
-    if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsUpperLetter))
-        return Refuse("--letters may hold only letters");
-    SortLetters(input.Letters);
-    return true;
-}
-
-bool PoolFillsGrid(SolveInput& input)
-{
-    const auto cells = static_cast<std::size_t>(input.N * input.N);
-    input.Placed = input.Grid;
-    return GatherLetterPool(input.N, input.Letters, input.Placed).size() == cells ||
-           Refuse(PoolSizeMessage(cells));
-}
-
-std::optional<std::string> SearchGrid(Dictionary& dic, const SolveInput& input, std::int64_t& tests)
-{
-    const std::vector<std::string> words = dic.WholeWordsOfLength(input.N);
-    int stop = 0;
-    SearchHooks hooks{{}, stop, tests};
-    return SolveQuadlex(input, words, hooks);
-}
-
-int Solve(const Options& o)
-{
-    if (!NoArguments(o))
-        return 2;
-    CliPrompter prompter;
-    // A stored puzzle's own list is found where the window finds it: beside the program, or
-    // where it is installed.
-    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
-    SolveInput input;
-    const bool ready =
-        o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, "solve", dic, input);
-    return ready ? RunSolve(o, dic, input) : 2;
-}
-
-int Count(const Options& o)
-{
-    if (!NoArguments(o))
-        return 2;
-    CliPrompter prompter;
-    Dictionary dic(prompter);
-    SolveInput input;
-    return GivenPuzzle(o, "count", dic, input) ? RunCount(o, dic, input) : 2;
-}
 
 int Generate(const Options& o)
 {
@@ -412,13 +267,16 @@ int Generate(const Options& o)
     if (!NoArguments(o) || !ReadRequest(o, request))
         return 2;
     CliPrompter prompter;
-    Dictionary dic(prompter);
-    if (!LoadWordList(dic, request.dict))
+    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
+    if (!LoadCommandWords(o, dic))
         return 2;
-    // The puzzle file names the list by its choice in the program: the Large list is Full.Dic.
-    const int dictionary = std::filesystem::path(request.dict).filename() == "Full.Dic" ? 1 : 0;
+    // The puzzle file names the list by its choice in the program.
+    const int dictionary = DictionaryIndexOf(o);
     const std::vector<std::string> checked =
         request.oneSolution ? CountWords(dic, request.n, CountRule::Completion) : std::vector<std::string>{};
+    if (!LevelMaker(dic, WordListPath(o, dic), {request.n, request.unique, request.oneSolution, request.level, request.everyday, request.threads},
+                    request.maker))
+        return 2;
     return MakeSquares(request, dic.WholeWordsOfLength(request.n), checked, dictionary, prompter);
 }
 

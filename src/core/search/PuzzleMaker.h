@@ -1,0 +1,65 @@
+#pragma once
+// PuzzleMaker: a new puzzle with the options beside the Parts' generator: a difficulty level
+// (PuzzleLevels.h) and everyday words (EverydaySquares.h), each on its own or both. Without them
+// it is the Parts' generator with its one hint, or the hints that leave one solution, so one
+// call site serves every kind of new puzzle.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/common/Random.h"
+#include "core/dictionary/WordLevels.h"
+#include "core/puzzle/Difficulty.h"
+#include "core/search/EverydayTable.h"
+#include "core/search/Generator.h"
+#include "core/search/PuzzleLevels.h"
+#include "core/search/SearchHooks.h"
+
+namespace quadlex {
+
+struct NewPuzzleSpec {
+    int N = 3;
+    bool Unique = false;        // all 2N words different
+    bool OneSolution = false;   // the hints that leave the square the only solution
+    Difficulty Level = Difficulty::None;   // None: as the options above say
+    bool Everyday = false;      // every word an everyday word
+    int Threads = 1;            // for the counts of the one-solution hints
+};
+
+// What everyday words need of the list: its levels, and for 5×5 the table of squares when the
+// list has one (without it, 5×5 squares come from the generator, with words of level 35 or less
+// only, and may not be found).
+struct EverydaySource {
+    WordLevels Levels;
+    std::optional<EverydayTable> Table;
+};
+
+struct MadePuzzle {
+    std::string Square;   // the solution, N×N letters
+    std::string Start;    // the givens, '.' elsewhere
+    Difficulty Level = Difficulty::None;
+};
+
+class PuzzleMaker {
+public:
+    // `words`: the generator's words (Dictionary::WholeWordsOfLength); `checked`: the completion
+    // check's (CountWords with CountRule::Completion), needed for a level or one solution;
+    // `everyday` for the everyday words.
+    PuzzleMaker(const NewPuzzleSpec& spec, std::vector<std::string> words, std::vector<std::string> checked,
+                std::optional<EverydaySource> everyday = std::nullopt);
+
+    // The next puzzle; nothing when the search was stopped or gave up. `keepLooking` is the
+    // generator's question for the Parts' puzzle; a level or everyday words keep looking on their
+    // own, up to kLevelSquareTries squares or tries.
+    std::optional<MadePuzzle> Next(Random& random, SearchHooks& hooks, const KeepLookingFn& keepLooking);
+
+private:
+    SquareSource Squares(Random& random, SearchHooks& hooks, const KeepLookingFn& keepLooking) const;
+
+    NewPuzzleSpec m_spec;
+    std::vector<std::string> m_words;   // the generator's, or with everyday words those of the rule
+    LevelWords m_checked;
+    std::optional<EverydayTable> m_table;   // everyday 5×5 squares
+};
+
+}  // namespace quadlex
