@@ -50,11 +50,14 @@ echo "$out" | sed -n 2p | grep -Eq '^ms=[0-9]+\.[0-9]{3}$' || fail "--time gave 
 # Ctrl+C: the squares so far as "squares=K+", status 130; listed, K is the squares printed. The
 # Large 5x5 list runs long enough to show its progress first.
 for opts in "" "--list"; do
+  # The last run's progress must not pass for this one's: a kill before the program takes
+  # SIGINT is ignored (an asynchronous command of a script starts with SIGINT ignored).
+  rm -f "$tmp/err"
   # shellcheck disable=SC2086
   "$CLI" squares --size 5 --dict "$DATA/Full.Dic" --threads 2 $opts > "$tmp/out" 2> "$tmp/err" &
   pid=$!
   k=0
-  while [ $k -lt 100 ] && ! grep -q 'so far' "$tmp/err"; do sleep 0.1; k=$((k + 1)); done
+  while [ $k -lt 100 ] && ! grep -qs 'so far' "$tmp/err"; do sleep 0.1; k=$((k + 1)); done
   kill -INT $pid
   wait $pid
   rc=$?
