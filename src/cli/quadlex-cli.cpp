@@ -71,8 +71,8 @@ const Command kCommands[] = {
       "        [--time]",
       "generate --dict FILE --size N --daily[=YYYY-MM-DD] [--out PUZZLEFILE] [--time]"},
      R"(      Print K generated squares (default 1), one per line; with --out also store each as a
-      puzzle (sections GenCase1, GenCase2, ..., numbered after the GenCase sections that
-      PUZZLEFILE already holds) in PUZZLEFILE, its word list Large when FILE is named
+      puzzle in PUZZLEFILE (sections GenCase, GenCase2, GenCase3, ...: the first names it
+      does not hold yet, as the window names them), its word list Large when FILE is named
       Full.Dic, else Medium. --seed repeats a run. A generation that gives up (no square
       after 16 tries) prints "none"; exit status 1. With --one-solution each square gets
       the hints that make it the only grid the completion check accepts: the line holds

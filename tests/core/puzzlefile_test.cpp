@@ -18,6 +18,7 @@
 #include "TempDir.h"
 #include "core/app/MainModel.h"
 #include "core/store/PuzzleFile.h"
+#include "core/store/PuzzleNames.h"
 
 namespace fs = std::filesystem;
 using namespace quadlex;
@@ -665,6 +666,9 @@ TEST_F(PuzzleFileTest, NewPuzzlesAreOfferedANameTheFileDoesNotHold)
         {"[Easy]\n", "GenCase", "GenCase"},
         {"[gencase]\n", "GenCase", "GenCase2"},
         {"[GenCase]\n[GenCase3]\n[GenCase2]\n", "GenCase", "GenCase4"},
+        // The first free number, not the one after the highest (quadlex-cli names by this rule too).
+        {"[GenCase]\n[GenCase5]\n", "GenCase", "GenCase2"},
+        {"[GenCase2]\n", "GenCase", "GenCase"},
         {"[New puzzle]\n[new puzzle 2]\n", "New puzzle", "New puzzle 3"},
     };
     for (const auto& c : cases) {
@@ -672,6 +676,17 @@ TEST_F(PuzzleFileTest, NewPuzzlesAreOfferedANameTheFileDoesNotHold)
         PutFile(c.file);
         EXPECT_EQ(m->NewPuzzleName(c.base), c.name);
     }
+}
+
+// A batch (quadlex-cli's --count) names one puzzle after another: each name given out is held.
+TEST(FreeNames, NamesGivenOutCountAsHeld)
+{
+    FreeNames names({"GenCase", "gencase3", "Daily 2026-01-01"});
+    std::vector<std::string> given;
+    for (const char* base : {"GenCase", "GenCase", "GenCase", "Daily 2026-01-01", "Daily 2026-01-01", "Easy"})
+        given.push_back(names.Take(base));
+    EXPECT_EQ(given, (std::vector<std::string>{"GenCase2", "GenCase4", "GenCase5", "Daily 2026-01-01 2",
+                                               "Daily 2026-01-01 3", "Easy"}));
 }
 
 TEST_F(PuzzleFileTest, WhatLoadingWouldRefuseIsNotSaved)

@@ -11,6 +11,7 @@
 #include "core/store/IniFile.h"
 #include "core/store/Places.h"
 #include "core/store/PuzzleFile.h"
+#include "core/store/PuzzleNames.h"
 
 namespace quadlex::saveload {
 
@@ -125,14 +126,7 @@ bool ConfirmSaveChanges(Game& g, Context& ctx, bool typedCounts)
 
 std::string NewPuzzleName(const Game& g, const std::string& base)
 {
-    const std::vector<std::string> names = IniFile(g.State.PuzzleFileName).SectionNames();
-    if (!Holds(names, base))
-        return base;
-    // "GenCase2", "New puzzle 2": the number joins a name of several words with a blank.
-    const std::string separator = base.find(' ') == std::string::npos ? "" : " ";
-    for (int k = 2;; ++k)
-        if (std::string name = base + separator + std::to_string(k); !Holds(names, name))
-            return name;
+    return FreePuzzleName(IniFile(g.State.PuzzleFileName).SectionNames(), base);
 }
 
 SaveOutcome SavePuzzle(Game& g, Context& ctx)
