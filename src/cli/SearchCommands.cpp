@@ -43,8 +43,6 @@ bool ParseSize(const Options& o, int& n)
     return true;
 }
 
-bool IsUpperLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
-
 using Clock = std::chrono::steady_clock;
 
 // ---- solve ------------------------------------------------------------------------------------
@@ -328,9 +326,9 @@ bool ParseGivenGrid(const Options& o, SolveInput& input)
     input.Letters = UpperCase(*o.Value("--letters"));
     const auto cells = static_cast<std::size_t>(input.N * input.N);
     if (input.Grid.size() != cells ||
-        !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsUpperLetter(ch); }))
+        !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsPuzzleLetter(ch); }))
         return Refuse("--grid must be " + std::to_string(cells) + " characters, '.' or a letter each");
-    if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsUpperLetter))
+    if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsPuzzleLetter))
         return Refuse("--letters may hold only letters");
     SortLetters(input.Letters);
     return true;

@@ -257,7 +257,7 @@ void LoadPuzzle(Game& g, Context& ctx)
     PlayState& s = g.State;
     s.HintCells.clear();
     for (std::size_t p = 0; p < r.GridLetters.size(); ++p)
-        if (r.GridLetters[p] >= 'A' && r.GridLetters[p] <= 'Z')
+        if (IsPuzzleLetter(r.GridLetters[p]))
             s.HintCells.push_back({static_cast<std::int32_t>(p) % r.Size, static_cast<std::int32_t>(p) / r.Size});
     s.Score = 0;
     s.CurrentCase = r;

@@ -32,7 +32,7 @@ PuzzleSheet SheetOf(const PuzzleRecord& puzzle)
 std::vector<CellLook> SheetCells(const std::string& grid, const std::string& start, int size)
 {
     const auto letterAt = [](const std::string& s, std::size_t p) {
-        return p < s.size() && s[p] >= 'A' && s[p] <= 'Z' ? s[p] : '\0';
+        return p < s.size() && IsPuzzleLetter(s[p]) ? s[p] : '\0';
     };
     std::vector<CellLook> cells;
     for (int p = 0; p < size * size; ++p) {

@@ -3,7 +3,7 @@
 // the letter utilities. Plain data with value semantics; no window involved.
 //
 // Grid strings hold N×N characters in row-major order: the cell in column c and row r is
-// position r×N + c; '.' is an empty cell, 'A'..'Z' a letter.
+// position r×N + c; '.' is an empty cell, a puzzle letter (IsPuzzleLetter) a letter.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,7 +67,7 @@ struct PlayState {
     int StopRequested = 0;
 };
 
-// The number of characters 'A'..'Z' in `text`.
+// The number of puzzle letters (IsPuzzleLetter) in `text`.
 int CountLetters(std::string_view text);
 // Sorts in place, ascending by unsigned byte value.
 void SortLetters(std::string& text);
