@@ -258,11 +258,10 @@ std::optional<KeptGame> GameToKeep(const Game& g, const History& history)
         k.Position = 0;
     }
     if (!SettingUp(k)) {
-        const bool solved = c.FillLetters.empty() && !c.Solution.empty() && c.GridLetters == c.Solution;
         PuzzleRecord start = DefaultCase();
         start.Name = "Default";
         const bool untouched = c == start && k.Points.size() == 1 && k.Score == 0 && k.HintCells.empty();
-        if (solved || untouched)
+        if (IsSolved(c) || untouched)
             return std::nullopt;
     }
     return k;

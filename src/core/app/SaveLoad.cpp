@@ -156,7 +156,7 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     show::ShowNameLabel(g);
 
     PuzzleRecord stored = c;
-    if (c.GridLetters == c.Solution && g.State.Score > c.HighScore)
+    if (IsSolved(c) && g.State.Score > c.HighScore)
         stored.HighScore = g.State.Score;
     std::string error;
     if (!MakeFolderFor(ctx.dic.FilePlaces(), g.State.PuzzleFileName, error) ||

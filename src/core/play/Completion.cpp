@@ -53,7 +53,7 @@ void CheckCompletion(Game& g, Context& ctx)
             c.HighScore = g.State.Score;
             g.State.Modified = true;
         }
-        if (c.GridLetters == c.Solution) {
+        if (IsSolved(c)) {
             const playrun::SolveReport report = playrun::Solved(g, ctx);
             ctx.prompter.inform("You solved it! \r   Congratulations!" + highScore);
             playrun::Tell(ctx, report);

@@ -30,6 +30,11 @@ std::string DictionaryName(std::int32_t dictionary)
     return "Dictionary " + std::to_string(dictionary);
 }
 
+bool IsSolved(const PuzzleRecord& c)
+{
+    return c.FillLetters.empty() && !c.Solution.empty() && c.GridLetters == c.Solution;
+}
+
 int CountLetters(std::string_view text)
 {
     return static_cast<int>(std::count_if(text.begin(), text.end(),

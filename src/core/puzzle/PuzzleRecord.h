@@ -67,6 +67,8 @@ struct PlayState {
     int StopRequested = 0;
 };
 
+// The grid holds the puzzle's known solution, and nothing is left to place: the game is won.
+bool IsSolved(const PuzzleRecord& c);
 // The number of puzzle letters (IsPuzzleLetter) in `text`.
 int CountLetters(std::string_view text);
 // Sorts in place, ascending by unsigned byte value.
