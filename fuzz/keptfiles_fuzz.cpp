@@ -58,7 +58,7 @@ struct Started {
     testing::ScriptedPrompter prompter;
     testing::FakeHost host{prompter};
     Dictionary dic{prompter, prompter, prompter, FuzzPlaces()};
-    MainModel model{prompter, host, dic};
+    MainModel model{prompter, host, dic, FuzzPlaces()};
     Game game;
 
     explicit Started(bool large)
@@ -85,7 +85,7 @@ struct Run {
     Started& started;
     testing::ScriptedPrompter prompter;
     testing::FakeHost host{prompter};
-    MainModel model{prompter, host, started.dic};
+    MainModel model{prompter, host, started.dic, FuzzPlaces()};
 
     explicit Run(int dictionary) : started(StartedOn(dictionary))
     {

@@ -79,7 +79,7 @@ TEST(OneSolutionBox, RememberedBetweenRuns)
     const auto run = [&shared](int clicks) {
         PlayModel p;
         Dictionary dic(p.Prompter, shared.Dir());
-        MainModel model(p.Prompter, p.Host, dic);
+        MainModel model(p.Prompter, p.Host, dic, PortablePlaces(shared.Dir()));
         model.FormCreate();
         const bool started = model.Options().OneSolutionBox;
         for (int k = 0; k < clicks; ++k)

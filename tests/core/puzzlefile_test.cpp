@@ -59,9 +59,9 @@ protected:
         Put(dir / "General.Dic", "any\nera\ntub\n");
         Put(dir / "Full.Dic", "any\nbay\nera\ntea\ntub\nurn\n");
         dic = std::make_unique<Dictionary>(p, dir.string());
-        m = std::make_unique<MainModel>(p, host, *dic);
+        m = std::make_unique<MainModel>(p, host, *dic, PortablePlaces(dir.string()));
         m->FormCreate();
-        ASSERT_EQ(m->State().PuzzleFileName, (dir / "PuzzleFile.ini").string());
+        ASSERT_EQ(m->FilePlaces().puzzleFile, (dir / "PuzzleFile.ini").string());
         p.Log.clear();
         p.Informs.clear();
         p.Questions.clear();
@@ -80,8 +80,8 @@ protected:
         change(g);
         m->Restore(std::move(g));
     }
-    std::string File() const { return Get(m->State().PuzzleFileName); }
-    void PutFile(const std::string& text) const { Put(m->State().PuzzleFileName, text); }
+    std::string File() const { return Get(m->FilePlaces().puzzleFile); }
+    void PutFile(const std::string& text) const { Put(m->FilePlaces().puzzleFile, text); }
     // The list dialog closes with OK on the row it preselected, or on `row`.
     void PickPuzzle(int row = -1)
     {
@@ -302,7 +302,7 @@ TEST_F(PuzzleFileTest, LoadWithNothingToLoadOrAnUnreadableFileKeepsTheCurrentPuz
     m->LoadPuzzle();
     EXPECT_EQ(p.Log, (std::vector<std::string>{
                          "puzzles: |-1",
-                         "inform: There are no saved puzzles in " + m->State().PuzzleFileName}));
+                         "inform: There are no saved puzzles in " + m->FilePlaces().puzzleFile}));
 
     PutFile(kDefaultSection);
     CancelPuzzleDialog();
@@ -312,10 +312,10 @@ TEST_F(PuzzleFileTest, LoadWithNothingToLoadOrAnUnreadableFileKeepsTheCurrentPuz
 
     // A file that can't be read is reported as such, not listed as empty.
     p.Log.clear();
-    fs::remove(m->State().PuzzleFileName);
-    fs::create_directory(m->State().PuzzleFileName);
+    fs::remove(m->FilePlaces().puzzleFile);
+    fs::create_directory(m->FilePlaces().puzzleFile);
     m->LoadPuzzle();
-    EXPECT_EQ(p.Log, std::vector<std::string>{"inform: Could not read " + m->State().PuzzleFileName +
+    EXPECT_EQ(p.Log, std::vector<std::string>{"inform: Could not read " + m->FilePlaces().puzzleFile +
                                               "\rIs a directory"});
     EXPECT_EQ(m->State().CurrentCase, before);
 }
@@ -372,7 +372,7 @@ TEST_F(PuzzleFileTest, SaveWarnsAboutNewHintsAndAMissingSolution)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State().PuzzleFileName);
+        fs::remove(m->FilePlaces().puzzleFile);
         p.Log.clear();
         Edit([&](Game& g) {
             g.State.CurrentCase.Name = "Default";
@@ -401,7 +401,7 @@ TEST_F(PuzzleFileTest, NoAndCancelInTheWarningWriteNothing)
         Edit([&](Game& g) { g.State.Modified = true; });
         p.Answers.push_back(a);
         m->SavePuzzle();
-        EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+        EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
         EXPECT_EQ(m->State().Modified, a == Answer::Cancel);
     }
     EXPECT_EQ(p.Questions.size(), 2u);
@@ -447,7 +447,7 @@ TEST_F(PuzzleFileTest, ANameTheFileCannotHoldIsAskedAgain)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State().PuzzleFileName);
+        fs::remove(m->FilePlaces().puzzleFile);
         p.Log.clear();
         p.InputAnswers.push_back(c.typed);
         p.InputAnswers.push_back("Easy");
@@ -457,19 +457,19 @@ TEST_F(PuzzleFileTest, ANameTheFileCannotHoldIsAskedAgain)
             << p.Log[1];
         EXPECT_EQ(p.Log[2], "input: Save current puzzle|Enter puzzle name|" + c.typed);
         EXPECT_EQ(m->State().CurrentCase.Name, "Easy");
-        EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(), std::vector<std::string>{"Easy"});
+        EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(), std::vector<std::string>{"Easy"});
         Edit([&](Game& g) { g.State.CurrentCase.Name = "Default"; });
     }
 
     // Given back unchanged it is refused again; Cancel then ends the save: nothing written,
     // nothing renamed.
-    fs::remove(m->State().PuzzleFileName);
+    fs::remove(m->FilePlaces().puzzleFile);
     p.Log.clear();
     Edit([&](Game& g) { g.State.Modified = true; });
     p.InputAnswers = {"Bad]", "Bad]", std::nullopt};
     m->SavePuzzle();
     EXPECT_EQ(p.Log.size(), 5u);
-    EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+    EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
     EXPECT_EQ(m->State().CurrentCase.Name, "Default");
     EXPECT_TRUE(m->State().Modified);
 }
@@ -494,7 +494,7 @@ TEST_F(PuzzleFileTest, SavingKeepsOtherPuzzlesAndWhatTheUserWroteInTheFile)
     // A new name adds a section and leaves the old one.
     p.InputAnswers.push_back("Copy");
     m->SavePuzzle();
-    EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(),
+    EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(),
               (std::vector<std::string>{"Other", "default", "Copy"}));
     EXPECT_EQ(m->Page().CurrentLbl, "Current Puzzle: Copy");
 }
@@ -517,7 +517,7 @@ TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
     p.Answers = {Answer::Cancel};
     m->SaveBtnClick();
     EXPECT_EQ(p.Log, std::vector<std::string>{question});
-    EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+    EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
 
     p.Log.clear();
     p.Answers = {Answer::Yes, Answer::Yes};
@@ -579,7 +579,7 @@ TEST_F(PuzzleFileTest, CancelOnTheNamePromptWritesNothingAndStopsTheActionThatAs
         PickPuzzle();   // must not be reached
         EXPECT_FALSE(c.act());
         EXPECT_EQ(p.Log, c.log);
-        EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+        EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
         EXPECT_TRUE(m->State().Modified);
         EXPECT_EQ(m->State().CurrentCase.Name, "Default");
         EXPECT_EQ(host.PuzzleAnswers.size(), 1u);
@@ -626,7 +626,7 @@ TEST_F(PuzzleFileTest, ANameTheFileHoldsForAnotherPuzzleIsReplacedOnlyOnYes)
         p.InputAnswers.assign(c.names.begin(), c.names.end());
         m->SavePuzzle();
         EXPECT_EQ(p.Log, c.log);
-        EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(), c.sections);
+        EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(), c.sections);
         EXPECT_EQ(File().find("FillLetters=X\n") == std::string::npos, c.defaultReplaced);
         EXPECT_EQ(File().rfind(stored, 0), c.defaultReplaced ? std::string::npos : 0u);
     }
@@ -640,7 +640,7 @@ TEST_F(PuzzleFileTest, ANameTheFileHoldsForAnotherPuzzleIsReplacedOnlyOnYes)
     for (int i = 0; i < 4; ++i)
         m->SavePuzzle();
     EXPECT_EQ(p.Questions, std::vector<std::string>{});
-    EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(),
+    EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(),
               (std::vector<std::string>{"Easy", "Easy copy"}));
 
     // A new puzzle is no longer the loaded one.
@@ -724,7 +724,7 @@ TEST_F(PuzzleFileTest, WhatLoadingWouldRefuseIsNotSaved)
         EXPECT_FALSE(m->FormCloseQuery());
         EXPECT_EQ(p.Log, (std::vector<std::string>{"ask: Save current case first?", "inform: " + c.message}));
         EXPECT_TRUE(m->State().Modified);
-        EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+        EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
     }
 }
 
@@ -747,7 +747,7 @@ TEST_F(PuzzleFileTest, TheSaveFirstQuestionOffersTheSaveButtonsChoice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State().PuzzleFileName);
+        fs::remove(m->FilePlaces().puzzleFile);
         p.Log.clear();
         // The default puzzle solved by hand: a new high score, so unsaved.
         Edit([&](Game& g) {
@@ -764,7 +764,7 @@ TEST_F(PuzzleFileTest, TheSaveFirstQuestionOffersTheSaveButtonsChoice)
         EXPECT_EQ(m->FormCloseQuery(), c.mayClose);
         ASSERT_GE(p.Log.size(), 2u);
         EXPECT_EQ(p.Log[1], choice);
-        EXPECT_EQ(fs::exists(m->State().PuzzleFileName), c.stored != nullptr);
+        EXPECT_EQ(fs::exists(m->FilePlaces().puzzleFile), c.stored != nullptr);
         if (c.stored) {
             EXPECT_NE(File().find(std::string("GridLetters=") + c.stored + "\n"), std::string::npos);
             EXPECT_NE(File().find("Highscore=16\n"), std::string::npos);
@@ -796,7 +796,7 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State().PuzzleFileName);
+        fs::remove(m->FilePlaces().puzzleFile);
         p.Log.clear();
         Edit([&](Game& g) { g.State.Modified = c.modified; });
         // A warning only where the case answers one.
@@ -806,7 +806,7 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
             p.InputAnswers.push_back("Default");
         EXPECT_EQ(m->FormCloseQuery(), c.mayClose);
         EXPECT_EQ(m->State().Modified, c.modifiedAfter);
-        EXPECT_EQ(fs::exists(m->State().PuzzleFileName), c.written);
+        EXPECT_EQ(fs::exists(m->FilePlaces().puzzleFile), c.written);
         EXPECT_EQ(p.Log.empty(), !c.modified);
         if (c.modified) {
             EXPECT_EQ(p.Log.front(), "ask: Save current case first?");
@@ -819,10 +819,12 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
 
 TEST_F(PuzzleFileTest, AFolderThatCannotBeWrittenEndsTheSaveAndTheAction)
 {
-    Edit([&](Game& g) {
-        g.State.PuzzleFileName = (dir / "no such folder" / "PuzzleFile.ini").string();
-        g.State.Modified = true;
-    });
+    Places places = PortablePlaces(dir.string());
+    places.puzzleFile = (dir / "no such folder" / "PuzzleFile.ini").string();
+    m = std::make_unique<MainModel>(p, host, *dic, places);
+    m->FormCreate();
+    p.Log.clear();
+    Edit([&](Game& g) { g.State.Modified = true; });
     p.Answers.push_back(Answer::Yes);
     p.InputAnswers.push_back("Renamed");
     PickPuzzle();   // must not be reached
@@ -830,7 +832,7 @@ TEST_F(PuzzleFileTest, AFolderThatCannotBeWrittenEndsTheSaveAndTheAction)
     EXPECT_EQ(p.Log, (std::vector<std::string>{
                          "ask: Save current case first?",
                          "input: Save current puzzle|Enter puzzle name|Default",
-                         "inform: Could not save the puzzle in " + m->State().PuzzleFileName +
+                         "inform: Could not save the puzzle in " + m->FilePlaces().puzzleFile +
                              "\rNo such file or directory"}));
     EXPECT_EQ(m->State().CurrentCase.Name, "Renamed");
     EXPECT_TRUE(m->State().Modified);   // still unsaved: the next close asks again
@@ -861,7 +863,7 @@ TEST_F(PuzzleFileTest, ASaveThatFailsHalfWayLeavesTheFileIntact)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(p.Informs, std::vector<std::string>{"Could not save the puzzle in " +
-                                                  m->State().PuzzleFileName + "\rFile too large"});
+                                                  m->FilePlaces().puzzleFile + "\rFile too large"});
     EXPECT_EQ(File(), others);
     EXPECT_TRUE(m->State().Modified);
     std::vector<std::string> entries;
@@ -881,7 +883,7 @@ TEST_F(PuzzleFileTest, AReadOnlyFolderReportsTheSystemError)
     p.InputAnswers.push_back("New");
     m->SavePuzzle();
     EXPECT_EQ(p.Informs, std::vector<std::string>{
-                             "Could not save the puzzle in " + m->State().PuzzleFileName +
+                             "Could not save the puzzle in " + m->FilePlaces().puzzleFile +
                              "\rPermission denied: no new file can be made in the folder " +
                              dir.string() + ", so the file can't be replaced safely"});
     EXPECT_EQ(File(), kDefaultSection);

@@ -375,7 +375,7 @@ struct TwoRuns {
 struct ProgramRun {
     Dictionary dic;
     MainModel m;
-    explicit ProgramRun(TwoRuns& runs) : dic{runs.prompter, runs.dir.Dir()}, m{runs.prompter, runs.host, dic} { m.FormCreate(); }
+    explicit ProgramRun(TwoRuns& runs) : dic{runs.prompter, runs.dir.Dir()}, m{runs.prompter, runs.host, dic, PortablePlaces(runs.dir.Dir())} { m.FormCreate(); }
 };
 
 // A game kept by one model comes back in the next, its history with it.

@@ -59,7 +59,7 @@ struct ScreenModel {
     testing::ScriptedPrompter Prompter;
     ScreenHost Host{Prompter};
     Dictionary Dic{Prompter, Folder.Dir()};
-    MainModel Model{Prompter, Host, Dic};
+    MainModel Model{Prompter, Host, Dic, PortablePlaces(Folder.Dir())};
 
     explicit ScreenModel(const std::string& words)
     {

@@ -29,7 +29,7 @@ TEST(Startup, TheDefaultPuzzleIsCurrentAndShown)
     EXPECT_FALSE(p.State().Modified);
     EXPECT_EQ(p.State().Score, 0);
     EXPECT_TRUE(p.State().HintCells.empty());   // the pre-placed B is entered by the first restart
-    EXPECT_EQ(p.State().PuzzleFileName, p.Folder.Dir() + "PuzzleFile.ini");
+    EXPECT_EQ(p.Model.FilePlaces().puzzleFile, p.Folder.Dir() + "PuzzleFile.ini");
 
     ExpectDefaultPuzzleLabels(p.Model);
     EXPECT_EQ(p.Model.Grid().Cell(2, 0), 'B');

@@ -36,7 +36,7 @@ struct PlayModel {
     ScriptedPrompter Prompter;
     FakeHost Host{Prompter};
     Dictionary Dic{Prompter, Folder.Dir()};
-    MainModel Model{Prompter, Host, Dic};
+    MainModel Model{Prompter, Host, Dic, PortablePlaces(Folder.Dir())};
 
     explicit PlayModel(const std::string& words = kPlayWords)
     {

@@ -50,8 +50,8 @@ std::optional<std::string> MainModel::ShownPrompter::input(const std::string& ca
     return m_boxes.input(caption, prompt, proposed);
 }
 
-MainModel::MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic)
-    : m_prompter(prompter, host, m_game), m_dic(dic), m_ctx{m_prompter, host, dic}
+MainModel::MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic, Places places)
+    : m_prompter(prompter, host, m_game), m_dic(dic), m_places(std::move(places)), m_ctx{m_prompter, host, dic, m_places}
 {
 }
 
@@ -101,14 +101,13 @@ void MainModel::FormCreate() { Changing([&] { startup::FormCreate(m_game, m_ctx)
 
 bool MainModel::ResumeGame()
 {
-    const std::optional<resume::KeptGame> kept = resume::Read(m_dic.FilePlaces().resumeFile);
+    const std::optional<resume::KeptGame> kept = resume::Read(m_places.resumeFile);
     return kept && resume::Bring(m_game, m_ctx, m_history, *kept);
 }
 
 void MainModel::KeepGame() const
 {
-    const Places& places = m_dic.FilePlaces();
-    resume::Keep(resume::GameToKeep(m_game, m_history), places, places.resumeFile);
+    resume::Keep(resume::GameToKeep(m_game, m_history), m_places, m_places.resumeFile);
 }
 
 bool MainModel::ConfirmSaveChanges(bool typedCounts)
@@ -117,7 +116,7 @@ bool MainModel::ConfirmSaveChanges(bool typedCounts)
 }
 void MainModel::LoadPuzzle() { Changing([&] { saveload::LoadPuzzle(m_game, m_ctx); }); }
 void MainModel::SavePuzzle() { Changing([&] { saveload::SavePuzzle(m_game, m_ctx); }); }
-std::string MainModel::NewPuzzleName(const std::string& base) const { return saveload::NewPuzzleName(m_game, base); }
+std::string MainModel::NewPuzzleName(const std::string& base) const { return saveload::NewPuzzleName(m_ctx, base); }
 void MainModel::SaveBtnClick() { Changing([&] { saveload::SaveBtnClick(m_game, m_ctx); }); }
 bool MainModel::FormCloseQuery() { return Changing([&] { return saveload::FormCloseQuery(m_game, m_ctx); }); }
 

@@ -24,7 +24,8 @@ namespace quadlex {
 
 class MainModel {
 public:
-    MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic);
+    // `places`: where the puzzle file, the settings, the records and the kept game are.
+    MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic, Places places);
     MainModel(const MainModel&) = delete;
     MainModel& operator=(const MainModel&) = delete;
 
@@ -45,6 +46,7 @@ public:
     // Replaces the whole state (a test's starting position); its history starts afresh.
     void Restore(Game game);
     const History& Moves() const { return m_history; }
+    const Places& FilePlaces() const { return m_places; }
     // The separators of the user's locale for the progress labels.
     void SetSeparators(char decimal, char thousands);
 
@@ -193,6 +195,7 @@ private:
     WordsOffer m_wordsOffer;
     ShownPrompter m_prompter;
     Dictionary& m_dic;
+    Places m_places;
     Context m_ctx;
 };
 

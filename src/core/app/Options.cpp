@@ -39,7 +39,7 @@ void UniqueWordsBoxClick(Game& g, bool checked)
 void OneSolutionBoxClick(Game& g, Context& ctx, bool checked)
 {
     g.Options.OneSolutionBox = checked;
-    const Places& places = ctx.dic.FilePlaces();
+    const Places& places = ctx.places;
     std::string error;
     if (!WriteOneSolutionSetting(places, checked, error))
         ctx.prompter.inform("Could not write " + Shorten(places.settingsIni) + "\r" + error);
@@ -86,7 +86,7 @@ void NewBlankPuzzle(Game& g, Context& ctx)
     g.State.Score = 0;
     // A new puzzle is none of the file's: it gets a name of its own, so that a save can't
     // replace a stored one unasked.
-    c.Name = saveload::NewPuzzleName(g, "New puzzle");
+    c.Name = saveload::NewPuzzleName(ctx, "New puzzle");
     g.State.LoadedFrom.clear();
     g.State.SavedTo.clear();
 }

@@ -124,15 +124,15 @@ bool ConfirmSaveChanges(Game& g, Context& ctx, bool typedCounts)
     return true;
 }
 
-std::string NewPuzzleName(const Game& g, const std::string& base)
+std::string NewPuzzleName(const Context& ctx, const std::string& base)
 {
-    return FreePuzzleName(IniFile(g.State.PuzzleFileName).SectionNames(), base);
+    return FreePuzzleName(IniFile(ctx.places.puzzleFile).SectionNames(), base);
 }
 
 SaveOutcome SavePuzzle(Game& g, Context& ctx)
 {
     PuzzleRecord& c = g.Puzzle();
-    IniFile file(g.State.PuzzleFileName);
+    IniFile file(ctx.places.puzzleFile);
 
     // Nothing is stored that loading would refuse (the blank grid a failed generation leaves,
     // a pool of the wrong size): it would be lost the next time it was wanted.
@@ -159,9 +159,9 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     if (IsSolved(c) && g.State.Score > c.HighScore)
         stored.HighScore = g.State.Score;
     std::string error;
-    if (!MakeFolderFor(ctx.dic.FilePlaces(), g.State.PuzzleFileName, error) ||
+    if (!MakeFolderFor(ctx.places, ctx.places.puzzleFile, error) ||
         !WritePuzzleSection(file, c.Name, stored, size, error)) {
-        ctx.prompter.inform("Could not save the puzzle in " + g.State.PuzzleFileName + "\r" + error);
+        ctx.prompter.inform("Could not save the puzzle in " + ctx.places.puzzleFile + "\r" + error);
         return SaveOutcome::Failed;
     }
     c.HighScore = stored.HighScore;
@@ -219,7 +219,7 @@ std::optional<std::string> ChooseEntry(const Game& g, Context& ctx, const IniFil
     if (!ctx.host.ShowPuzzleDialog(names, selected))
         return std::nullopt;
     if (names.empty()) {
-        ctx.prompter.inform("There are no saved puzzles in " + g.State.PuzzleFileName);
+        ctx.prompter.inform("There are no saved puzzles in " + ctx.places.puzzleFile);
         return std::nullopt;
     }
     if (selected < 0 || static_cast<std::size_t>(selected) >= names.size()) {
@@ -235,10 +235,10 @@ void LoadPuzzle(Game& g, Context& ctx)
 {
     if (!ConfirmSaveChanges(g, ctx))
         return;
-    IniFile file(g.State.PuzzleFileName);
+    IniFile file(ctx.places.puzzleFile);
     // A file that is there but can't be read is not an empty one.
     if (!file.ReadError().empty()) {
-        ctx.prompter.inform("Could not read " + g.State.PuzzleFileName + "\r" + file.ReadError());
+        ctx.prompter.inform("Could not read " + ctx.places.puzzleFile + "\r" + file.ReadError());
         return;
     }
     const std::optional<std::string> section = ChooseEntry(g, ctx, file);

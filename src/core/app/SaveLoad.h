@@ -24,6 +24,6 @@ void SaveBtnClick(Game& g, Context& ctx);
 bool FormCloseQuery(Game& g, Context& ctx);   // true: the window may close
 // A name for a new puzzle that the puzzle file doesn't hold yet: `base`, or "GenCase2",
 // "New puzzle 3", ... when it does.
-std::string NewPuzzleName(const Game& g, const std::string& base);
+std::string NewPuzzleName(const Context& ctx, const std::string& base);
 
 }  // namespace quadlex::saveload

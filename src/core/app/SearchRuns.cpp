@@ -184,7 +184,7 @@ void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::opt
         MakePuzzleOfSquare(c, square);
         g.State.HintCells = {TCell{0, 0}};
     }
-    c.Name = saveload::NewPuzzleName(g, name);
+    c.Name = saveload::NewPuzzleName(ctx, name);
     if (start)
         g.OneSolution = OneSolutionPuzzle::Of(c);
     show::ShowCase(g, ctx);

@@ -1,9 +1,11 @@
 #pragma once
 // Context: what the rules reach outside the Game value: the user's questions, the window's
-// side effects and the loaded word list. Passed with the Game to every handler.
+// side effects, the loaded word list and where the program's files are. Passed with the Game to
+// every handler.
 #include "core/common/Prompter.h"
 #include "core/common/WindowHost.h"
 #include "core/dictionary/Dictionary.h"
+#include "core/store/Places.h"
 
 namespace quadlex {
 
@@ -11,6 +13,7 @@ struct Context {
     Prompter& prompter;
     WindowHost& host;
     Dictionary& dic;
+    const Places& places;
 };
 
 }  // namespace quadlex

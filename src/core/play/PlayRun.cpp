@@ -53,7 +53,7 @@ SolveReport Solved(Game& g, Context& ctx)
         return report;
     const SolveFigures solve{c.Size, c.Dictionary, g.State.Score, g.Run.Clock.ElapsedMs(ctx.host.PlayClockNow())};
     RecordChange change;
-    const Places& places = ctx.dic.FilePlaces();
+    const Places& places = ctx.places;
     if (std::string error; !RecordSolve(places, solve, change, error))
         report.WriteError = "Could not write " + Shorten(places.statisticsIni) + "\r" + error;
     else

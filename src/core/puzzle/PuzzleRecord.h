@@ -61,7 +61,6 @@ struct PlayState {
     // name is another puzzle.
     std::string LoadedFrom;
     std::string SavedTo;
-    std::string PuzzleFileName;
     double StartTime = 0;         // days, as the clock gives them (see Now())
     std::int64_t TestCount = 0;
     int StopRequested = 0;

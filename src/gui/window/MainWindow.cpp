@@ -107,8 +107,9 @@ MainWindow::MainWindow(Prompter& prompter, FileChooser& files, Places places, QW
 MainWindow::MainWindow(Prompter* prompter, FileChooser* files, Places places, QWidget* parent)
     : QWidget(parent),
       m_qtPrompter(prompter && files ? nullptr : std::make_unique<QtPrompter>(this)),
-      m_dic(prompter ? *prompter : *m_qtPrompter, files ? *files : *m_qtPrompter, *this, std::move(places)),
-      m_model(prompter ? *prompter : *m_qtPrompter, *this, m_dic)
+      m_places(std::move(places)),
+      m_dic(prompter ? *prompter : *m_qtPrompter, files ? *files : *m_qtPrompter, *this, m_places),
+      m_model(prompter ? *prompter : *m_qtPrompter, *this, m_dic, m_places)
 {
     setObjectName("Form1");
     setWindowTitle(tr("Quadlex, Version 3.01"));
@@ -118,7 +119,7 @@ MainWindow::MainWindow(Prompter* prompter, FileChooser* files, Places places, QW
 
     const QString address = QStringLiteral(QUADLEX_WEB_ADDRESS);
     // The shipped guide: beside the executable, or where it was installed.
-    const Places& where = m_dic.FilePlaces();
+    const Places& where = m_places;
     std::string guide = FindInFolders(where.guideDirs, "user-guide.html", SystemProbe().exists);
     if (guide.empty())
         guide = where.exeDir + "user-guide.html";
@@ -197,7 +198,7 @@ void MainWindow::ConnectCommands()
         connect(c.sources[i], &QAction::triggered, this,
                 [this, i] { Handle([&] { m_model.OpsGrp1Click(static_cast<int>(i)); }); });
     connect(c.statistics, &QAction::triggered, this,
-            [this] { StatisticsDialog::Run(m_dic.FilePlaces().statisticsIni, this); });
+            [this] { StatisticsDialog::Run(m_places.statisticsIni, this); });
     connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
     connect(c.restart, &QAction::triggered, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
     connect(c.hint, &QAction::triggered, this, [this] {

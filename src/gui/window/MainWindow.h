@@ -146,6 +146,7 @@ private:
 
     std::unique_ptr<QtPrompter> m_qtPrompter;   // only when no prompter was given
     bool m_busy = false;
+    Places m_places;
     Dictionary m_dic;
     MainModel m_model;
     QUrl m_webAddress;
