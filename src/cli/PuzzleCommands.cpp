@@ -32,12 +32,12 @@ int Puzzles(const Options& o)
     bool allOk = true;
     for (const std::string& name : file.SectionNames()) {
         PuzzleRecord r;
-        const std::string reason = ReadPuzzleSection(file, name, r);
+        const Message reason = ReadPuzzleSection(file, name, r);
         if (reason.empty()) {
             std::cout << Shorten(name) << " ok\n";
         } else {
             allOk = false;
-            std::cout << DisplayText(PuzzleLoadError(name, reason)) << '\n';
+            std::cout << DisplayText(PuzzleLoadError(name, reason).Filled()) << '\n';
         }
     }
     return allOk ? 0 : 1;

@@ -294,9 +294,9 @@ bool PuzzleFromFile(const std::string& path, const std::string& name, PuzzleReco
     const auto same = [&name](const std::string& s) { return SameIniName(s, name); };
     if (std::none_of(names.begin(), names.end(), same))
         return Refuse("no puzzle named '" + Shorten(name) + "' in " + path);
-    const std::string reason = ReadPuzzleSection(file, name, puzzle);
+    const Message reason = ReadPuzzleSection(file, name, puzzle);
     if (!reason.empty())
-        return Refuse(DisplayText(PuzzleLoadError(name, reason)));
+        return Refuse(DisplayText(PuzzleLoadError(name, reason).Filled()));
     PlayState state;
     state.CurrentCase = puzzle;
     state.CurrentCase.FillLetters = UpperCase(puzzle.FillLetters);
@@ -339,7 +339,7 @@ bool PoolFillsGrid(SolveInput& input)
     const auto cells = static_cast<std::size_t>(input.N * input.N);
     input.Placed = input.Grid;
     return GatherLetterPool(input.N, input.Letters, input.Placed).size() == cells ||
-           Refuse(PoolSizeMessage(cells));
+           Refuse(PoolSizeMessage(cells).Filled());
 }
 
 std::optional<std::string> SearchGrid(Dictionary& dic, const SolveInput& input, std::int64_t& tests)

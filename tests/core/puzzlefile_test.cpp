@@ -149,7 +149,7 @@ TEST(PuzzleSection, LoadChecksRefuseInconsistentEntriesInTheirOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         PuzzleRecord r;
-        EXPECT_EQ(ReadPuzzleSection(file, c.section, r), c.reason);
+        EXPECT_EQ(ReadPuzzleSection(file, c.section, r).Filled(), c.reason);
         EXPECT_EQ(r.Name, c.section);
     }
     fs::remove(path);
@@ -163,7 +163,7 @@ TEST(PuzzleSection, MissingKeysReadAsTheirDefaults)
         "[Unique2]\nUnique=2\n[Unique0]\nUnique=0\n[Scored]\nHighscore=-4\nDictionary=0\n");
     IniFile file(path.string());
     PuzzleRecord r;
-    EXPECT_EQ(ReadPuzzleSection(file, "minimal", r), "");
+    EXPECT_EQ(ReadPuzzleSection(file, "minimal", r).Filled(), "");
     EXPECT_EQ(r.Name, "minimal");
     EXPECT_EQ(r.Size, 3);
     EXPECT_EQ(r.Solution, "");
@@ -203,7 +203,7 @@ TEST(PuzzleSection, AGeneratedSquareBecomesAPuzzleWithItsTopLeftHint)
     EXPECT_EQ(p.HintCount, 1);
     EXPECT_EQ((std::tuple{p.Name, p.Size, p.Dictionary, p.Unique, p.HighScore}),
               (std::tuple{std::string("GenCase7"), 3, 1, true, 12}));
-    EXPECT_EQ(PuzzleProblem(p), "");
+    EXPECT_EQ(PuzzleProblem(p).Filled(), "");
 }
 
 // ---- LoadPuzzle --------------------------------------------------------------------------

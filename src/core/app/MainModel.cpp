@@ -28,21 +28,21 @@ private:
     bool m_was;
 };
 
-void MainModel::ShownPrompter::inform(const std::string& text)
+void MainModel::ShownPrompter::inform(const Message& text)
 {
     m_host.RefreshWindow();
     const Held held(*this);
     m_boxes.inform(text);
 }
 
-Answer MainModel::ShownPrompter::ask(const std::string& text, Buttons buttons)
+Answer MainModel::ShownPrompter::ask(const Message& text, Buttons buttons)
 {
     m_host.RefreshWindow();
     const Held held(*this);
     return m_boxes.ask(text, buttons);
 }
 
-std::optional<std::string> MainModel::ShownPrompter::input(const std::string& caption, const std::string& prompt,
+std::optional<std::string> MainModel::ShownPrompter::input(const Message& caption, const Message& prompt,
                                                            const std::string& proposed)
 {
     m_host.RefreshWindow();

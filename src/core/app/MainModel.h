@@ -176,9 +176,9 @@ private:
     class ShownPrompter : public Prompter {
     public:
         ShownPrompter(Prompter& boxes, WindowHost& host, Game& game) : m_boxes(boxes), m_host(host), m_game(game) {}
-        void inform(const std::string& text) override;
-        Answer ask(const std::string& text, Buttons buttons) override;
-        std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+        void inform(const Message& text) override;
+        Answer ask(const Message& text, Buttons buttons) override;
+        std::optional<std::string> input(const Message& caption, const Message& prompt,
                                          const std::string& proposed) override;
         void beep() override { m_boxes.beep(); }
 

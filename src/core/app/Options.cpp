@@ -42,7 +42,7 @@ void OneSolutionBoxClick(Game& g, Context& ctx, bool checked)
     const Places& places = ctx.places;
     std::string error;
     if (!WriteOneSolutionSetting(places, checked, error))
-        ctx.prompter.inform("Could not write " + Shorten(places.settingsIni) + "\r" + error);
+        ctx.prompter.inform(Message("Could not write %1\r%2").Arg(Shorten(places.settingsIni)).Arg(ErrorText(error)));
 }
 
 void SetDicChoice(Game& g, Context& ctx, int index)

@@ -307,8 +307,8 @@ std::string Problem(const KeptGame& k)
         return "letters box";
     if (!setUp) {
         // In play every letter is on the grid or in the pool, as loading demands of a puzzle.
-        if (std::string why = PuzzleProblem(c); !why.empty())
-            return why;
+        if (const Message why = PuzzleProblem(c); !why.empty())
+            return why.Filled();
         if (k.LettersBox != c.FillLetters)
             return "letters box";
     }

@@ -18,7 +18,7 @@ namespace quadlex::saveload {
 namespace {
 
 // Why the file can't hold `name` as a section, or empty when it can.
-std::string NameProblem(const std::string& name)
+Message NameProblem(const std::string& name)
 {
     if (name.empty())
         return "The puzzle name must not be empty.";
@@ -51,13 +51,17 @@ bool HoldsOtherPuzzle(const Game& g, const IniFile& file, const std::string& nam
 // them; Yes when there is nothing to warn of.
 Answer AskSaveAnyway(const PuzzleRecord& c, Context& ctx)
 {
-    std::string warning;
     const int onGrid = CountLetters(c.GridLetters);
-    if (onGrid > c.HintCount)
-        warning = std::to_string(onGrid) + " current grid letters will be saved as hints.";
-    if (c.Solution.empty())
-        warning += "\rSolution not known. ";
-    return warning.empty() ? Answer::Yes : ctx.prompter.ask(warning + "\r" + " save anyway?", Buttons::YesNoCancel);
+    const bool hints = onGrid > c.HintCount;
+    const bool unsolved = c.Solution.empty();
+    if (!hints && !unsolved)
+        return Answer::Yes;
+    const Message warning =
+        !unsolved ? Message("%1 current grid letters will be saved as hints.\r save anyway?").Arg(onGrid)
+        : !hints  ? Message("\rSolution not known. \r save anyway?")
+                  : Message("%1 current grid letters will be saved as hints.\rSolution not known. \r save anyway?")
+                        .Arg(onGrid);
+    return ctx.prompter.ask(warning, Buttons::YesNoCancel);
 }
 
 // Asked until the name is one the file can hold and the user agrees to what it replaces;
@@ -71,15 +75,16 @@ std::optional<std::string> AskSaveName(const Game& g, Context& ctx, const IniFil
             return std::nullopt;
         const std::string& name = *typed;
         proposed = name;
-        if (const std::string problem = NameProblem(name); !problem.empty()) {
-            ctx.prompter.inform("Puzzle name \"" + Shorten(name) + "\" cannot be used.\r" + problem);
+        if (const Message problem = NameProblem(name); !problem.empty()) {
+            ctx.prompter.inform(Message("Puzzle name \"%1\" cannot be used.\r%2").Arg(Shorten(name)).Arg(problem));
             continue;
         }
         if (!HoldsOtherPuzzle(g, file, name))
             return name;
         const Answer replace =
-            ctx.prompter.ask("A puzzle named " + Shorten(name) + " is already saved. Replace it?\r"
-                             "Click \"No\" to enter another name",
+            ctx.prompter.ask(Message("A puzzle named %1 is already saved. Replace it?\r"
+                                     "Click \"No\" to enter another name")
+                                 .Arg(Shorten(name)),
                              Buttons::YesNoCancel);
         if (replace == Answer::Yes)
             return name;
@@ -136,8 +141,8 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
 
     // Nothing is stored that loading would refuse (the blank grid a failed generation leaves,
     // a pool of the wrong size): it would be lost the next time it was wanted.
-    if (const std::string problem = PuzzleProblem(c); !problem.empty()) {
-        ctx.prompter.inform("Error in puzzle " + Shorten(c.Name) + ". Not saved\r" + problem);
+    if (const Message problem = PuzzleProblem(c); !problem.empty()) {
+        ctx.prompter.inform(Message("Error in puzzle %1. Not saved\r%2").Arg(Shorten(c.Name)).Arg(problem));
         return SaveOutcome::Failed;
     }
     // The stored size is the one the strings have; the working size may differ.
@@ -161,7 +166,8 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     std::string error;
     if (!MakeFolderFor(ctx.places, ctx.places.puzzleFile, error) ||
         !WritePuzzleSection(file, c.Name, stored, size, error)) {
-        ctx.prompter.inform("Could not save the puzzle in " + ctx.places.puzzleFile + "\r" + error);
+        ctx.prompter.inform(
+            Message("Could not save the puzzle in %1\r%2").Arg(ctx.places.puzzleFile).Arg(ErrorText(error)));
         return SaveOutcome::Failed;
     }
     c.HighScore = stored.HighScore;
@@ -219,7 +225,7 @@ std::optional<std::string> ChooseEntry(const Game& g, Context& ctx, const IniFil
     if (!ctx.host.ShowPuzzleDialog(names, selected))
         return std::nullopt;
     if (names.empty()) {
-        ctx.prompter.inform("There are no saved puzzles in " + ctx.places.puzzleFile);
+        ctx.prompter.inform(Message("There are no saved puzzles in %1").Arg(ctx.places.puzzleFile));
         return std::nullopt;
     }
     if (selected < 0 || static_cast<std::size_t>(selected) >= names.size()) {
@@ -238,14 +244,15 @@ void LoadPuzzle(Game& g, Context& ctx)
     IniFile file(ctx.places.puzzleFile);
     // A file that is there but can't be read is not an empty one.
     if (!file.ReadError().empty()) {
-        ctx.prompter.inform("Could not read " + ctx.places.puzzleFile + "\r" + file.ReadError());
+        ctx.prompter.inform(
+            Message("Could not read %1\r%2").Arg(ctx.places.puzzleFile).Arg(ErrorText(file.ReadError())));
         return;
     }
     const std::optional<std::string> section = ChooseEntry(g, ctx, file);
     if (!section)
         return;
     PuzzleRecord r;
-    const std::string reason = ReadPuzzleSection(file, *section, r);
+    const Message reason = ReadPuzzleSection(file, *section, r);
     // A refused entry leaves the program as it was: the current puzzle keeps its hint cells,
     // its score and its word list.
     if (!reason.empty()) {

@@ -162,9 +162,10 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx)
         g.State.PuzzleMode = pmPlay;
         g.Page.SetCurrentBtnVisible = false;
     } else {
-        ctx.prompter.inform("There must be " + std::to_string(n * n) +
-                            " Available letters + prefilled grid letters\rYou have defined " +
-                            std::to_string(total) + " letters, correct and retry");
+        ctx.prompter.inform(Message("There must be %1 Available letters + prefilled grid letters\rYou have "
+                                    "defined %2 letters, correct and retry")
+                                .Arg(n * n)
+                                .Arg(total));
     }
     show::HideStopPanel(g, ctx);
     return SetCurrentOutcome::Done;
@@ -194,8 +195,8 @@ bool AvailableKeyDown(Game& g, Context& ctx)
     g.State.Score = 0;
     playrun::SetUp(g, ctx);
     const int rows = g.Grid.RowCount();
-    ctx.prompter.inform("Enter " + std::to_string(rows * rows) +
-                        " letters here, then enter initial hint letters from this set into the grid.");
+    ctx.prompter.inform(
+        Message("Enter %1 letters here, then enter initial hint letters from this set into the grid.").Arg(rows * rows));
     g.Grid.Clear();
     for (int row = 0; row < g.Grid.RowCount(); ++row)
         for (int col = 0; col < g.Grid.ColCount(); ++col) {

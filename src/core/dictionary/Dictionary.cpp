@@ -150,10 +150,10 @@ std::optional<std::string> Dictionary::ShowDicDialog()
     return chosen;
 }
 
-DicLoadResult Dictionary::Problem(const std::string& message)
+DicLoadResult Dictionary::Problem(const Message& message)
 {
     m_prompter.inform(message);
-    return {false, message};
+    return {false, message.Filled()};
 }
 
 DicLoadResult Dictionary::LoadDicFile(std::string FileName)
@@ -187,9 +187,14 @@ void Dictionary::ClearWords()
     m_skipped = 0;
 }
 
-std::string Dictionary::NotFound(const std::string& name)
+Message Dictionary::NotFound(const std::string& name)
 {
-    return "Dictionary file " + QuotedPath(name) + " not found";
+    return Message("Dictionary file %1 not found").Arg(QuotedPath(name));
+}
+
+Message Dictionary::NotRead(const std::string& name, const std::string& error)
+{
+    return Message("Dictionary file %1 could not be read\r%2").Arg(QuotedPath(name)).Arg(ErrorText(error));
 }
 
 DicLoadResult Dictionary::LoadRead(const std::string& name,
@@ -202,9 +207,7 @@ DicLoadResult Dictionary::LoadRead(const std::string& name,
     const ReadOutcome outcome = read(contents, error);
     if (outcome != ReadOutcome::Read) {
         m_cursor.setBusyCursor(wasBusy);
-        return Problem(outcome == ReadOutcome::Missing
-                           ? NotFound(name)
-                           : "Dictionary file " + QuotedPath(name) + " could not be read\r" + error);
+        return Problem(outcome == ReadOutcome::Missing ? NotFound(name) : NotRead(name, error));
     }
     try {
         LoadDicBuffer(std::move(contents));
@@ -212,8 +215,7 @@ DicLoadResult Dictionary::LoadRead(const std::string& name,
         m_store = std::string();
         m_spans = std::vector<Span>();
         m_cursor.setBusyCursor(wasBusy);
-        return Problem("Dictionary file " + QuotedPath(name) + " could not be read\r" +
-                       std::strerror(ENOMEM));
+        return Problem(NotRead(name, std::strerror(ENOMEM)));
     }
     m_cursor.setBusyCursor(wasBusy);
     return {};
@@ -306,7 +308,7 @@ DicLoadResult Dictionary::LoadDic(bool medium)
     // It then reads as empty: the default lists are looked for, and it is never written over.
     DicLoadResult iniRead;
     if (!ini.ReadError().empty())
-        iniRead = Problem("Could not read " + QuotedPath(iniPath) + "\r" + ini.ReadError());
+        iniRead = Problem(Message("Could not read %1\r%2").Arg(QuotedPath(iniPath)).Arg(ErrorText(ini.ReadError())));
     path = ini.ReadString("Files", key, m_places.exeDir + defaultName);
     // A list Dic.ini doesn't name, or names where it no longer is: the shipped one, wherever it
     // was installed.
@@ -320,7 +322,8 @@ DicLoadResult Dictionary::LoadDic(bool medium)
             path = *chosen;
             std::string error;
             if (!MakeFolderFor(m_places, iniPath, error) || !ini.WriteString("Files", key, path, error)) {
-                const DicLoadResult written = Problem("Could not write " + QuotedPath(iniPath) + "\r" + error);
+                const DicLoadResult written =
+                    Problem(Message("Could not write %1\r%2").Arg(QuotedPath(iniPath)).Arg(ErrorText(error)));
                 return iniRead.ok ? written : iniRead;
             }
         }

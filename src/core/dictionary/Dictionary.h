@@ -164,8 +164,9 @@ private:
     std::string_view CurWord() const { return {m_curWord.data(), m_curLen}; }
     std::optional<std::string> ShowDicDialog();
     DicLoadResult LoadDic(bool medium);
-    DicLoadResult Problem(const std::string& message);   // tells the prompter, returns not ok
-    static std::string NotFound(const std::string& name);
+    DicLoadResult Problem(const Message& message);   // tells the prompter, returns not ok
+    static Message NotFound(const std::string& name);
+    static Message NotRead(const std::string& name, const std::string& error);
     // The old words gone: the state every load starts from.
     void ClearWords();
     // A load under the busy cursor: `read` fills the bytes (or says why it could not), then the

@@ -47,15 +47,17 @@ void CheckCompletion(Game& g, Context& ctx)
     const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (cells > 0 && c.Solution.size() == cells) {
         // The high score counts for any full grid with a known solution, right or not.
-        std::string highScore;
-        if (g.State.Score > c.HighScore) {
-            highScore = "\rYou have the new high score of " + std::to_string(g.State.Score);
+        const bool highScore = g.State.Score > c.HighScore;
+        if (highScore) {
             c.HighScore = g.State.Score;
             g.State.Modified = true;
         }
         if (IsSolved(c)) {
             const playrun::SolveReport report = playrun::Solved(g, ctx);
-            ctx.prompter.inform("You solved it! \r   Congratulations!" + highScore);
+            ctx.prompter.inform(highScore ? Message("You solved it! \r   Congratulations!\rYou have the new high "
+                                                    "score of %1")
+                                                .Arg(g.State.Score)
+                                          : Message("You solved it! \r   Congratulations!"));
             playrun::Tell(ctx, report);
         } else if (AllWordsValid(g, ctx.dic)) {
             if (MovesAStartingLetter(c))

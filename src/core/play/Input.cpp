@@ -58,9 +58,10 @@ void GridKeyDown(Game& g, Context& ctx, int& key)
     if (s.PuzzleMode == pmManualEntry) {
         const auto typed = static_cast<int>(g.Page.Available.size());
         if (typed != cells) {
-            ctx.prompter.inform("Available letters box contains " + std::to_string(typed) +
-                                " letters\r" + std::to_string(cells) +
-                                " letters must be specified before changing grid");
+            ctx.prompter.inform(Message("Available letters box contains %1 letters\r%2 letters must be "
+                                        "specified before changing grid")
+                                    .Arg(typed)
+                                    .Arg(cells));
             key = 0;
             return;
         }

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "core/common/Message.h"
+
 namespace quadlex {
 
 struct Places;
@@ -36,8 +38,10 @@ struct Statistics {
     const KindRecord& Of(int size, int dictionary) const;
 };
 
-// "4x4 Large": the kind's section name, and how messages name it.
+// "4x4 Large": the kind's section name.
 std::string KindName(int size, int dictionary);
+// The same as messages name the kind, translated as a text of the program.
+Message KindText(int size, int dictionary);
 // Sizes 3 to 5 with dictionary 0 or 1: the kinds that have records.
 bool HasRecords(int size, int dictionary);
 
@@ -64,6 +68,6 @@ bool RecordSolve(const Places& places, const SolveFigures& solve, RecordChange& 
 
 // The lines that tell of fallen records ("New record: fastest 4x4 Large puzzle, 1:23"), joined
 // by "\r"; empty when none fell.
-std::string RecordMessage(const SolveFigures& solve, const RecordChange& change);
+Message RecordMessage(const SolveFigures& solve, const RecordChange& change);
 
 }  // namespace quadlex

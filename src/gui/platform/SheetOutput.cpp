@@ -112,8 +112,8 @@ void SheetOutput::Print(const PuzzleRecord& puzzle)
         return;
     if (!PrintSheet(printer, sheet, withSolution)) {
         const QString file = printer.outputFileName();
-        m_prompter.inform(file.isEmpty() ? TrStd("The puzzle could not be printed.")
-                                         : TrStd("Could not write ") + QuotedPath(file.toStdString()));
+        m_prompter.inform(file.isEmpty() ? Message(TrStd("The puzzle could not be printed."))
+                                         : Message("Could not write %1").Arg(QuotedPath(file.toStdString())));
     }
 }
 
@@ -127,8 +127,9 @@ void SheetOutput::Export(const PuzzleRecord& puzzle)
     m_folder = QFileInfo(choice->path).absolutePath();
     QString error;
     if (!WriteSheet(choice->path, sheet, choice->withSolution, error))
-        m_prompter.inform(TrStd("Could not write ") + QuotedPath(choice->path.toStdString()) + "\r" +
-                          error.toStdString());
+        m_prompter.inform(Message("Could not write %1\r%2")
+                              .Arg(QuotedPath(choice->path.toStdString()))
+                              .Arg(ErrorText(error.toStdString())));
 }
 
 }  // namespace quadlex
