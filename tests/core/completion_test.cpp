@@ -383,7 +383,7 @@ TEST(Hints, AreRefusedWhileASearchRuns)
 {
     PlayModel p;
     p.Show(DefaultCase());
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Edit([&](Game& g) { g.Busy = true; });
     p.Model.HintBrnClick();
     EXPECT_TRUE(p.Prompter.Log.empty());
     EXPECT_EQ(p.Case().FillLetters, "AAENRTUY");

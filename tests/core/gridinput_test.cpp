@@ -408,7 +408,7 @@ TEST(GridInput, WhileBusyKeysGoToTheGridUnhandled)
 {
     PlayModel p;
     p.Show(Puzzle(true));
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });   // a search runs
+    p.Edit([&](Game& g) { g.Busy = true; });   // a search runs
     int key = 'T';
     p.Model.GridKeyDown(key);
     EXPECT_EQ(key, 'T');

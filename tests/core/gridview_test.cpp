@@ -19,7 +19,7 @@ const char* const kDefinitionError =
 TEST(ShowCase, ShowsTheDefaultPuzzle)
 {
     PlayModel p;
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Edit([&](Game& g) { g.Busy = true; });
     p.Host.Busy = true;
     p.Show(DefaultCase());
     ExpectDefaultPuzzleLabels(p.Model);
@@ -92,7 +92,7 @@ TEST(ShowCase, RefusesAnInconsistentPuzzleOutsideManualEntry)
         p.Show(DefaultCase());
         p.Edit([&](Game& g) {
             g.Grid.SetCell(0, 0, 'T');   // what the grid showed before
-            g.Page.StopPanelVisible = true;
+            g.Busy = true;
         });
         PuzzleRecord bad = DefaultCase();
         bad.Name = "Bad";
@@ -151,7 +151,7 @@ TEST(ResetBtnClick, IsRefusedWhileASearchRuns)
     PlayModel p;
     p.Show(DefaultCase());
     p.TypeAt(0, 0, 'T');
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Edit([&](Game& g) { g.Busy = true; });
     p.Model.ResetBtnClick();
     EXPECT_EQ(p.Case().GridLetters, "T.B......");
     EXPECT_EQ(p.State().Score, 2);
@@ -283,10 +283,9 @@ TEST(ProgressLabels, TestCount)
 TEST(ProgressLabels, TheTickWritesBothLabels)
 {
     PlayModel p;
-    p.Edit([&](Game& g) {
-        g.State.StartTime = Now() - 125.0 / 86400.0;
-        g.State.TestCount = 4321;
-    });
+    p.Model.Search().Begin();
+    p.Model.Search().Hooks().TestCount = 4321;
+    p.Host.NowMs += 125'400;
     p.Model.Timer1Timer();
     EXPECT_EQ(p.Model.Page().SolvetimeLbl.rfind("2 min: 5.", 0), 0u) << p.Model.Page().SolvetimeLbl;
     EXPECT_EQ(p.Model.Page().LoopLbl, "Tests= 4,321");

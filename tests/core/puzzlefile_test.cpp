@@ -550,7 +550,7 @@ TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
     // While a search runs the button does nothing.
     p.Log.clear();
     placeT();
-    Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    Edit([&](Game& g) { g.Busy = true; });
     m->SaveBtnClick();
     EXPECT_TRUE(p.Log.empty());
 }

@@ -87,7 +87,7 @@ TEST(Resume, WhichGamesAreKept)
          }, true},
         {"while a search runs", [](PlayModel& p) {
              p.TypeAt(0, 0, 'T');
-             p.Edit([](Game& g) { g.Page.StopPanelVisible = true; });
+             p.Edit([](Game& g) { g.Busy = true; });
          }, false},
         {"a puzzle being typed in", [](PlayModel& p) {
              p.Edit([](Game& g) {

@@ -99,7 +99,7 @@ TEST(PuzzleSources, NothingIsChosenWhileASearchRuns)
         Workflow p;
         p.Edit([&](Game& g) {
             g.State.Modified = true;
-            g.Page.StopPanelVisible = true;
+            g.Busy = true;
         });
         p.Model.OpsGrp1Click(source);
         EXPECT_TRUE(p.Prompter.Log.empty()) << source;
@@ -252,12 +252,12 @@ TEST(SetCurrent, IsRefusedWhileBusyOrOnCancel)
     p.TypeInBox("AABENRTUY");
     p.Edit([&](Game& g) {
         g.State.Modified = true;
-        g.Page.StopPanelVisible = true;
+        g.Busy = true;
     });
     p.Model.SetCurrentBtnClick();
     EXPECT_TRUE(p.Prompter.Questions.empty());
 
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = false; });
+    p.Edit([&](Game& g) { g.Busy = false; });
     p.Prompter.Answers = {Answer::Cancel};
     p.Model.SetCurrentBtnClick();
     EXPECT_EQ(p.Prompter.Questions, std::vector<std::string>{"Save current case first?"});
@@ -619,7 +619,7 @@ TEST(LettersBox, ADeclinedKeyNeverReachesTheBox)
 TEST(LettersBox, HandlersAreRefusedWhileASearchRuns)
 {
     Workflow p;
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Edit([&](Game& g) { g.Busy = true; });
     p.Model.AvailableKeyDown();
     p.Model.AvailableKeyUp("ZZZZZZZZZ");
     EXPECT_TRUE(p.Prompter.Log.empty());

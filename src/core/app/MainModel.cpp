@@ -51,7 +51,9 @@ std::optional<std::string> MainModel::ShownPrompter::input(const Message& captio
 }
 
 MainModel::MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic, Places places)
-    : m_prompter(prompter, host, m_game), m_dic(dic), m_places(std::move(places)), m_ctx{m_prompter, host, dic, m_places}
+    : m_prompter(prompter, host, m_game), m_dic(dic), m_places(std::move(places)),
+      m_search([&host] { host.PumpMessages(); }, [&host] { return host.PlayClockNow(); }),
+      m_ctx{m_prompter, host, dic, m_places, m_search}
 {
 }
 
@@ -123,8 +125,8 @@ bool MainModel::FormCloseQuery() { return Changing([&] { return saveload::FormCl
 void MainModel::SearchBtnClick() { Changing([&] { runs::SearchBtnClick(m_game, m_ctx); }); }
 void MainModel::genBtnClick() { Changing([&] { runs::genBtnClick(m_game, m_ctx); }); }
 void MainModel::DailyBtnClick(const CivilDate& date) { Changing([&] { runs::DailyBtnClick(m_game, m_ctx, date); }); }
-void MainModel::StopPanelClick() { runs::StopPanelClick(m_game); }
-void MainModel::FormClose() { runs::FormClose(m_game); }
+void MainModel::StopPanelClick() { runs::StopPanelClick(m_ctx); }
+void MainModel::FormClose() { runs::FormClose(m_game, m_ctx); }
 void MainModel::Timer1Timer() { runs::Timer1Timer(m_game, m_ctx); }
 
 void MainModel::SetMinimised(bool minimised) { playrun::Hold(m_game, m_ctx, ClockHold::Minimised, minimised); }

@@ -47,6 +47,9 @@ public:
     void Restore(Game game);
     const History& Moves() const { return m_history; }
     const Places& FilePlaces() const { return m_places; }
+    // The running (or last) search: its stop flag, its count of tests, its time.
+    const SearchDriver& Search() const { return m_search; }
+    SearchDriver& Search() { return m_search; }
     // The separators of the user's locale for the progress labels.
     void SetSeparators(char decimal, char thousands);
 
@@ -196,6 +199,7 @@ private:
     ShownPrompter m_prompter;
     Dictionary& m_dic;
     Places m_places;
+    SearchDriver m_search;
     Context m_ctx;
 };
 

@@ -25,11 +25,6 @@ namespace quadlex::runs {
 
 namespace {
 
-SearchHooks HooksOf(Game& g, Context& ctx)
-{
-    return SearchHooks{[&ctx] { ctx.host.PumpMessages(); }, g.State.StopRequested, g.State.TestCount};
-}
-
 // The search is over: the labels show where it ended, not its last tick. True when the window
 // is still there to hear of it.
 bool EndSearch(Game& g, Context& ctx)
@@ -124,9 +119,10 @@ void StoreSolution(Game& g, Context& ctx, const std::string& grid, int n)
     playrun::GiveUp(g, ctx);
 }
 
-void StartClock(Game& g, Context& ctx)
+// A search begins: its driver counts afresh from now, and the one-second tick shows it.
+void BeginSearch(Context& ctx)
 {
-    g.State.StartTime = Now();
+    ctx.search.Begin();
     ctx.host.StartTimer();
 }
 
@@ -138,9 +134,7 @@ void SearchBtnClick(Game& g, Context& ctx)
         return;
     const int n = g.Puzzle().Size;
     show::ResetBtnClick(g);
-    g.State.TestCount = 0;
-    StartClock(g, ctx);
-    g.State.StopRequested = 0;
+    BeginSearch(ctx);
     const show::BusyScope busy(g, ctx);
 
     const std::optional<SolveInput> input = SolveInputOf(g);
@@ -150,7 +144,7 @@ void SearchBtnClick(Game& g, Context& ctx)
         ctx.prompter.inform(PoolSizeMessage(static_cast<std::size_t>(n * n)));
         return;
     }
-    SearchHooks hooks = HooksOf(g, ctx);
+    SearchHooks hooks = ctx.search.Hooks();
     const std::optional<std::string> grid = SolveQuadlex(*input, ctx.dic.WholeWordsOfLength(n), hooks);
     const bool watched = EndSearch(g, ctx);
 
@@ -214,18 +208,16 @@ void Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name
     g.Page.SetCurrentBtnVisible = false;
     g.Grid.Clear();
     g.Page.SolvetimeLbl = "0:0.000 (Min:Sec)";
-    StartClock(g, ctx);
+    BeginSearch(ctx);
 
     const int n = g.Puzzle().Size;
     const std::vector<std::string> words = ctx.dic.WholeWordsOfLength(n);
-    g.State.StopRequested = 0;
     const show::BusyScope busy(g, ctx);
-    g.State.TestCount = 0;
 
-    SearchHooks hooks = HooksOf(g, ctx);
+    SearchHooks hooks = ctx.search.Hooks();
     // Once stopped the search ends whatever the answer, so the question is not asked.
-    const KeepLookingFn keepLooking = [&g, &ctx](std::int64_t tries) {
-        return g.State.StopRequested == 0 &&
+    const KeepLookingFn keepLooking = [&ctx](std::int64_t tries) {
+        return !ctx.search.StopRequested() &&
                ctx.prompter.ask(KeepLookingQuestion(tries), Buttons::YesNo) == Answer::Yes;
     };
     const Made made = make(n, words, hooks, keepLooking);
@@ -279,24 +271,23 @@ void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
     Generate(g, ctx, make, DailyName(date));
 }
 
-void StopPanelClick(Game& g)
+void StopPanelClick(Context& ctx)
 {
-    g.State.StopRequested = 1;
+    ctx.search.RequestStop();
 }
 
-void FormClose(Game& g)
+void FormClose(Game& g, Context& ctx)
 {
     if (!g.IsBusy())
         return;
     g.SearchUnwatched = true;
-    StopPanelClick(g);
+    StopPanelClick(ctx);
 }
 
 void Timer1Timer(Game& g, Context& ctx)
 {
-    const double seconds = (Now() - g.State.StartTime) * 86400.0;
-    g.Page.SolvetimeLbl = FormatSolveTime(seconds, g.Page.DecimalSeparator);
-    g.Page.LoopLbl = FormatTestCount(g.State.TestCount, g.Page.ThousandsSeparator);
+    g.Page.SolvetimeLbl = FormatSolveTime(ctx.search.Seconds(), g.Page.DecimalSeparator);
+    g.Page.LoopLbl = FormatTestCount(ctx.search.Tests(), g.Page.ThousandsSeparator);
     ctx.host.RefreshWindow();
 }
 

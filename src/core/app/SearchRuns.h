@@ -15,9 +15,9 @@ void genBtnClick(Game& g, Context& ctx);
 // The puzzle of `date` for the options dialog's size and word list, generated as genBtnClick
 // generates, with unique words and one solution whatever the dialog's boxes say.
 void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date);
-void StopPanelClick(Game& g);
+void StopPanelClick(Context& ctx);
 // The window is closing: a running search stops and ends without a word to anyone.
-void FormClose(Game& g);
+void FormClose(Game& g, Context& ctx);
 void Timer1Timer(Game& g, Context& ctx);
 
 }  // namespace quadlex::runs

@@ -52,7 +52,6 @@ struct PlayPage {
     // solution (the box is then empty).
     std::string Available;
     bool SetCurrentBtnVisible = false;
-    bool StopPanelVisible = false;   // a search runs: the busy state has no other representation
     GuideMemo FrontMemo = GuideMemo::Play;
     int OpsGrp1Index = -1;           // -1: nothing selected
     // Separators for the progress labels; the window sets them from the user's locale.
@@ -78,6 +77,9 @@ struct Game {
     Board Grid;
     OptionsState Options;
     PlayPage Page;
+    // A search runs (the busy state): the handlers that would change the puzzle under it do
+    // nothing, and the page shows the STOP panel.
+    bool Busy = false;
     // The running search was stopped by closing the window: nobody is left to answer it.
     bool SearchUnwatched = false;
     // Set by the generator for the puzzle it made; cleared once another puzzle is shown.
@@ -85,7 +87,7 @@ struct Game {
     // The current game's clock and whether its solve would be the player's.
     PlayRun Run;
 
-    bool IsBusy() const { return Page.StopPanelVisible; }
+    bool IsBusy() const { return Busy; }
     bool SettingUp() const { return IsSettingUp(State.PuzzleMode, Page.SetCurrentBtnVisible); }
     PuzzleRecord& Puzzle() { return State.CurrentCase; }
     const PuzzleRecord& Puzzle() const { return State.CurrentCase; }

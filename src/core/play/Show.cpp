@@ -103,16 +103,16 @@ void ResetBtnClick(Game& g)
 
 void ShowStopPanel(Game& g, Context& ctx)
 {
-    g.Page.StopPanelVisible = true;
+    g.Busy = true;
     playrun::Hold(g, ctx, ClockHold::Search, true);
     ctx.host.RefreshWindow();
-    ctx.host.PumpMessages();   // the panel is drawn before the search starts
+    ctx.search.Pump();   // the panel is drawn before the search starts
     ctx.host.setBusyCursor(true);
 }
 
 void HideStopPanel(Game& g, Context& ctx)
 {
-    g.Page.StopPanelVisible = false;
+    g.Busy = false;
     playrun::Hold(g, ctx, ClockHold::Search, false);
     ctx.host.setBusyCursor(false);
 }
@@ -141,7 +141,7 @@ void BusyScope::End() noexcept
         m_ctx.host.StopTimer();
         HideStopPanel(m_game, m_ctx);
     } catch (...) {
-        m_game.Page.StopPanelVisible = false;   // the flag at least: nothing is refused later
+        m_game.Busy = false;   // the flag at least: nothing is refused later
     }
 }
 

@@ -1,7 +1,6 @@
 #include "core/puzzle/PuzzleRecord.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "core/common/Text.h"
 
@@ -91,13 +90,6 @@ void RestartPuzzle(PlayState& state)
         TakeLetter(c.FillLetters, ch);
     }
     state.Score = 0;
-}
-
-double Now()
-{
-    using namespace std::chrono;
-    const auto us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<double>(us) / 86400e6;
 }
 
 }  // namespace quadlex

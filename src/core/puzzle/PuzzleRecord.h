@@ -61,9 +61,6 @@ struct PlayState {
     // name is another puzzle.
     std::string LoadedFrom;
     std::string SavedTo;
-    double StartTime = 0;         // days, as the clock gives them (see Now())
-    std::int64_t TestCount = 0;
-    int StopRequested = 0;
 };
 
 // The grid holds the puzzle's known solution, and nothing is left to place: the game is won.
@@ -78,8 +75,5 @@ void TransposeSolution(PlayState& state);
 void RestartPuzzle(PlayState& state);
 // Deletes the first occurrence of `letter` from `pool`; false when there is none.
 bool TakeLetter(std::string& pool, char letter);
-
-// The clock, as days and fraction of a day.
-double Now();
 
 }  // namespace quadlex

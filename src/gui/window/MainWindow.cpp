@@ -321,11 +321,13 @@ void MainWindow::Mirror()
     m_grid->ModelShown();
     m_setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 
-    if (m.StopPanelVisible) {
+    // The STOP panel shows the busy state.
+    const bool busy = m_model.IsBusy();
+    if (busy) {
         PlaceStopPanel();
         m_stopPanel->raise();
     }
-    m_stopPanel->setVisible(m.StopPanelVisible);
+    m_stopPanel->setVisible(busy);
 
     const auto front = static_cast<std::size_t>(m.FrontMemo);
     for (std::size_t i = 0; i < m_guideMemos.size(); ++i)
