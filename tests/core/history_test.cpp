@@ -105,23 +105,24 @@ TEST(History, AssignRefusesWhatBreaksTheInvariant)
 
 // ---- The model -----------------------------------------------------------------------------
 
-// What the player sees of a position: the model's play state and the page's texts.
+// What the player sees of a position: the model's play state, the grid, the letters box and what
+// the page's labels are worded from.
 struct Seen {
     PlayPoint point;
-    std::string cells, scoreLbl, box, solvedLbl;
+    std::string cells, box, solution;
     std::int32_t highScore = 0;
     friend bool operator==(const Seen&, const Seen&) = default;
 };
 
 Seen See(const PlayModel& p)
 {
-    return {PointOf(p.Model.Snapshot()), testing::GridText(p.Model.Grid()), p.Model.Page().ScoreLbl, p.Model.LettersBoxText(),
-            p.Model.Page().SolvedLbl, p.Case().HighScore};
+    return {PointOf(p.Model.Snapshot()), testing::GridText(p.Model.Grid()), p.Model.LettersBoxText(), p.Case().Solution,
+            p.Case().HighScore};
 }
 
 std::ostream& operator<<(std::ostream& os, const Seen& s)
 {
-    return os << "[" << s.cells << "] pool " << s.point.FillLetters << " " << s.scoreLbl << " hints "
+    return os << "[" << s.cells << "] pool " << s.point.FillLetters << " score " << s.point.Score << " hints "
               << s.point.HintCells.size() << " box " << s.box << " high " << s.highScore;
 }
 
@@ -386,7 +387,7 @@ TEST(Undo, ASolutionFoundByPlayStaysKnown)
     ASSERT_EQ(p.Case().Solution, "TUBERAANY");
     p.Model.Undo();
     EXPECT_EQ(p.Case().Solution, "TUBERAANY");
-    EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Known");
+    EXPECT_EQ(p.Model.Puzzle().Solution.empty(), false);
     EXPECT_EQ(p.State().Score, 14);
 }
 

@@ -30,11 +30,8 @@ struct Played : PlayModel {
         Prompter.Log.clear();
     }
     void Wait(int seconds) { Host.NowMs += seconds * 1000; }
-    std::string Time()
-    {
-        Model.PlayClockTick();
-        return Model.Page().PlayTimeLbl;
-    }
+    // The play time as the time label words it.
+    std::string Time() const { return "Time " + FormatPlayTime(Model.Snapshot().Run.Clock.ElapsedMs(Host.NowMs)); }
     // Fills every empty cell with the solution's letter; the first `hints` of them by the hint
     // button instead (its letter is drawn at random, so it goes wherever it belongs).
     void Finish(int hints = 0)
@@ -236,8 +233,8 @@ TEST(DailySource, IsTheDaysPuzzleForTheChosenSizeAndList)
     EXPECT_EQ(p.Case().InitialGrid, expected->Start.Grid);
     EXPECT_EQ(p.Case().Name, "Daily 2026-12-24");
     EXPECT_TRUE(p.Case().Unique);
-    EXPECT_EQ(p.Model.Page().UniqueLbl, "All words must be unique");
-    EXPECT_EQ(p.Model.Page().OneSolutionLbl, "One solution");
+    EXPECT_EQ(p.Model.Puzzle().Unique, true);
+    EXPECT_EQ(p.Model.Snapshot().IsOneSolutionPuzzle(), true);
 }
 
 TEST(DailySource, TheFifthSourceAsksForSizeAndListWithItsRulesFixed)

@@ -250,7 +250,7 @@ TEST_F(PuzzleFileTest, LoadMakesTheEntryCurrentWithItsHintsWordListAndSize)
     EXPECT_EQ(dic->LargeDicPath(), (dir / "Full.Dic").string());
     EXPECT_TRUE(dic->IsValidWord("urn"));   // the Large list is loaded
     EXPECT_EQ(m->Options().Sizegrp, 1);
-    EXPECT_EQ(m->Page().CurrentLbl, "Current Puzzle: Four");
+    EXPECT_EQ(m->Puzzle().Name, "Four");
     EXPECT_FALSE(m->State().Modified);
     EXPECT_EQ(m->State().PuzzleMode, pmPlay);
 }
@@ -289,7 +289,7 @@ TEST_F(PuzzleFileTest, AnUnknownWordListIsRefusedBeforeAnyChoiceFollowsIt)
                   "Error in puzzle " + std::string(60, 'Q') +
                       ".... Not loaded\rMust be 16 Fill letters ()+grid letters ()"}));
     EXPECT_EQ(m->Options().DicGrp, 0);
-    EXPECT_EQ(m->Page().DIcSizeLbl, "Medium dictionary used");
+    EXPECT_EQ(m->Puzzle().Dictionary, 0);
     EXPECT_EQ(m->State().CurrentCase.Name, "Default");
 }
 
@@ -496,7 +496,7 @@ TEST_F(PuzzleFileTest, SavingKeepsOtherPuzzlesAndWhatTheUserWroteInTheFile)
     m->SavePuzzle();
     EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(),
               (std::vector<std::string>{"Other", "default", "Copy"}));
-    EXPECT_EQ(m->Page().CurrentLbl, "Current Puzzle: Copy");
+    EXPECT_EQ(m->Puzzle().Name, "Copy");
 }
 
 TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)

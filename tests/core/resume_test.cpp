@@ -411,9 +411,9 @@ TEST(ResumeModel, AGameComesBackWithItsHistory)
     EXPECT_EQ(m.Puzzle(), left.Puzzle());
     EXPECT_EQ(m.State().Score, left.State.Score);
     EXPECT_EQ(m.State().HintCells, left.State.HintCells);
-    EXPECT_EQ(m.Page().CurrentLbl, left.Page.CurrentLbl);
-    EXPECT_EQ(m.Page().DIcSizeLbl, "Large dictionary used");
-    EXPECT_EQ(m.Page().ScoreLbl, left.Page.ScoreLbl);
+    EXPECT_EQ(m.Puzzle().Name, left.Puzzle().Name);
+    EXPECT_EQ(m.Puzzle().Dictionary, 1);
+    EXPECT_EQ(m.State().Score, left.State.Score);
     EXPECT_EQ(m.Grid().Col(), left.Grid.Col());
     ASSERT_TRUE(m.CanUndo());
     ASSERT_TRUE(m.CanRedo());
@@ -453,7 +453,7 @@ TEST(ResumeModel, APuzzleBeingTypedInComesBackAsItWas)
     EXPECT_EQ(m.LettersBoxText(), "AQZ");
     EXPECT_TRUE(m.Page().SetCurrentBtnVisible);
     EXPECT_EQ(m.Page().FrontMemo, GuideMemo::New);
-    EXPECT_EQ(m.Page().GridSizeLbl, "Grid size is 4 x 4");
+    EXPECT_EQ(m.Puzzle().Size, 4);
     EXPECT_EQ(m.Grid().ColCount(), 4);
     EXPECT_EQ(runs.host.Fits, fits + 1);
     EXPECT_EQ(m.Options().Sizegrp, 1);

@@ -43,14 +43,13 @@ public:
     using FakeHost::FakeHost;
     const MainModel* Model = nullptr;
     bool PanelShown = false;
-    std::string TimeShown, TestsShown;
+    SearchProgress ProgressShown;
 
     void RefreshWindow() override
     {
         FakeHost::RefreshWindow();
         PanelShown = Model->IsBusy();
-        TimeShown = Model->Page().SolvetimeLbl;
-        TestsShown = Model->Page().LoopLbl;
+        ProgressShown = Model->Snapshot().Progress;
     }
 };
 
@@ -141,7 +140,7 @@ TEST(SearchBtnClick, StoringTheFoundGrid)
         EXPECT_EQ(p.Case().InitialGrid, "..B......") << r.name;
         EXPECT_EQ(GridText(p.Model.Grid()), "TUBERAANY") << r.name;
         EXPECT_EQ(p.Model.LettersBoxText(), "") << r.name;
-        EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Known") << r.name;
+        EXPECT_EQ(p.Model.Puzzle().Solution.empty(), false) << r.name;
         EXPECT_EQ(p.State().Score, 0) << r.name;   // restarted before the search
         EXPECT_GE(p.Model.Search().Tests(), 3) << r.name;
         EXPECT_EQ(p.Host.TimerStarts, 1) << r.name;
@@ -299,20 +298,19 @@ TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)
             g.Options.Sizegrp = 0;
             if (c.generate)
                 g.State.PuzzleMode = pmManualEntry;   // as the puzzle-source choice leaves it
-            g.Page.SolvetimeLbl = "stale";
-            g.Page.LoopLbl = "stale";
+            g.Progress = {true, true, 999.0, -1};   // stale
         });
         m.Prompter.Answers.assign(c.answers.begin(), c.answers.end());
         bool panel = true, timer = true;
-        std::string time, tests, finalTests;
+        SearchProgress shown;
+        std::int64_t finalTests = -2;
         m.Prompter.OnShow = [&](const std::string& text) {
             if (text != c.message)
                 return;
             panel = m.Host.PanelShown;
             timer = m.Host.TimerRunning;
-            time = m.Host.TimeShown;
-            tests = m.Host.TestsShown;
-            finalTests = FormatTestCount(m.Model.Search().Tests(), ',');
+            shown = m.Host.ProgressShown;
+            finalTests = m.Model.Search().Tests();
         };
 
         if (c.generate)
@@ -323,8 +321,10 @@ TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)
         ASSERT_EQ(m.Prompter.Informs, std::vector<std::string>{c.message}) << c.name;
         EXPECT_FALSE(panel) << c.name;
         EXPECT_FALSE(timer) << c.name;
-        EXPECT_EQ(time.rfind("0 min: ", 0), 0u) << c.name << ": " << time;
-        EXPECT_EQ(tests, finalTests) << c.name;
+        // The labels show the search's last reading, taken as it ended.
+        EXPECT_TRUE(shown.Read && !shown.GenerationBegun) << c.name;
+        EXPECT_LT(shown.Seconds, 60.0) << c.name;
+        EXPECT_EQ(shown.Tests, finalTests) << c.name;
     }
 }
 
@@ -435,8 +435,9 @@ TEST(GenBtnClick, MakesTheGenCasePuzzle)
         EXPECT_FALSE(p.State().Modified);
         EXPECT_EQ(p.State().PuzzleMode, pmReady);
         EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible);
-        EXPECT_EQ(p.Model.Page().SolvetimeLbl.rfind("0 min: ", 0), 0u) << p.Model.Page().SolvetimeLbl;
-        EXPECT_EQ(p.Model.Page().LoopLbl, FormatTestCount(p.Model.Search().Tests(), ','));
+        const SearchProgress& shown = p.Model.Snapshot().Progress;
+        EXPECT_TRUE(shown.Read && !shown.GenerationBegun);
+        EXPECT_EQ(shown.Tests, p.Model.Search().Tests());
         EXPECT_GE(p.Model.Search().Tests(), 1);
         EXPECT_EQ(p.Host.Focus, 1);
         EXPECT_TRUE(AllWordsDistinct(size, c.Solution)) << c.Solution;

@@ -64,7 +64,7 @@ TEST(PuzzleSources, LoadingTwiceInARowWorksBothTimes)
         });
         p.Model.OpsGrp1Click(Load);
         EXPECT_EQ(p.Case().Name, name);
-        EXPECT_EQ(p.Model.Page().CurrentLbl, std::string("Current Puzzle: ") + name);
+        EXPECT_EQ(p.Model.Puzzle().Name, name);
         EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1);
         EXPECT_EQ(p.State().PuzzleMode, pmPlay);
         EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Play);
@@ -116,8 +116,8 @@ TEST(PuzzleSources, ManualEntryStartsFromABlankGrid)
     EXPECT_EQ(p.Case().GridLetters, std::string(16, '.'));
     EXPECT_TRUE(p.Case().FillLetters.empty());
     EXPECT_EQ(p.Model.LettersBoxText(), "");
-    EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Unknown");
-    EXPECT_EQ(p.Model.Page().GridSizeLbl, "Grid size is 4 x 4");
+    EXPECT_EQ(p.Model.Puzzle().Solution.empty(), true);
+    EXPECT_EQ(p.Model.Puzzle().Size, 4);
     EXPECT_EQ(p.Model.Grid().ColCount(), 4);
     EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
@@ -242,7 +242,7 @@ TEST(SetCurrent, UsesTheShownPuzzlesSizeAfterACancelledDialog)
     EXPECT_EQ(p.Case().InitialGrid, "T.B......");
     EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{{0, 0}, {2, 0}}));
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("ask: ") + kSetCurrentQuestion});
-    EXPECT_EQ(p.Model.Page().GridSizeLbl, "Grid size is 3 x 3");
+    EXPECT_EQ(p.Model.Puzzle().Size, 3);
 }
 
 TEST(SetCurrent, IsRefusedWhileBusyOrOnCancel)
@@ -294,7 +294,7 @@ TEST(SetCurrent, StartsTheNewPuzzlesScoreAtZero)
     p.Model.SetCurrentBtnClick();
     ASSERT_FALSE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_EQ(p.State().Score, 0);
-    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: 0");
+    EXPECT_EQ(p.Model.State().Score, 0);
 }
 
 TEST(ManualEntry, TypedInWorkIsOfferedForSavingUntilSaved)
@@ -419,13 +419,11 @@ TEST(ModifyMode, TheModifyChoiceTakesTheDialogsWordListAndUniqueness)
         int dic;
         bool unique;
         bool modified;
-        const char* dicLabel;
-        const char* uniqueLabel;
     };
     const Case cases[] = {
-        {"Medium to Large", 1, true, true, "Large dictionary used", "All words must be unique"},
-        {"uniqueness dropped", 0, false, true, "Medium dictionary used", "Duplicate words are allowed"},
-        {"nothing changed", 0, true, false, "Medium dictionary used", "All words must be unique"},
+        {"Medium to Large", 1, true, true},
+        {"uniqueness dropped", 0, false, true},
+        {"nothing changed", 0, true, false},
     };
     for (const Case& c : cases) {
         Workflow p;
@@ -445,8 +443,6 @@ TEST(ModifyMode, TheModifyChoiceTakesTheDialogsWordListAndUniqueness)
         EXPECT_EQ(p.State().Modified, c.modified) << c.name;
         EXPECT_EQ(p.Case().Dictionary, c.dic) << c.name;
         EXPECT_EQ(p.Case().Unique, c.unique) << c.name;
-        EXPECT_EQ(p.Model.Page().DIcSizeLbl, c.dicLabel) << c.name;
-        EXPECT_EQ(p.Model.Page().UniqueLbl, c.uniqueLabel) << c.name;
         EXPECT_EQ(p.Dic.IsValidWord("zebra"), c.dic == 1) << c.name;
         // The puzzle's letters stay.
         EXPECT_EQ(p.Case().GridLetters, "..B......") << c.name;
@@ -473,7 +469,7 @@ TEST(ModifyMode, TheDialogOpensOnThePuzzlesOwnSettings)
     EXPECT_FALSE(p.State().Modified);
     EXPECT_TRUE(p.Case().Unique);
     EXPECT_EQ(p.Case().Dictionary, 0);
-    EXPECT_EQ(p.Model.Page().UniqueLbl, "All words must be unique");
+    EXPECT_EQ(p.Model.Puzzle().Unique, true);
     EXPECT_FALSE(p.Dic.IsValidWord("zebra"));   // the Medium list is loaded again
 }
 
@@ -522,7 +518,7 @@ TEST(PuzzleSources, GenerateRunsTheGeneratorWithTheDialogsSettings)
     p.Folder.Write("PuzzleFile.ini", "[Default]\n[gencase]\n");
     p.Model.OpsGrp1Click(Generate);
     EXPECT_EQ(p.Case().Name, "GenCase2");   // a name the file doesn't hold yet
-    EXPECT_EQ(p.Model.Page().CurrentLbl, "Current Puzzle: GenCase2");
+    EXPECT_EQ(p.Model.Puzzle().Name, "GenCase2");
     EXPECT_EQ(p.Case().Size, 3);
     EXPECT_EQ(p.Case().Solution.size(), 9u);
     EXPECT_EQ(p.State().PuzzleMode, pmReady);

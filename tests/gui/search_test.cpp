@@ -9,6 +9,7 @@
 
 #include "GuiHarness.h"
 #include "core/search/Progress.h"
+#include "gui/window/PageTexts.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -30,7 +31,7 @@ void WatchEnd(GuiWindow& w, const std::string& message, Behind& seen, std::strin
         seen.panelHidden = w.Find<QWidget>("StopPanel")->isHidden();
         seen.time = w.Find<QLabel>("SolvetimeLbl")->text();
         seen.tests = w.Find<QLabel>("LoopLbl")->text();
-        finalTests = FormatTestCount(w.Model().Search().Tests(), w.Model().Page().ThousandsSeparator);
+        finalTests = FormatTestCount(w.Model().Search().Tests(), LocaleChar(QLocale().groupSeparator(), ',')).Filled();
     };
 }
 
@@ -165,15 +166,16 @@ private slots:
 
     void theTimerWritesTheProgressLabels()
     {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         GuiWindow w;
         w.ShowPlay();
-        w.Model().SetSeparators('.', ',');
         w.Model().Search().Begin();
         w.Model().Search().Hooks().TestCount = 1234567;
         w.Form->StartTimer();
         QTRY_COMPARE_WITH_TIMEOUT(w.Find<QLabel>("LoopLbl")->text(), QString("Tests= 1,234,567"), 3000);
         w.Form->StopTimer();
         QVERIFY(w.Find<QLabel>("SolvetimeLbl")->text().startsWith("0 min: "));
+        QLocale::setDefault(QLocale::c());
     }
 };
 

@@ -261,7 +261,7 @@ private slots:
             QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
             const Game& g = form->Model().Snapshot();
             left << QString::fromStdString(g.Puzzle().GridLetters) << QString::fromStdString(g.Page.Available)
-                 << QString::number(g.State.Score) << QString::fromStdString(g.Page.ScoreLbl)
+                 << QString::number(g.State.Score) << form->findChild<QLabel*>("ScoreLbl")->text()
                  << QString::number(g.Grid.Col()) << QString::number(g.Grid.Row());
             QVERIFY(form->close());   // nothing unsaved: no question
             QCOMPARE(prompter.Log, std::vector<std::string>{});
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(form->findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);   // the introduction first
         const Game& g = form->Model().Snapshot();
         const QStringList back{QString::fromStdString(g.Puzzle().GridLetters), QString::fromStdString(g.Page.Available),
-                               QString::number(g.State.Score), QString::fromStdString(g.Page.ScoreLbl),
+                               QString::number(g.State.Score), form->findChild<QLabel*>("ScoreLbl")->text(),
                                QString::number(g.Grid.Col()), QString::number(g.Grid.Row())};
         QCOMPARE(back, left);
         QCOMPARE(form->findChild<QLabel*>("ScoreLbl")->text(), QString("Score: 4"));

@@ -57,12 +57,6 @@ MainModel::MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic, Plac
 {
 }
 
-void MainModel::SetSeparators(char decimal, char thousands)
-{
-    m_game.Page.DecimalSeparator = decimal;
-    m_game.Page.ThousandsSeparator = thousands;
-}
-
 void MainModel::Restore(Game game)
 {
     m_game = std::move(game);
@@ -131,7 +125,6 @@ void MainModel::Timer1Timer() { runs::Timer1Timer(m_game, m_ctx); }
 
 void MainModel::SetMinimised(bool minimised) { playrun::Hold(m_game, m_ctx, ClockHold::Minimised, minimised); }
 void MainModel::SetPlayPageShown(bool shown) { playrun::Hold(m_game, m_ctx, ClockHold::OtherPage, !shown); }
-void MainModel::PlayClockTick() { playrun::ShowPlayTime(m_game, m_ctx); }
 
 
 bool MainModel::GridKeyEvent(const input::KeyEvent& event)

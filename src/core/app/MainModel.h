@@ -50,8 +50,6 @@ public:
     // The running (or last) search: its stop flag, its count of tests, its time.
     const SearchDriver& Search() const { return m_search; }
     SearchDriver& Search() { return m_search; }
-    // The separators of the user's locale for the progress labels.
-    void SetSeparators(char decimal, char thousands);
 
     // Start-up --------------------------------------------------------------------------------
     void FormCreate();
@@ -93,8 +91,6 @@ public:
     // The window's state that keeps the player from playing; the clock stands meanwhile.
     void SetMinimised(bool minimised);
     void SetPlayPageShown(bool shown);
-    // The time label brought up to the clock.
-    void PlayClockTick();
 
     // The play grid (key codes: play/Keys.h) ----------------------------------------------------
     // A key event as the grid receives it: the whole stroke's sequence (input::GridKeyEvent).

@@ -482,9 +482,6 @@ bool Bring(Game& g, Context& ctx, History& history, const KeptGame& kept)
     g.Grid.SetCurrent(kept.CursorCol, kept.CursorRow);
     show::RefreshBoard(g);
     g.Page.Available = kept.LettersBox;
-    show::ShowNameLabel(g);
-    show::ShowRuleLabels(g);
-    show::ShowGridSizeLabel(g);
     g.Page.SetCurrentBtnVisible = kept.SetCurrentShown;
     g.Page.FrontMemo = kept.Memo;
     history.Assign(kept.Points, kept.Position);

@@ -158,7 +158,6 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     if (!name)
         return SaveOutcome::Cancelled;
     c.Name = *name;
-    show::ShowNameLabel(g);
 
     PuzzleRecord stored = c;
     if (IsSolved(c) && g.State.Score > c.HighScore)

@@ -15,7 +15,6 @@
 #include "core/search/Daily.h"
 #include "core/search/Generator.h"
 #include "core/search/OneSolution.h"
-#include "core/search/Progress.h"
 #include "core/search/SearchMessages.h"
 #include "core/search/SolutionCount.h"
 #include "core/search/Solver.h"
@@ -207,7 +206,7 @@ void Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name
     g.State.PuzzleMode = pmReady;
     g.Page.SetCurrentBtnVisible = false;
     g.Grid.Clear();
-    g.Page.SolvetimeLbl = "0:0.000 (Min:Sec)";
+    g.Progress.GenerationBegun = true;
     BeginSearch(ctx);
 
     const int n = g.Puzzle().Size;
@@ -286,8 +285,7 @@ void FormClose(Game& g, Context& ctx)
 
 void Timer1Timer(Game& g, Context& ctx)
 {
-    g.Page.SolvetimeLbl = FormatSolveTime(ctx.search.Seconds(), g.Page.DecimalSeparator);
-    g.Page.LoopLbl = FormatTestCount(ctx.search.Tests(), g.Page.ThousandsSeparator);
+    g.Progress = {false, true, ctx.search.Seconds(), ctx.search.Tests()};
     ctx.host.RefreshWindow();
 }
 

@@ -77,7 +77,6 @@ void ModifySource(Game& g, Context& ctx)
     if (!g.State.Modified && o.UniqueWordsBox != c.Unique)
         g.State.Modified = true;
     c.Unique = o.UniqueWordsBox;
-    show::ShowRuleLabels(g);
 }
 
 }  // namespace

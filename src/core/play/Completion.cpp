@@ -77,7 +77,7 @@ void CheckCompletion(Game& g, Context& ctx)
         const playrun::SolveReport report = playrun::Solved(g, ctx);
         ctx.prompter.inform("You found a solution! \r   Congratulations!");
         c.Solution = c.GridLetters;
-        show::ShowSolvedLabel(g);
+        show::ForgetOtherOneSolution(g);
         playrun::Tell(ctx, report);
     }
 }

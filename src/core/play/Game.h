@@ -39,14 +39,10 @@ struct OptionsState {
     bool ForDaily = false;
 };
 
-// The texts and flags of the play page, as the window shows them.
+// What the play page holds beyond the puzzle: the letters box, the Set-as-current button, the
+// guideline in front and the puzzle source chosen. Its labels are no state of their own: the
+// window words them from the game (gui/window/PageTexts).
 struct PlayPage {
-    std::string CurrentLbl, SolvedLbl, DIcSizeLbl, UniqueLbl, GridSizeLbl;
-    std::string OneSolutionLbl;   // beside SolvedLbl: "One solution", or empty
-    std::string ScoreLbl = "Score: 0";
-    std::string SolvetimeLbl = "0:00:00";
-    std::string LoopLbl = "0";
-    std::string PlayTimeLbl = "Time 0:00";   // the current game's play time
     // The text of the letters box. It is the pool (FillLetters) after every redraw, except
     // while a puzzle's letters are being typed in and after a declined search showed the known
     // solution (the box is then empty).
@@ -54,9 +50,15 @@ struct PlayPage {
     bool SetCurrentBtnVisible = false;
     GuideMemo FrontMemo = GuideMemo::Play;
     int OpsGrp1Index = -1;           // -1: nothing selected
-    // Separators for the progress labels; the window sets them from the user's locale.
-    char DecimalSeparator = '.';
-    char ThousandsSeparator = ',';
+};
+
+// What the search's two progress labels show: nothing yet, a generation just begun, or the
+// driver's reading at the last tick, kept after the search has ended (its final figures).
+struct SearchProgress {
+    bool GenerationBegun = false;   // until the next reading
+    bool Read = false;              // a tick has read the driver
+    double Seconds = 0;
+    std::int64_t Tests = 0;
 };
 
 // A puzzle the generator gave the hints that leave it one solution, known by what decides that:
@@ -84,10 +86,13 @@ struct Game {
     bool SearchUnwatched = false;
     // Set by the generator for the puzzle it made; cleared once another puzzle is shown.
     std::optional<OneSolutionPuzzle> OneSolution;
+    SearchProgress Progress;
     // The current game's clock and whether its solve would be the player's.
     PlayRun Run;
 
     bool IsBusy() const { return Busy; }
+    // The puzzle is the one the generator gave the hints of one solution, unchanged since.
+    bool IsOneSolutionPuzzle() const { return OneSolution && *OneSolution == OneSolutionPuzzle::Of(Puzzle()); }
     bool SettingUp() const { return IsSettingUp(State.PuzzleMode, Page.SetCurrentBtnVisible); }
     PuzzleRecord& Puzzle() { return State.CurrentCase; }
     const PuzzleRecord& Puzzle() const { return State.CurrentCase; }

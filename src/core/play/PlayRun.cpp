@@ -15,14 +15,12 @@ void Start(Game& g, Context& ctx, bool game)
     g.Run.Typed = false;
     if (!game)
         g.Run.Clock.Hold(ClockHold::Over, true, ctx.host.PlayClockNow());
-    ShowPlayTime(g, ctx);
 }
 
 void End(Game& g, Context& ctx)
 {
     g.Run.Clock.Hold(ClockHold::Over, true, ctx.host.PlayClockNow());
     g.Run.Counts = false;
-    ShowPlayTime(g, ctx);
 }
 
 }  // namespace
@@ -35,12 +33,6 @@ void Typed(Game& g) { g.Run.Typed = true; }
 void Hold(Game& g, Context& ctx, ClockHold why, bool on)
 {
     g.Run.Clock.Hold(why, on, ctx.host.PlayClockNow());
-    ShowPlayTime(g, ctx);
-}
-
-void ShowPlayTime(Game& g, Context& ctx)
-{
-    g.Page.PlayTimeLbl = "Time " + FormatPlayTime(g.Run.Clock.ElapsedMs(ctx.host.PlayClockNow()));
 }
 
 SolveReport Solved(Game& g, Context& ctx)

@@ -18,8 +18,6 @@ void GiveUp(Game& g, Context& ctx);
 // The player placed a letter from the keyboard.
 void Typed(Game& g);
 void Hold(Game& g, Context& ctx, ClockHold why, bool on);
-// The time label from the clock, as it stands now.
-void ShowPlayTime(Game& g, Context& ctx);
 
 // What the solve did to the statistics, to be told once the solve's own message has been shown.
 struct SolveReport {

@@ -30,11 +30,6 @@ void ShowCase(Game& g, Context& ctx)
     Board& grid = g.Grid;
     grid.SetSize(c.Size, c.Size);
     RefreshBoard(g);
-
-    ShowNameLabel(g);
-    ShowRuleLabels(g);
-    ShowSolvedLabel(g);
-    ShowGridSizeLabel(g);
     HideStopPanel(g, ctx);
 }
 
@@ -42,8 +37,7 @@ void RefreshBoard(Game& g)
 {
     const PuzzleRecord& c = g.Puzzle();
     g.Page.Available = c.FillLetters;
-    g.Page.ScoreLbl = "Score: " + std::to_string(g.State.Score);
-    ShowSolvedLabel(g);
+    ForgetOtherOneSolution(g);
     for (int r = 0; r < c.Size; ++r)
         for (int col = 0; col < c.Size; ++col) {
             const auto p = static_cast<std::size_t>(r * c.Size + col);
@@ -52,44 +46,10 @@ void RefreshBoard(Game& g)
         }
 }
 
-void ShowSolvedLabel(Game& g)
+void ForgetOtherOneSolution(Game& g)
 {
-    g.Page.SolvedLbl = std::string("Solution is ") + (g.Puzzle().Solution.empty() ? "Unknown" : "Known");
-    if (g.OneSolution && *g.OneSolution != OneSolutionPuzzle::Of(g.Puzzle()))
+    if (!g.IsOneSolutionPuzzle())
         g.OneSolution.reset();
-    g.Page.OneSolutionLbl = g.OneSolution ? "One solution" : "";
-}
-
-void ShowRuleLabels(Game& g)
-{
-    const PuzzleRecord& c = g.Puzzle();
-    g.Page.DIcSizeLbl = DictionaryText(c.Dictionary);
-    g.Page.UniqueLbl = UniqueText(c.Unique);
-}
-
-std::string GridSizeText(int size)
-{
-    return "Grid size is " + std::to_string(size) + " x " + std::to_string(size);
-}
-
-std::string DictionaryText(std::int32_t dictionary)
-{
-    return DictionaryName(dictionary) + " dictionary used";
-}
-
-std::string UniqueText(bool unique)
-{
-    return unique ? "All words must be unique" : "Duplicate words are allowed";
-}
-
-void ShowNameLabel(Game& g)
-{
-    g.Page.CurrentLbl = "Current Puzzle: " + g.Puzzle().Name;
-}
-
-void ShowGridSizeLabel(Game& g)
-{
-    g.Page.GridSizeLbl = GridSizeText(g.Puzzle().Size);
 }
 
 void ResetBtnClick(Game& g)

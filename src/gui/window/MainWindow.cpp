@@ -30,6 +30,7 @@
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WrapButton.h"
 #include "gui/window/HelpTexts.h"
+#include "gui/window/PageTexts.h"
 
 #ifndef QUADLEX_WEB_ADDRESS
 #define QUADLEX_WEB_ADDRESS ""
@@ -50,18 +51,6 @@ std::string ToCrLf(const QString& text)
     return QString(text).replace('\n', "\r\n").toStdString();
 }
 
-// A separator of the user's locale as one byte; separators outside Latin-1 (a narrow no-break
-// space, say) are shown as a blank.
-char LocaleChar(const QString& s, char fallback)
-{
-    if (s.size() != 1)
-        return fallback;
-    const char16_t u = s.at(0).unicode();
-    if (u == 0xA0 || u == 0x202F)
-        return ' ';
-    return u < 128 ? static_cast<char>(u) : fallback;
-}
-
 // Sets the roles of `widget`'s palette that the theme gives; an invalid colour takes the
 // application's own again.
 void SetRoles(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
@@ -76,14 +65,11 @@ void SetRoles(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRo
     widget->setPalette(pal);
 }
 
-void SetLabel(QLabel* label, const std::string& text)
+void SetLabel(QLabel* label, const QString& text)
 {
-    const QString t = QString::fromStdString(text);
-    if (label->text() != t)
-        label->setText(t);
+    if (label->text() != text)
+        label->setText(text);
 }
-
-
 
 }  // namespace
 
@@ -126,8 +112,6 @@ MainWindow::MainWindow(Prompter* prompter, FileChooser* files, Places places, QW
     m_guideAddress = QUrl::fromLocalFile(QString::fromStdString(guide));
     m_webAddress = address.isEmpty() ? m_guideAddress : QUrl::fromUserInput(address);
 
-    const QLocale locale;
-    m_model.SetSeparators(LocaleChar(locale.decimalPoint(), '.'), LocaleChar(locale.groupSeparator(), ','));
     m_playClock.start();
 
     m_pages = new PageControl(this);
@@ -163,10 +147,8 @@ MainWindow::MainWindow(Prompter* prompter, FileChooser* files, Places places, QW
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
     // A quarter second, so the shown seconds never lag the clock by much.
     m_playTick.setInterval(250);
-    connect(&m_playTick, &QTimer::timeout, this, [this] {
-        m_model.PlayClockTick();
-        SetLabel(m_playTimeLbl, m_model.Page().PlayTimeLbl);
-    });
+    connect(&m_playTick, &QTimer::timeout, this,
+            [this] { SetLabel(m_playTimeLbl, PageTexts::PlayTime(m_model.Snapshot(), PlayClockNow())); });
     m_playTick.start();
     BuildDialogs();
     ConnectCommands();
@@ -298,16 +280,15 @@ QString MainWindow::BannerText() const
 void MainWindow::Mirror()
 {
     const PlayPage& m = m_model.Page();
-    SetLabel(m_currentLbl, m.CurrentLbl);
-    SetLabel(m_solvedLbl, m.SolvedLbl);
-    SetLabel(m_oneSolutionLbl, m.OneSolutionLbl);
-    SetLabel(m_dicSizeLbl, m.DIcSizeLbl);
-    SetLabel(m_uniqueLbl, m.UniqueLbl);
-    SetLabel(m_gridSizeLbl, m.GridSizeLbl);
-    SetLabel(m_scoreLbl, m.ScoreLbl);
-    SetLabel(m_playTimeLbl, m.PlayTimeLbl);
-    SetLabel(m_solvetimeLbl, m.SolvetimeLbl);
-    SetLabel(m_loopLbl, m.LoopLbl);
+    const QLocale locale;
+    const PageTexts t = PageTexts::Of(m_model.Snapshot(), LocaleChar(locale.decimalPoint(), '.'),
+                                      LocaleChar(locale.groupSeparator(), ','));
+    for (const auto& [label, text] : {std::pair{m_currentLbl, t.current}, {m_solvedLbl, t.solved},
+                                      {m_oneSolutionLbl, t.oneSolution}, {m_dicSizeLbl, t.dictionary},
+                                      {m_uniqueLbl, t.unique}, {m_gridSizeLbl, t.gridSize}, {m_scoreLbl, t.score},
+                                      {m_solvetimeLbl, t.solveTime}, {m_loopLbl, t.loops}})
+        SetLabel(label, text);
+    SetLabel(m_playTimeLbl, PageTexts::PlayTime(m_model.Snapshot(), PlayClockNow()));
 
     // Only a change made by the model goes into the letters box, so keys typed into it but not
     // yet released are never overwritten.

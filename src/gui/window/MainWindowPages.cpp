@@ -105,13 +105,14 @@ QLayout* MainWindow::BuildPuzzleColumn(QWidget* page)
 
 QLayout* MainWindow::BuildPuzzleLabels(QWidget* page)
 {
+    // Their texts are worded from the game each time the window mirrors it (PageTexts).
     const QColor maroon = Theme::Current().labelText;
-    m_currentLbl = MakeLabel(page, "CurrentLbl", tr("Current Puzzle: "), WindowFont(20, true, true), maroon);
-    m_solvedLbl = MakeLabel(page, "SolvedLbl", tr("Solution is "), WindowFont(20), maroon);
-    m_oneSolutionLbl = MakeLabel(page, "OneSolutionLbl", "", WindowFont(20, true), maroon);
-    m_dicSizeLbl = MakeLabel(page, "DIcSizeLbl", tr(" dictionary used"), WindowFont(20), maroon);
-    m_uniqueLbl = MakeLabel(page, "UniqueLbl", tr("Duplicate words are allowed"), WindowFont(23), maroon);
-    m_gridSizeLbl = MakeLabel(page, "GridSizeLbl", tr("Grid size is 3 x 3"), WindowFont(20), maroon);
+    m_currentLbl = MakeLabel(page, "CurrentLbl", {}, WindowFont(20, true, true), maroon);
+    m_solvedLbl = MakeLabel(page, "SolvedLbl", {}, WindowFont(20), maroon);
+    m_oneSolutionLbl = MakeLabel(page, "OneSolutionLbl", {}, WindowFont(20, true), maroon);
+    m_dicSizeLbl = MakeLabel(page, "DIcSizeLbl", {}, WindowFont(20), maroon);
+    m_uniqueLbl = MakeLabel(page, "UniqueLbl", {}, WindowFont(23), maroon);
+    m_gridSizeLbl = MakeLabel(page, "GridSizeLbl", {}, WindowFont(20), maroon);
     // "One solution" stands beside "Solution is Known", where the wider "Unknown" ends.
     auto* solved = new QGridLayout;
     solved->setHorizontalSpacing(Px(6));
@@ -182,15 +183,15 @@ QWidget* MainWindow::BuildGridArea(QWidget* page)
 
 QLayout* MainWindow::BuildSearchColumn(QWidget* page)
 {
-    m_scoreLbl = MakeLabel(page, "ScoreLbl", tr("Score: 0"), WindowFont(33));
-    m_playTimeLbl = MakeLabel(page, "PlayTimeLbl", "Time 0:00", WindowFont(20));
+    m_scoreLbl = MakeLabel(page, "ScoreLbl", {}, WindowFont(33));
+    m_playTimeLbl = MakeLabel(page, "PlayTimeLbl", {}, WindowFont(20));
     m_playTimeLbl->setAccessibleDescription(tr("Play time of this game"));
     m_searchBtn = new WrapButton(tr("Let the program sol&ve the current puzzle"), page);
     m_searchBtn->setObjectName("SearchBtn");
     m_searchBtn->setFont(WindowFont(20, true));
     BindButton(m_searchBtn, m_commands.solve);
-    m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", "0:00:00", WindowFont(17));
-    m_loopLbl = MakeLabel(page, "LoopLbl", "0", WindowFont(17));
+    m_solvetimeLbl = MakeLabel(page, "SolvetimeLbl", {}, WindowFont(17));
+    m_loopLbl = MakeLabel(page, "LoopLbl", {}, WindowFont(17));
     // Their texts are bare figures: the description says what they count.
     m_solvetimeLbl->setAccessibleDescription(tr("Time taken"));
     m_loopLbl->setAccessibleDescription(tr("Search loops"));
