@@ -255,7 +255,7 @@ struct Sources : PlayModel {
     }
     void ChooseOptions()
     {
-        Host.OptionsAnswers.push_back([] { return true; });
+        Host.OptionsAnswers.push_back([](OptionsState&) { return true; });
     }
 };
 
@@ -272,17 +272,17 @@ TEST(Undo, TheHistoryStartsAfreshWithEveryNewPuzzle)
                  selected = 0;
                  return true;
              });
-             p.Model.OpsGrp1Click(0);
+             p.Source(0);
          }},
         {"typed in",
          [](Sources& p) {
              p.ChooseOptions();
-             p.Model.OpsGrp1Click(2);
+             p.Source(2);
          }},
         {"modified",
          [](Sources& p) {
              p.ChooseOptions();
-             p.Model.OpsGrp1Click(3);
+             p.Source(3);
          }},
         {"switched to modify mode from the letters box",
          [](Sources& p) {
@@ -292,7 +292,7 @@ TEST(Undo, TheHistoryStartsAfreshWithEveryNewPuzzle)
         {"set as current",
          [](Sources& p) {
              p.ChooseOptions();
-             p.Model.OpsGrp1Click(3);
+             p.Source(3);
              p.Model.GridSelectCell(1, 1);
              p.Type('R');
              p.Prompter.Answers = {Answer::Yes};

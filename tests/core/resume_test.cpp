@@ -433,11 +433,11 @@ TEST(ResumeModel, APuzzleBeingTypedInComesBackAsItWas)
     Game left;
     {
         ProgramRun first(runs);
-        runs.host.OptionsAnswers.push_back([&first] {
-            first.m.SetSizeChoice(1);
+        runs.host.OptionsAnswers.push_back([](OptionsState& o) {
+            o.Sizegrp = 1;
             return true;
         });
-        first.m.OpsGrp1Click(2);
+        testing::ChooseSource(first.m, runs.host, 2);
         for (const std::string typed : {"Q", "QA", "QAZ"})
             first.m.AvailableKeyUp(typed);
         left = first.m.Snapshot();

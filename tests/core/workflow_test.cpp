@@ -36,11 +36,11 @@ struct Workflow : PlayModel {
     // "Manually enter a new puzzle" with the size choice `sizeIndex`, answered OK.
     void StartManualEntry(int sizeIndex)
     {
-        Host.OptionsAnswers.push_back([this, sizeIndex] {
-            Model.SetSizeChoice(sizeIndex);
+        Host.OptionsAnswers.push_back([sizeIndex](OptionsState& o) {
+            o.Sizegrp = sizeIndex;
             return true;
         });
-        Model.OpsGrp1Click(Manual);
+        Source(Manual);
     }
     // Types `letters` into the letters box, one key at a time as the box delivers them.
     void TypeInBox(const std::string& letters)
@@ -62,7 +62,7 @@ TEST(PuzzleSources, LoadingTwiceInARowWorksBothTimes)
                     selected = static_cast<int>(i);
             return true;
         });
-        p.Model.OpsGrp1Click(Load);
+        p.Source(Load);
         EXPECT_EQ(p.Case().Name, name);
         EXPECT_EQ(p.Model.Puzzle().Name, name);
         EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1);
@@ -83,7 +83,7 @@ TEST(PuzzleSources, CancelInTheSaveQuestionChangesNothing)
         });
         const PlayState before = p.State();
         p.Prompter.Answers = {Answer::Cancel};
-        p.Model.OpsGrp1Click(source);
+        p.Source(source);
         EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"ask: Save current case first?"}) << source;
         EXPECT_EQ(p.Case(), before.CurrentCase) << source;
         EXPECT_EQ(p.State().PuzzleMode, before.PuzzleMode) << source;
@@ -101,7 +101,7 @@ TEST(PuzzleSources, NothingIsChosenWhileASearchRuns)
             g.State.Modified = true;
             g.Busy = true;
         });
-        p.Model.OpsGrp1Click(source);
+        p.Source(source);
         EXPECT_TRUE(p.Prompter.Log.empty()) << source;
         EXPECT_EQ(p.Case(), DefaultCase()) << source;
         EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1) << source;
@@ -138,8 +138,8 @@ TEST(PuzzleSources, CancelledOptionsDialog)
                           {Modify, pmReady, GuideMemo::Change}};
     for (const Case& c : cases) {
         Workflow p;
-        p.Host.OptionsAnswers = {[] { return false; }};
-        p.Model.OpsGrp1Click(c.source);
+        p.Host.OptionsAnswers = {[](OptionsState&) { return false; }};
+        p.Source(c.source);
         EXPECT_EQ(p.State().PuzzleMode, c.mode) << c.source;
         EXPECT_EQ(p.Model.Page().FrontMemo, c.memo) << c.source;
         EXPECT_EQ(p.Case(), DefaultCase()) << c.source;
@@ -228,11 +228,11 @@ TEST(SetCurrent, UsesTheShownPuzzlesSizeAfterACancelledDialog)
 {
     // The options dialog is left with 5x5 chosen while the 3×3 default puzzle stays shown.
     Workflow p;
-    p.Host.OptionsAnswers = {[&] {
-        p.Model.SetSizeChoice(2);
+    p.Host.OptionsAnswers = {[](OptionsState& o) {
+        o.Sizegrp = 2;
         return false;
     }};
-    p.Model.OpsGrp1Click(Generate);
+    p.Source(Generate);
     p.TypeAt(0, 0, 'T');
     p.Prompter.Log.clear();
     p.Prompter.Answers = {Answer::Yes};
@@ -304,9 +304,9 @@ TEST(ManualEntry, TypedInWorkIsOfferedForSavingUntilSaved)
         std::function<void(Workflow&)> act;
     };
     const Case cases[] = {
-        {"load", [](Workflow& p) { p.Model.OpsGrp1Click(Load); }},
-        {"generate", [](Workflow& p) { p.Model.OpsGrp1Click(Generate); }},
-        {"another manual entry", [](Workflow& p) { p.Model.OpsGrp1Click(Manual); }},
+        {"load", [](Workflow& p) { p.Source(Load); }},
+        {"generate", [](Workflow& p) { p.Source(Generate); }},
+        {"another manual entry", [](Workflow& p) { p.Source(Manual); }},
         {"close", [](Workflow& p) { EXPECT_FALSE(p.Model.FormCloseQuery()); }},
     };
     const std::vector<std::string> saveFirst{"ask: Save current case first?"};
@@ -427,16 +427,13 @@ TEST(ModifyMode, TheModifyChoiceTakesTheDialogsWordListAndUniqueness)
     };
     for (const Case& c : cases) {
         Workflow p;
-        bool sizeEnabled = true;
-        p.Host.OptionsAnswers = {[&] {
-            p.Model.FormShow();
-            sizeEnabled = p.Model.Options().SizegrpEnabled;
-            p.Model.SetDicChoice(c.dic);
-            p.Edit([&](Game& g) { g.Options.UniqueWordsBox = c.unique; });
+        p.Host.OptionsAnswers = {[&](OptionsState& o) {
+            o.DicGrp = c.dic;
+            o.UniqueWordsBox = c.unique;
             return true;
         }};
-        p.Model.OpsGrp1Click(Modify);
-        EXPECT_FALSE(sizeEnabled) << c.name;
+        p.Source(Modify);
+        EXPECT_FALSE(p.Host.OptionsShown->SizeEnabled) << c.name;
         EXPECT_EQ(p.State().PuzzleMode, pmModify) << c.name;
         EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible) << c.name;
         EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Change) << c.name;
@@ -455,17 +452,17 @@ TEST(ModifyMode, TheDialogOpensOnThePuzzlesOwnSettings)
     // Start-up leaves the box unticked and the word list Medium; the default puzzle wants unique
     // words. A Large list chosen and cancelled for a new puzzle must not carry over either.
     Workflow p;
-    p.Host.OptionsAnswers = {[&p] {
-                                     p.Model.SetDicChoice(1);
-                                     return false;
-                                 },
-                                 [&p] {
-                                     EXPECT_EQ(p.Model.Options().DicGrp, 0);
-                                     EXPECT_TRUE(p.Model.Options().UniqueWordsBox);
-                                     return true;
-                                 }};
-    p.Model.OpsGrp1Click(Manual);
-    p.Model.OpsGrp1Click(Modify);
+    p.Host.OptionsAnswers = {[](OptionsState& o) {
+                                 o.DicGrp = 1;
+                                 return false;
+                             },
+                             [](OptionsState& o) {
+                                 EXPECT_EQ(o.DicGrp, 0);
+                                 EXPECT_TRUE(o.UniqueWordsBox);
+                                 return true;
+                             }};
+    p.Source(Manual);
+    p.Source(Modify);
     EXPECT_FALSE(p.State().Modified);
     EXPECT_TRUE(p.Case().Unique);
     EXPECT_EQ(p.Case().Dictionary, 0);
@@ -476,10 +473,11 @@ TEST(ModifyMode, TheDialogOpensOnThePuzzlesOwnSettings)
 TEST(ModifyMode, TheSizeChoiceIsFreeAgainForTheNextDialog)
 {
     Workflow p;
-    p.Host.OptionsAnswers = {[] { return false; }};
-    p.Model.OpsGrp1Click(Modify);
-    p.Model.FormShow();
-    EXPECT_TRUE(p.Model.Options().SizegrpEnabled);
+    p.Host.OptionsAnswers = {[](OptionsState&) { return false; }, [](OptionsState&) { return false; }};
+    p.Source(Modify);
+    ASSERT_FALSE(p.Host.OptionsShown->SizeEnabled);
+    p.Source(Generate);
+    EXPECT_TRUE(p.Host.OptionsShown->SizeEnabled);
 }
 
 TEST(SetCurrent, AShownSolutionBecomesAWhollyHintedPuzzle)
@@ -487,11 +485,11 @@ TEST(SetCurrent, AShownSolutionBecomesAWhollyHintedPuzzle)
     // Declining a new search shows the known solution with an empty box while the puzzle keeps
     // its own pool; making that grid current must not keep the old pool beside nine hints.
     Workflow p;
-    p.Host.OptionsAnswers = {[&p] {
-        p.Edit([&](Game& g) { g.Options.UniqueWordsBox = true; });   // as the default puzzle: nothing to save
+    p.Host.OptionsAnswers = {[](OptionsState& o) {
+        o.UniqueWordsBox = true;   // as the default puzzle: nothing to save
         return true;
     }};
-    p.Model.OpsGrp1Click(Modify);
+    p.Source(Modify);
     ASSERT_FALSE(p.State().Modified);
     p.Prompter.Answers = {Answer::No};
     p.Model.SearchBtnClick();
@@ -512,11 +510,11 @@ TEST(PuzzleSources, GenerateRunsTheGeneratorWithTheDialogsSettings)
 {
     Workflow p;
     ProgramRandom().seed(7);
-    p.Host.OptionsAnswers = {[] { return true; }};
+    p.Host.OptionsAnswers = {[](OptionsState&) { return true; }};
     for (int i = 0; i < 50; ++i)   // "Keep looking?", should the draws be unlucky
         p.Prompter.Answers.push_back(Answer::Yes);
     p.Folder.Write("PuzzleFile.ini", "[Default]\n[gencase]\n");
-    p.Model.OpsGrp1Click(Generate);
+    p.Source(Generate);
     EXPECT_EQ(p.Case().Name, "GenCase2");   // a name the file doesn't hold yet
     EXPECT_EQ(p.Model.Puzzle().Name, "GenCase2");
     EXPECT_EQ(p.Case().Size, 3);

@@ -60,6 +60,8 @@ struct PlayModel {
         Model.ShowCase();
     }
 
+    // A choice in "Select puzzle source", the options dialog answered from Host.OptionsAnswers.
+    void Source(int index) { ChooseSource(Model, Host, index); }
     // One stroke on the grid: the key's press and its release. `ch` is the character the key
     // produces (0: none).
     void Stroke(int code, char ch = 0) { testing::Stroke(Model, code, ch); }

@@ -1,5 +1,7 @@
 #include "core/app/MainModel.h"
 
+#include <utility>
+
 #include "core/app/Options.h"
 #include "core/app/Resume.h"
 #include "core/app/SaveLoad.h"
@@ -143,8 +145,6 @@ void MainModel::ShowCase() { Changing([&] { show::ShowCase(m_game, m_ctx); }); }
 void MainModel::RefreshBoard() { show::RefreshBoard(m_game); }
 void MainModel::ResetBtnClick() { Moving([&] { show::ResetBtnClick(m_game); }); }
 
-void MainModel::Activated() { options::FormShow(m_game); }
-void MainModel::FormShow() { options::FormShow(m_game); }
 void MainModel::DicGrpClick(int index) { options::DicGrpClick(m_game, m_ctx, index); }
 void MainModel::SizegrpClick(int index) { options::SizegrpClick(m_game, index); }
 void MainModel::UniqueWordsBoxClick(bool checked) { options::UniqueWordsBoxClick(m_game, checked); }
@@ -153,7 +153,18 @@ void MainModel::SetDicChoice(int index) { options::SetDicChoice(m_game, m_ctx, i
 void MainModel::SetSizeChoice(int index) { options::SetSizeChoice(m_game, index); }
 void MainModel::NewBlankPuzzle() { Changing([&] { options::NewBlankPuzzle(m_game, m_ctx); }); }
 
-void MainModel::OpsGrp1Click(int index) { Changing([&] { sources::OpsGrp1Click(m_game, m_ctx, index); }); }
+std::optional<OptionsRequest> MainModel::OpsGrp1Click(int index)
+{
+    std::optional<OptionsRequest> request = Changing([&] { return sources::OpsGrp1Click(m_game, m_ctx, index); });
+    m_askingSource = request ? index : -1;
+    return request;
+}
+
+void MainModel::OptionsChosen(const OptionsState& choice, bool accepted)
+{
+    const int source = std::exchange(m_askingSource, -1);
+    Changing([&] { sources::OptionsChosen(m_game, m_ctx, source, choice, accepted); });
+}
 void MainModel::SetCurrentBtnClick() { Changing([&] { sources::SetCurrentBtnClick(m_game, m_ctx); }); }
 bool MainModel::AvailableKeyDown() { return Changing([&] { return sources::AvailableKeyDown(m_game, m_ctx); }); }
 void MainModel::AvailableKeyUp(const std::string& text) { Changing([&] { sources::AvailableKeyUp(m_game, text); }); }

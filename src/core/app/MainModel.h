@@ -7,6 +7,7 @@
 // app/Options, app/Sources, app/Startup. The Qt window mirrors the state after each handler
 // and whenever a handler asks through WindowHost; tests drive the handlers with a scripted
 // Prompter and read the state through the accessors.
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -115,8 +116,8 @@ public:
     void ResetBtnClick();
 
     // Options for new puzzles -------------------------------------------------------------------
-    void Activated();
-    void FormShow();
+    // The handlers of the dialog's choices; the window runs them through OptionsChosen once the
+    // dialog has closed.
     void DicGrpClick(int index);
     void SizegrpClick(int index);
     void UniqueWordsBoxClick(bool checked);
@@ -127,7 +128,13 @@ public:
     void NewBlankPuzzle();
 
     // Puzzle sources and modes ------------------------------------------------------------------
-    void OpsGrp1Click(int index);
+    // A choice in "Select puzzle source". A source that makes or changes a puzzle asks for the
+    // options first: the window shows the options dialog with the request, then hands its
+    // answer to OptionsChosen, and the source goes on there. Nothing else to show: no request.
+    std::optional<OptionsRequest> OpsGrp1Click(int index);
+    // The options dialog closed with `choice` (OK: `accepted`). The choices take effect either
+    // way (a word list chosen there stays loaded after Cancel); the source that asked goes on.
+    void OptionsChosen(const OptionsState& choice, bool accepted);
     void SetCurrentBtnClick();
     // Key down in the letters box: may offer modify mode. True when the key goes on to the box;
     // false when the offer was declined, so that the box, which then shows the pool, gets no
@@ -191,6 +198,7 @@ private:
 
     Game m_game;
     History m_history;
+    int m_askingSource = -1;   // the puzzle source whose options dialog is open, or -1
     WordsOffer m_wordsOffer;
     ShownPrompter m_prompter;
     Dictionary& m_dic;

@@ -7,12 +7,21 @@
 
 namespace quadlex::options {
 
-void FormShow(Game& g)
+OptionsRequest Request(const Game& g, bool forModify, bool forDaily)
 {
     // Shown for "Modify the current puzzle" the size stays fixed even though the mode becomes
     // pmModify only after the dialog closes: GridSize never differs from the shown puzzle.
-    g.Options.SizegrpEnabled = !(g.State.PuzzleMode == pmModify || g.Options.ForModify);
-    g.Options.RuleBoxesEnabled = !g.Options.ForDaily;
+    return {g.Options, !(g.State.PuzzleMode == pmModify || forModify), !forDaily};
+}
+
+void Choose(Game& g, Context& ctx, const OptionsState& choice)
+{
+    SetDicChoice(g, ctx, choice.DicGrp);
+    SetSizeChoice(g, choice.Sizegrp);
+    if (choice.UniqueWordsBox != g.Options.UniqueWordsBox)
+        UniqueWordsBoxClick(g, choice.UniqueWordsBox);
+    if (choice.OneSolutionBox != g.Options.OneSolutionBox)
+        OneSolutionBoxClick(g, ctx, choice.OneSolutionBox);
 }
 
 void DicGrpClick(Game& g, Context& ctx, int index)

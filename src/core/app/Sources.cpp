@@ -11,60 +11,30 @@ namespace quadlex::sources {
 
 namespace {
 
-void GenerateSource(Game& g, Context& ctx)
+enum Source { Load = 0, Generate = 1, ManualEntry = 2, Modify = 3, Daily = 4 };
+
+// Before the dialog of "Modify the current puzzle": it opens on the puzzle's own word list and
+// uniqueness rule, so that OK without a change changes nothing (its settings may still be those
+// of an earlier new puzzle).
+void PrepareModify(Game& g, Context& ctx)
 {
-    g.Page.FrontMemo = GuideMemo::Gen;
-    if (ctx.host.ShowOptionsDialog()) {
-        g.State.PuzzleMode = pmManualEntry;
-        g.Page.OpsGrp1Index = -1;
-        runs::genBtnClick(g, ctx);
-    }
+    options::SetDicChoice(g, ctx, g.Puzzle().Dictionary);
+    g.Options.UniqueWordsBox = g.Puzzle().Unique;
 }
 
-void ManualEntrySource(Game& g, Context& ctx)
+void ManualEntryChosen(Game& g, Context& ctx)
 {
-    g.Page.FrontMemo = GuideMemo::New;
-    if (ctx.host.ShowOptionsDialog()) {
-        g.Page.SetCurrentBtnVisible = true;
-        g.State.PuzzleMode = pmManualEntry;
-        options::NewBlankPuzzle(g, ctx);
-        show::ShowCase(g, ctx);
-        playrun::SetUp(g, ctx);
-    } else {
-        g.State.PuzzleMode = pmPlay;
-    }
+    g.Page.SetCurrentBtnVisible = true;
+    g.State.PuzzleMode = pmManualEntry;
+    options::NewBlankPuzzle(g, ctx);
+    show::ShowCase(g, ctx);
+    playrun::SetUp(g, ctx);
 }
 
-// The puzzle of the day, for the size and word list chosen in the options dialog; its rules
-// are the day's own, so the dialog's two boxes show them and can't be changed.
-void DailySource(Game& g, Context& ctx)
+void ModifyChosen(Game& g, Context& ctx)
 {
-    g.Page.FrontMemo = GuideMemo::Gen;
-    g.Options.ForDaily = true;
-    const bool ok = ctx.host.ShowOptionsDialog();
-    g.Options.ForDaily = false;
-    if (ok) {
-        g.State.PuzzleMode = pmManualEntry;
-        g.Page.OpsGrp1Index = -1;
-        runs::DailyBtnClick(g, ctx, LocalToday());
-    }
-}
-
-void ModifySource(Game& g, Context& ctx)
-{
-    g.Page.FrontMemo = GuideMemo::Change;
     PuzzleRecord& c = g.Puzzle();
-    OptionsState& o = g.Options;
-    // The dialog opens on the puzzle's own word list and uniqueness rule, so that OK without a
-    // change changes nothing (its settings may still be those of an earlier new puzzle).
-    options::SetDicChoice(g, ctx, c.Dictionary);
-    o.UniqueWordsBox = c.Unique;
-    // The mode becomes pmModify only after the dialog; its size must stay fixed already.
-    o.ForModify = true;
-    const bool ok = ctx.host.ShowOptionsDialog();
-    o.ForModify = false;
-    if (!ok)
-        return;
+    const OptionsState& o = g.Options;
     g.State.PuzzleMode = pmModify;
     g.Page.SetCurrentBtnVisible = true;
     playrun::SetUp(g, ctx);
@@ -81,25 +51,60 @@ void ModifySource(Game& g, Context& ctx)
 
 }  // namespace
 
-void OpsGrp1Click(Game& g, Context& ctx, int index)
+std::optional<OptionsRequest> OpsGrp1Click(Game& g, Context& ctx, int index)
 {
     g.Page.OpsGrp1Index = index;
     // No puzzle may be loaded, created or modified while a search works on the current one.
     if (g.IsBusy() || !saveload::ConfirmSaveChanges(g, ctx)) {
         g.Page.OpsGrp1Index = -1;
-        return;
+        return std::nullopt;
     }
+    // The chosen workflow's guidelines come to the front, and stay there after a Cancel.
     switch (index) {
-    case 0:   // Load a puzzle
+    case Load:
         g.Page.OpsGrp1Index = -1;
         g.State.PuzzleMode = pmPlay;
         g.Page.FrontMemo = GuideMemo::Play;
         saveload::LoadPuzzle(g, ctx);
         break;
-    case 1: GenerateSource(g, ctx); break;
-    case 2: ManualEntrySource(g, ctx); break;
-    case 3: ModifySource(g, ctx); break;
-    case 4: DailySource(g, ctx); break;   // "Puzzle of the day"
+    case Generate: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, false, false);
+    case ManualEntry: g.Page.FrontMemo = GuideMemo::New; return options::Request(g, false, false);
+    case Modify:
+        g.Page.FrontMemo = GuideMemo::Change;
+        PrepareModify(g, ctx);
+        return options::Request(g, true, false);
+    case Daily: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, false, true);
+    default: break;
+    }
+    g.Page.OpsGrp1Index = -1;
+    return std::nullopt;
+}
+
+void OptionsChosen(Game& g, Context& ctx, int source, const OptionsState& choice, bool accepted)
+{
+    options::Choose(g, ctx, choice);
+    switch (source) {
+    case Generate:
+    case Daily:
+        if (accepted) {
+            g.State.PuzzleMode = pmManualEntry;
+            g.Page.OpsGrp1Index = -1;
+            if (source == Daily)
+                runs::DailyBtnClick(g, ctx, LocalToday());   // its size and word list from the dialog
+            else
+                runs::genBtnClick(g, ctx);
+        }
+        break;
+    case ManualEntry:
+        if (accepted)
+            ManualEntryChosen(g, ctx);
+        else
+            g.State.PuzzleMode = pmPlay;
+        break;
+    case Modify:
+        if (accepted)
+            ModifyChosen(g, ctx);
+        break;
     default: break;
     }
     g.Page.OpsGrp1Index = -1;

@@ -2,6 +2,7 @@
 // Where the current puzzle comes from: the puzzle-source choice (load, generate, manual entry,
 // modify, and a fifth, the puzzle of the day), "Set as current puzzle", and the letters box in
 // which a puzzle's letters are typed.
+#include <optional>
 #include <string>
 
 #include "core/play/Context.h"
@@ -9,7 +10,12 @@
 
 namespace quadlex::sources {
 
-void OpsGrp1Click(Game& g, Context& ctx, int index);
+// A choice in the puzzle-source group. A source that makes or changes a puzzle needs the options
+// for new puzzles first: it returns what the options dialog is to show, and goes on in
+// OptionsChosen once the window has shown it. Loading needs no dialog and is done here.
+std::optional<OptionsRequest> OpsGrp1Click(Game& g, Context& ctx, int index);
+// The options dialog that `source` asked for has closed with `choice`, by OK (`accepted`) or not.
+void OptionsChosen(Game& g, Context& ctx, int source, const OptionsState& choice, bool accepted);
 
 // Set as current, telling the solve button whether the user cancelled it (a closed box or
 // Cancel in the save question), which ends the solve as well.

@@ -31,12 +31,16 @@ struct OptionsState {
     int Sizegrp = 0;           // 0, 1, 2 for 3x3, 4x4, 5x5
     bool UniqueWordsBox = false;
     bool OneSolutionBox = false;   // "Only puzzles with one solution"
-    bool SizegrpEnabled = true;
-    bool RuleBoxesEnabled = true;   // the uniqueness and one-solution boxes
-    // The dialog is being shown for "Modify the current puzzle" (its size stays fixed).
-    bool ForModify = false;
-    // Shown for the puzzle of the day, whose rules are fixed: unique words and one solution.
-    bool ForDaily = false;
+};
+
+// What the options dialog is shown with for a puzzle source: the settings it opens on and which
+// of them may change there.
+struct OptionsRequest {
+    OptionsState Choice;
+    // "Modify the current puzzle" keeps the puzzle's size (also before modify mode begins).
+    bool SizeEnabled = true;
+    // The puzzle of the day has its rules fixed: unique words and one solution, shown ticked.
+    bool RulesEnabled = true;
 };
 
 // What the play page holds beyond the puzzle: the letters box, the Set-as-current button, the

@@ -177,8 +177,7 @@ void MainWindow::ConnectCommands()
 {
     const WindowCommands& c = m_commands;
     for (std::size_t i = 0; i < c.sources.size(); ++i)
-        connect(c.sources[i], &QAction::triggered, this,
-                [this, i] { Handle([&] { m_model.OpsGrp1Click(static_cast<int>(i)); }); });
+        connect(c.sources[i], &QAction::triggered, this, [this, i] { ChooseSource(static_cast<int>(i)); });
     connect(c.statistics, &QAction::triggered, this,
             [this] { StatisticsDialog::Run(m_places.statisticsIni, this); });
     connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
@@ -239,17 +238,23 @@ void MainWindow::ShowAbout()
 void MainWindow::BuildDialogs()
 {
     m_puzzleList = new PuzzleListDialog(this);
-    m_optionsDialog = new NewPuzzleOptionsDialog(m_model, this);
-    // A dialog opens in the middle of a handler: the window shows what the handler has done so
-    // far (the chosen workflow's guidelines in front) while the dialog is up.
-    for (QDialog* dlg : std::initializer_list<QDialog*>{m_puzzleList, m_optionsDialog})
-        dlg->installEventFilter(this);
+    m_optionsDialog = new NewPuzzleOptionsDialog(this);
+    // The list opens in the middle of a handler: the window shows what the handler has done so
+    // far while it is up.
+    m_puzzleList->installEventFilter(this);
 }
 
-bool MainWindow::ShowOptionsDialog()
+void MainWindow::ChooseSource(int index)
 {
+    std::optional<OptionsRequest> request;
+    Handle([&] { request = m_model.OpsGrp1Click(index); });
+    if (!request)
+        return;
+    // The window asks, then tells the model: no rule runs while the dialog is up.
     CentreOver(m_optionsDialog, this);
-    return m_optionsDialog->exec() == QDialog::Accepted;
+    OptionsState choice;
+    const bool accepted = m_optionsDialog->Ask(*request, choice);
+    Handle([&] { m_model.OptionsChosen(choice, accepted); });
 }
 
 bool MainWindow::ShowPuzzleDialog(const std::vector<std::string>& names, int& selected)
@@ -374,11 +379,6 @@ void MainWindow::BannerClicked()
     QDesktopServices::openUrl(m_webAddress);
 }
 
-void MainWindow::Activated()
-{
-    m_model.Activated();
-}
-
 void MainWindow::ReflowMemo(QTextEdit* memo)
 {
     const QString reflowed = FromCrLf(ReflowText(ToCrLf(memo->toPlainText())));
@@ -427,7 +427,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // The STOP panel covers the solve button wherever the layout puts it.
     if (watched == m_searchBtn && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         PlaceStopPanel();
-    if (event->type() == QEvent::Show && (watched == m_puzzleList || watched == m_optionsDialog))
+    if (event->type() == QEvent::Show && watched == m_puzzleList)
         Mirror();
     // A top-level window is not told of a new application palette before it is shown; its pages are.
     if (event->type() == QEvent::ApplicationPaletteChange && watched == m_pages)
@@ -455,8 +455,6 @@ void MainWindow::changeEvent(QEvent* event)
     // new set (the others follow the palette by themselves).
     if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
         ApplyThemeColours();
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Activated();
     if (event->type() == QEvent::WindowStateChange)
         m_model.SetMinimised(isMinimized());
 }

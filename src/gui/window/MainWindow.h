@@ -90,7 +90,6 @@ public:
     void StopTimer() override;
     void FocusGrid() override;
     void FitGridToCells() override;
-    bool ShowOptionsDialog() override;
     bool ShowPuzzleDialog(const std::vector<std::string>& names, int& selected) override;
     void setBusyCursor(bool busy) override;
     bool busyCursor() const override { return m_busy; }
@@ -99,7 +98,8 @@ public:
     // Handlers of the window itself.
     void PageChanged(int index);
     void BannerClicked();
-    void Activated();
+    // A choice in "Select puzzle source": the options dialog first when the source asks for it.
+    void ChooseSource(int index);
 
     // The introduction memo's text rule: the lines of a paragraph join, word wrap on.
     static void ReflowMemo(QTextEdit* memo);
