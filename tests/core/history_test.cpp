@@ -305,6 +305,13 @@ TEST(Undo, TheHistoryStartsAfreshWithEveryNewPuzzle)
              p.Model.SearchBtnClick();
              EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
          }},
+        {"saved with the grid restored to its start",
+         [](Sources& p) {
+             p.Prompter.Answers = {Answer::No, Answer::Yes};   // restore, then save anyway
+             p.Prompter.InputAnswers = {"Restored"};
+             p.Model.SaveBtnClick();
+             EXPECT_EQ(p.Case().GridLetters, "..B......");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,6 +320,42 @@ TEST(Undo, TheHistoryStartsAfreshWithEveryNewPuzzle)
         c.action(p);
         EXPECT_FALSE(p.Model.CanUndo());
         EXPECT_FALSE(p.Model.CanRedo());
+        EXPECT_TRUE(p.Prompter.Unexpected.empty()) << p.Prompter.Unexpected;
+    }
+}
+
+// What no handler makes a new start leaves the moves to undo: a save of the grid as it stands,
+// a cancelled puzzle source, the letters box in play.
+TEST(Undo, OtherActionsKeepTheHistory)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Sources&)> action;
+    };
+    const Case cases[] = {
+        {"saved with the grid as its hints",
+         [](Sources& p) {
+             p.Prompter.Answers = {Answer::Yes, Answer::Yes};
+             p.Prompter.InputAnswers = {"Kept"};
+             p.Model.SaveBtnClick();
+         }},
+        {"a new puzzle cancelled in the options",
+         [](Sources& p) {
+             p.Host.OptionsAnswers.push_back([](OptionsState&) { return false; });
+             p.Source(1);
+         }},
+        {"a key in the letters box, modify mode declined",
+         [](Sources& p) {
+             p.Prompter.Answers = {Answer::No};
+             p.Model.AvailableKeyDown();
+             p.Model.AvailableKeyUp("X");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sources p;
+        c.action(p);
+        EXPECT_TRUE(p.Model.CanUndo());
         EXPECT_TRUE(p.Prompter.Unexpected.empty()) << p.Prompter.Unexpected;
     }
 }

@@ -65,22 +65,15 @@ void MainModel::Restore(Game game)
     m_history.Reset(PointOf(m_game));
 }
 
-void MainModel::NoteMove()
+void MainModel::Note(const Outcome& did)
 {
     if (IsBusy())
         return;
-    PlayPoint now = PointOf(m_game);
-    if (now != m_history.Current())
-        m_history.Push(std::move(now));
-}
-
-void MainModel::NoteChange(const PuzzleRecord& before, bool wasSettingUp)
-{
-    if (IsBusy())
-        return;
-    PlayPoint now = PointOf(m_game);
-    if (now != m_history.Current() || !SamePuzzle(before, m_game.Puzzle()) || wasSettingUp != m_game.SettingUp())
-        m_history.Reset(std::move(now));
+    switch (did.Kind) {
+    case MoveKind::None: break;
+    case MoveKind::Move: m_history.Push(did.Position); break;
+    case MoveKind::Fresh: m_history.Reset(PointOf(m_game)); break;
+    }
 }
 
 void MainModel::Undo()
@@ -95,7 +88,11 @@ void MainModel::Redo()
         ApplyPoint(m_game, m_history.Current());
 }
 
-void MainModel::FormCreate() { Changing([&] { startup::FormCreate(m_game, m_ctx); }); }
+void MainModel::FormCreate()
+{
+    startup::FormCreate(m_game, m_ctx);
+    Note(Outcome::FreshStart());
+}
 
 bool MainModel::ResumeGame()
 {
@@ -110,17 +107,26 @@ void MainModel::KeepGame() const
 
 bool MainModel::ConfirmSaveChanges(bool typedCounts)
 {
-    return Changing([&] { return saveload::ConfirmSaveChanges(m_game, m_ctx, typedCounts); });
+    Outcome did;
+    const bool goOn = saveload::ConfirmSaveChanges(m_game, m_ctx, did, typedCounts);
+    Note(did);
+    return goOn;
 }
-void MainModel::LoadPuzzle() { Changing([&] { saveload::LoadPuzzle(m_game, m_ctx); }); }
-void MainModel::SavePuzzle() { Changing([&] { saveload::SavePuzzle(m_game, m_ctx); }); }
+void MainModel::LoadPuzzle() { Note(saveload::LoadPuzzle(m_game, m_ctx)); }
+void MainModel::SavePuzzle() { saveload::SavePuzzle(m_game, m_ctx); }
 std::string MainModel::NewPuzzleName(const std::string& base) const { return saveload::NewPuzzleName(m_ctx, base); }
-void MainModel::SaveBtnClick() { Changing([&] { saveload::SaveBtnClick(m_game, m_ctx); }); }
-bool MainModel::FormCloseQuery() { return Changing([&] { return saveload::FormCloseQuery(m_game, m_ctx); }); }
+void MainModel::SaveBtnClick() { Note(saveload::SaveBtnClick(m_game, m_ctx)); }
+bool MainModel::FormCloseQuery()
+{
+    Outcome did;
+    const bool mayClose = saveload::FormCloseQuery(m_game, m_ctx, did);
+    Note(did);
+    return mayClose;
+}
 
-void MainModel::SearchBtnClick() { Changing([&] { runs::SearchBtnClick(m_game, m_ctx); }); }
-void MainModel::genBtnClick() { Changing([&] { runs::genBtnClick(m_game, m_ctx); }); }
-void MainModel::DailyBtnClick(const CivilDate& date) { Changing([&] { runs::DailyBtnClick(m_game, m_ctx, date); }); }
+void MainModel::SearchBtnClick() { Note(runs::SearchBtnClick(m_game, m_ctx)); }
+void MainModel::genBtnClick() { Note(runs::genBtnClick(m_game, m_ctx)); }
+void MainModel::DailyBtnClick(const CivilDate& date) { Note(runs::DailyBtnClick(m_game, m_ctx, date)); }
 void MainModel::StopPanelClick() { runs::StopPanelClick(m_ctx); }
 void MainModel::FormClose() { runs::FormClose(m_game, m_ctx); }
 void MainModel::Timer1Timer() { runs::Timer1Timer(m_game, m_ctx); }
@@ -131,19 +137,26 @@ void MainModel::SetPlayPageShown(bool shown) { playrun::Hold(m_game, m_ctx, Cloc
 
 bool MainModel::GridKeyEvent(const input::KeyEvent& event)
 {
-    return Moving([&] { return input::GridKeyEvent(m_game, m_ctx, event); });
+    Outcome did;
+    const bool handled = input::GridKeyEvent(m_game, m_ctx, event, did);
+    Note(did);
+    return handled;
 }
-void MainModel::GridKeyDown(int& key) { Moving([&] { input::GridKeyDown(m_game, m_ctx, key); }); }
-void MainModel::GridKeyPress(char& ch) { Moving([&] { input::GridKeyPress(m_game, m_ctx, ch); }); }
-void MainModel::GridKeyUp(int key) { Moving([&] { input::GridKeyUp(m_game, m_ctx, key); }); }
+void MainModel::GridKeyDown(int& key) { Note(input::GridKeyDown(m_game, m_ctx, key)); }
+void MainModel::GridKeyPress(char& ch) { Note(input::GridKeyPress(m_game, m_ctx, ch)); }
+void MainModel::GridKeyUp(int key) { input::GridKeyUp(m_game, m_ctx, key); }
 void MainModel::GridSelectCell(int col, int row, bool extend) { input::SelectCell(m_game, col, row, extend); }
 void MainModel::GridFocusLost() { m_game.Grid.ForgetKeys(); }
-void MainModel::HintBrnClick() { Moving([&] { completion::HintBrnClick(m_game, m_ctx); }); }
+void MainModel::HintBrnClick() { Note(completion::HintBrnClick(m_game, m_ctx)); }
 bool MainModel::AllWordsValid() const { return completion::AllWordsValid(m_game, m_dic); }
 
-void MainModel::ShowCase() { Changing([&] { show::ShowCase(m_game, m_ctx); }); }
+void MainModel::ShowCase()
+{
+    show::ShowCase(m_game, m_ctx);
+    Note(Outcome::FreshStart());   // a puzzle shown whole
+}
 void MainModel::RefreshBoard() { show::RefreshBoard(m_game); }
-void MainModel::ResetBtnClick() { Moving([&] { show::ResetBtnClick(m_game); }); }
+void MainModel::ResetBtnClick() { Note(show::ResetBtnClick(m_game)); }
 
 void MainModel::DicGrpClick(int index) { options::DicGrpClick(m_game, m_ctx, index); }
 void MainModel::SizegrpClick(int index) { options::SizegrpClick(m_game, index); }
@@ -151,11 +164,17 @@ void MainModel::UniqueWordsBoxClick(bool checked) { options::UniqueWordsBoxClick
 void MainModel::OneSolutionBoxClick(bool checked) { options::OneSolutionBoxClick(m_game, m_ctx, checked); }
 void MainModel::SetDicChoice(int index) { options::SetDicChoice(m_game, m_ctx, index); }
 void MainModel::SetSizeChoice(int index) { options::SetSizeChoice(m_game, index); }
-void MainModel::NewBlankPuzzle() { Changing([&] { options::NewBlankPuzzle(m_game, m_ctx); }); }
+void MainModel::NewBlankPuzzle()
+{
+    options::NewBlankPuzzle(m_game, m_ctx);
+    Note(Outcome::FreshStart());
+}
 
 std::optional<OptionsRequest> MainModel::OpsGrp1Click(int index)
 {
-    std::optional<OptionsRequest> request = Changing([&] { return sources::OpsGrp1Click(m_game, m_ctx, index); });
+    Outcome did;
+    std::optional<OptionsRequest> request = sources::OpsGrp1Click(m_game, m_ctx, index, did);
+    Note(did);
     m_askingSource = request ? index : -1;
     return request;
 }
@@ -163,10 +182,21 @@ std::optional<OptionsRequest> MainModel::OpsGrp1Click(int index)
 void MainModel::OptionsChosen(const OptionsState& choice, bool accepted)
 {
     const int source = std::exchange(m_askingSource, -1);
-    Changing([&] { sources::OptionsChosen(m_game, m_ctx, source, choice, accepted); });
+    Note(sources::OptionsChosen(m_game, m_ctx, source, choice, accepted));
 }
-void MainModel::SetCurrentBtnClick() { Changing([&] { sources::SetCurrentBtnClick(m_game, m_ctx); }); }
-bool MainModel::AvailableKeyDown() { return Changing([&] { return sources::AvailableKeyDown(m_game, m_ctx); }); }
-void MainModel::AvailableKeyUp(const std::string& text) { Changing([&] { sources::AvailableKeyUp(m_game, text); }); }
+void MainModel::SetCurrentBtnClick()
+{
+    Outcome did;
+    sources::SetCurrentBtnClick(m_game, m_ctx, did);
+    Note(did);
+}
+bool MainModel::AvailableKeyDown()
+{
+    Outcome did;
+    const bool passes = sources::AvailableKeyDown(m_game, m_ctx, did);
+    Note(did);
+    return passes;
+}
+void MainModel::AvailableKeyUp(const std::string& text) { Note(sources::AvailableKeyUp(m_game, text)); }
 
 }  // namespace quadlex

@@ -4,12 +4,12 @@
 // and flag of the play page) and offers every event handler of the main window and its dialogs
 // under the window's own names (GridKeyDown, SearchBtnClick, ...), each forwarding to the unit
 // that holds the rule: play/Input, play/Completion, play/Show, app/SaveLoad, app/SearchRuns,
-// app/Options, app/Sources, app/Startup. The Qt window mirrors the state after each handler
-// and whenever a handler asks through WindowHost; tests drive the handlers with a scripted
-// Prompter and read the state through the accessors.
+// app/Options, app/Sources, app/Startup. Each rule tells what it did to the position (a move, a
+// new start, nothing: play/Move) and the model keeps the undo history accordingly. The Qt window
+// mirrors the state after each handler and whenever a handler asks through WindowHost; tests
+// drive the handlers with a scripted Prompter and read the state through the accessors.
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "core/common/Prompter.h"
 #include "core/common/WindowHost.h"
@@ -144,38 +144,10 @@ public:
     void AvailableKeyUp(const std::string& text);
 
 private:
-    // A handler that may move (grid keys, a hint, Restart): a new position is pushed. Any other
-    // handler that changes the position or the puzzle starts the history afresh. Nothing is
-    // noted while a search runs: its handler notes what it left when it ends.
-    template <class Handler>
-    auto Moving(Handler handler)
-    {
-        if constexpr (std::is_void_v<decltype(handler())>) {
-            handler();
-            NoteMove();
-        } else {
-            auto result = handler();
-            NoteMove();
-            return result;
-        }
-    }
-    template <class Handler>
-    auto Changing(Handler handler)
-    {
-        const PuzzleRecord before = m_game.Puzzle();
-        const bool settingUp = m_game.SettingUp();
-        if constexpr (std::is_void_v<decltype(handler())>) {
-            handler();
-            NoteChange(before, settingUp);
-        } else {
-            auto result = handler();
-            NoteChange(before, settingUp);
-            return result;
-        }
-    }
-    void NoteMove();
-    void NoteChange(const PuzzleRecord& before, bool wasSettingUp);
-    void StepTo(const PlayPoint& p);
+    // Keeps the history as the rule that ran says: a move is pushed, a new start begins the
+    // history afresh where the handler left the game. Nothing is noted while a search runs: its
+    // handler tells what it left when it ends.
+    void Note(const Outcome& did);
 
     // Every box shows over the window as the handler has left it so far: the window is
     // mirrored before it opens (and otherwise once, after the handler).

@@ -101,7 +101,7 @@ void MarkSaved(PlayState& s)
 
 }  // namespace
 
-bool ConfirmSaveChanges(Game& g, Context& ctx, bool typedCounts)
+bool ConfirmSaveChanges(Game& g, Context& ctx, Outcome& did, bool typedCounts)
 {
     PlayState& s = g.State;
     if (!s.Modified && !(typedCounts && s.TypedUnsaved))
@@ -117,7 +117,7 @@ bool ConfirmSaveChanges(Game& g, Context& ctx, bool typedCounts)
     if (a == Answer::Yes) {
         // The same choice as the Save button's: a played grid is not silently stored as the
         // hints of a puzzle with nothing left to place.
-        const SaveOutcome saved = SaveAsChosen(g, ctx);
+        const SaveOutcome saved = SaveAsChosen(g, ctx, did);
         // Nothing reached the file (the save was cancelled or failed): the changes are still
         // unsaved, and the action that asked must not throw them away.
         if (saved == SaveOutcome::Cancelled || saved == SaveOutcome::Failed) {
@@ -175,7 +175,7 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     return SaveOutcome::Saved;
 }
 
-SaveOutcome SaveAsChosen(Game& g, Context& ctx)
+SaveOutcome SaveAsChosen(Game& g, Context& ctx, Outcome& did)
 {
     // An untouched grid has only one thing to save: no question. (While a search runs the grid
     // is always untouched: the search restarted it, and play is refused until it ends.)
@@ -188,7 +188,7 @@ SaveOutcome SaveAsChosen(Game& g, Context& ctx)
     case Answer::Yes:
         return SavePuzzle(g, ctx);
     case Answer::No:
-        show::ResetBtnClick(g);
+        did |= AsFreshStart(show::ResetBtnClick(g));   // the saved start is where play begins again
         return SavePuzzle(g, ctx);
     case Answer::Cancel:
         break;
@@ -196,16 +196,17 @@ SaveOutcome SaveAsChosen(Game& g, Context& ctx)
     return SaveOutcome::Cancelled;
 }
 
-void SaveBtnClick(Game& g, Context& ctx)
+Outcome SaveBtnClick(Game& g, Context& ctx)
 {
-    if (g.IsBusy())
-        return;
-    SaveAsChosen(g, ctx);
+    Outcome did;
+    if (!g.IsBusy())
+        SaveAsChosen(g, ctx, did);
+    return did;
 }
 
-bool FormCloseQuery(Game& g, Context& ctx)
+bool FormCloseQuery(Game& g, Context& ctx, Outcome& did)
 {
-    return ConfirmSaveChanges(g, ctx);
+    return ConfirmSaveChanges(g, ctx, did);
 }
 
 namespace {
@@ -236,27 +237,28 @@ std::optional<std::string> ChooseEntry(const Game& g, Context& ctx, const IniFil
 
 }  // namespace
 
-void LoadPuzzle(Game& g, Context& ctx)
+Outcome LoadPuzzle(Game& g, Context& ctx)
 {
-    if (!ConfirmSaveChanges(g, ctx))
-        return;
+    Outcome did;
+    if (!ConfirmSaveChanges(g, ctx, did))
+        return did;
     IniFile file(ctx.places.puzzleFile);
     // A file that is there but can't be read is not an empty one.
     if (!file.ReadError().empty()) {
         ctx.prompter.inform(
             Message("Could not read %1\r%2").Arg(ctx.places.puzzleFile).Arg(ErrorText(file.ReadError())));
-        return;
+        return did;
     }
     const std::optional<std::string> section = ChooseEntry(g, ctx, file);
     if (!section)
-        return;
+        return did;
     PuzzleRecord r;
     const Message reason = ReadPuzzleSection(file, *section, r);
     // A refused entry leaves the program as it was: the current puzzle keeps its hint cells,
     // its score and its word list.
     if (!reason.empty()) {
         ctx.prompter.inform(PuzzleLoadError(*section, reason));
-        return;
+        return did;
     }
 
     options::SetDicChoice(g, ctx, r.Dictionary);
@@ -272,6 +274,7 @@ void LoadPuzzle(Game& g, Context& ctx)
     options::SetSizeChoice(g, r.Size - kMinGridSize);
     show::ShowCase(g, ctx);
     playrun::NewGame(g, ctx);
+    return Outcome::FreshStart();
 }
 
 }  // namespace quadlex::saveload

@@ -41,13 +41,13 @@ void ShowGridLetters(Game& g, const std::string& grid, int n)
 }
 
 // The questions and checks before a solve. False when the solve goes no further.
-bool ReadyToSolve(Game& g, Context& ctx)
+bool ReadyToSolve(Game& g, Context& ctx, Outcome& did)
 {
     if (g.State.PuzzleMode == pmManualEntry)
         switch (ctx.prompter.ask("End manual entry mode and set as current puzzle?", Buttons::YesNo)) {
         case Answer::Yes:
             // Cancelled there too: no search on a puzzle the user stopped setting up.
-            if (sources::SetCurrentBtnClick(g, ctx) == sources::SetCurrentOutcome::Cancelled)
+            if (sources::SetCurrentBtnClick(g, ctx, did) == sources::SetCurrentOutcome::Cancelled)
                 return false;
             break;
         case Answer::No: break;
@@ -127,12 +127,13 @@ void BeginSearch(Context& ctx)
 
 }  // namespace
 
-void SearchBtnClick(Game& g, Context& ctx)
+Outcome SearchBtnClick(Game& g, Context& ctx)
 {
-    if (g.IsBusy() || !ReadyToSolve(g, ctx))
-        return;
+    Outcome did;
+    if (g.IsBusy() || !ReadyToSolve(g, ctx, did))
+        return did;
     const int n = g.Puzzle().Size;
-    show::ResetBtnClick(g);
+    did |= AsFreshStart(show::ResetBtnClick(g));
     BeginSearch(ctx);
     const show::BusyScope busy(g, ctx);
 
@@ -141,7 +142,7 @@ void SearchBtnClick(Game& g, Context& ctx)
         ctx.host.StopTimer();
         show::HideStopPanel(g, ctx);
         ctx.prompter.inform(PoolSizeMessage(static_cast<std::size_t>(n * n)));
-        return;
+        return did;
     }
     SearchHooks hooks = ctx.search.Hooks();
     const std::optional<std::string> grid = SolveQuadlex(*input, ctx.dic.WholeWordsOfLength(n), hooks);
@@ -153,10 +154,12 @@ void SearchBtnClick(Game& g, Context& ctx)
     if (grid && g.Puzzle().Size == n) {
         StoreSolution(g, ctx, *grid, n);
         message = "Solution found";
+        did = Outcome::FreshStart();   // the solved grid: nothing of the play before it to undo
     }
     show::HideStopPanel(g, ctx);
     if (watched)
         ctx.prompter.inform(message);
+    return did;
 }
 
 namespace {
@@ -194,10 +197,10 @@ using MakeFn = std::function<Made(int n, const std::vector<std::string>& words, 
 
 // The generator's steps around `make`: a blank puzzle while it searches, then the square as
 // the puzzle `name` (or the first free name after it).
-void Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name)
+Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name)
 {
     if (g.IsBusy())
-        return;
+        return {};
     options::NewBlankPuzzle(g, ctx);
     show::ShowCase(g, ctx);
     playrun::SetUp(g, ctx);
@@ -235,11 +238,12 @@ void Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name
     }
     show::HideStopPanel(g, ctx);
     ctx.host.FocusGrid();
+    return Outcome::FreshStart();   // the square made, or the blank puzzle a failure leaves
 }
 
 }  // namespace
 
-void genBtnClick(Game& g, Context& ctx)
+Outcome genBtnClick(Game& g, Context& ctx)
 {
     const MakeFn make = [&g, &ctx](int n, const std::vector<std::string>& words, SearchHooks& hooks,
                                    const KeepLookingFn& keepLooking) {
@@ -250,10 +254,10 @@ void genBtnClick(Game& g, Context& ctx)
             m.start = OneSolutionHints(*m.square, CountWords(ctx.dic, n, CountRule::Completion), hooks);
         return m;
     };
-    Generate(g, ctx, make, "GenCase");
+    return Generate(g, ctx, make, "GenCase");
 }
 
-void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
+Outcome DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
 {
     const MakeFn make = [&g, &ctx, date](int n, const std::vector<std::string>& words, SearchHooks& hooks,
                                          const KeepLookingFn& keepLooking) {
@@ -267,7 +271,7 @@ void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
         }
         return m;
     };
-    Generate(g, ctx, make, DailyName(date));
+    return Generate(g, ctx, make, DailyName(date));
 }
 
 void StopPanelClick(Context& ctx)

@@ -52,13 +52,14 @@ void ForgetOtherOneSolution(Game& g)
         g.OneSolution.reset();
 }
 
-void ResetBtnClick(Game& g)
+Outcome ResetBtnClick(Game& g)
 {
     // Refused while a search runs: the search would write its result over the restarted puzzle.
     if (g.IsBusy())
-        return;
-    RestartPuzzle(g.State);
+        return {};
+    const Outcome did = Play(g, Move::Restart());
     RefreshBoard(g);
+    return did;
 }
 
 void ShowStopPanel(Game& g, Context& ctx)

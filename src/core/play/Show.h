@@ -6,12 +6,14 @@
 
 #include "core/play/Context.h"
 #include "core/play/Game.h"
+#include "core/play/Move.h"
 
 namespace quadlex::show {
 
 void ShowCase(Game& g, Context& ctx);
 void RefreshBoard(Game& g);
-void ResetBtnClick(Game& g);
+// Restart: every placed letter back in the pool, the starting position on the grid (a move).
+Outcome ResetBtnClick(Game& g);
 
 // The generator's one-solution puzzle that has since become another puzzle (a solution found
 // or typed, a word list changed) is forgotten, so it does not come back as one.
