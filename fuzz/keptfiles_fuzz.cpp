@@ -174,7 +174,7 @@ void CheckResume(const std::string& text, const std::string& moves)
     CHECK(resume::Problem(*read).empty());
     CHECK(resume::Parse(resume::Text(*read)) == read);
 
-    Run run(read->Puzzle.Dictionary);
+    Run run(read->Puzzle().Dictionary);
     CHECK(run.model.ResumeGame());
     // Nothing happened since: the game the window would keep is the one it read.
     const std::optional<resume::KeptGame> back = resume::GameToKeep(run.model.Snapshot(), run.model.Moves());
@@ -194,7 +194,7 @@ void CheckResume(const std::string& text, const std::string& moves)
         return;
     }
     CHECK(ReadAll(path) == resume::Text(*kept));
-    Run next(kept->Puzzle.Dictionary);
+    Run next(kept->Puzzle().Dictionary);
     CHECK(next.model.ResumeGame());
     const std::optional<resume::KeptGame> brought = resume::GameToKeep(next.model.Snapshot(), next.model.Moves());
     CHECK(brought == kept);

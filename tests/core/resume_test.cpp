@@ -183,31 +183,31 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
     };
     const Case cases[] = {
         // The window leaves the start-up's ready mode as play; read back it would not be kept as read.
-        {"the ready mode", [](resume::KeptGame& k) { k.Mode = pmReady; }},
+        {"the ready mode", [](resume::KeptGame& k) { k.State.PuzzleMode = pmReady; }},
         // Both are entered with Set as current shown. Without it, a letter typed on the grid
         // turns modify mode into play on an unfinished puzzle, which could not be kept again.
-        {"modify mode without Set as current", [](resume::KeptGame& k) { k.Mode = pmModify; }},
-        {"manual entry without Set as current", [](resume::KeptGame& k) { k.Mode = pmManualEntry; }},
-        {"size 6", [](resume::KeptGame& k) { k.Puzzle.Size = 6; }},
-        {"size 0", [](resume::KeptGame& k) { k.Puzzle.Size = 0; }},
-        {"a third word list", [](resume::KeptGame& k) { k.Puzzle.Dictionary = 2; }},
-        {"a grid too short", [](resume::KeptGame& k) { k.Puzzle.GridLetters.pop_back(); }},
-        {"a starting grid too long", [](resume::KeptGame& k) { k.Puzzle.InitialGrid += '.'; }},
-        {"a blank in the grid", [](resume::KeptGame& k) { k.Puzzle.GridLetters[8] = ' '; }},
-        {"a lower-case pool letter", [](resume::KeptGame& k) { k.Puzzle.FillLetters[0] = 'a'; }},
-        {"an unsorted pool", [](resume::KeptGame& k) { std::swap(k.Puzzle.FillLetters.front(), k.Puzzle.FillLetters.back()); }},
-        {"a pool letter too many", [](resume::KeptGame& k) { k.Puzzle.FillLetters += 'Z'; }},
-        {"a solution of 8 letters", [](resume::KeptGame& k) { k.Puzzle.Solution.pop_back(); }},
-        {"a hint count above the cells", [](resume::KeptGame& k) { k.Puzzle.HintCount = 10; }},
-        {"a hint cell outside the grid", [](resume::KeptGame& k) { k.HintCells.push_back({3, 0}); }},
-        {"a hint cell twice", [](resume::KeptGame& k) { k.HintCells.push_back(k.HintCells.front()); }},
+        {"modify mode without Set as current", [](resume::KeptGame& k) { k.State.PuzzleMode = pmModify; }},
+        {"manual entry without Set as current", [](resume::KeptGame& k) { k.State.PuzzleMode = pmManualEntry; }},
+        {"size 6", [](resume::KeptGame& k) { k.Puzzle().Size = 6; }},
+        {"size 0", [](resume::KeptGame& k) { k.Puzzle().Size = 0; }},
+        {"a third word list", [](resume::KeptGame& k) { k.Puzzle().Dictionary = 2; }},
+        {"a grid too short", [](resume::KeptGame& k) { k.Puzzle().GridLetters.pop_back(); }},
+        {"a starting grid too long", [](resume::KeptGame& k) { k.Puzzle().InitialGrid += '.'; }},
+        {"a blank in the grid", [](resume::KeptGame& k) { k.Puzzle().GridLetters[8] = ' '; }},
+        {"a lower-case pool letter", [](resume::KeptGame& k) { k.Puzzle().FillLetters[0] = 'a'; }},
+        {"an unsorted pool", [](resume::KeptGame& k) { std::swap(k.Puzzle().FillLetters.front(), k.Puzzle().FillLetters.back()); }},
+        {"a pool letter too many", [](resume::KeptGame& k) { k.Puzzle().FillLetters += 'Z'; }},
+        {"a solution of 8 letters", [](resume::KeptGame& k) { k.Puzzle().Solution.pop_back(); }},
+        {"a hint count above the cells", [](resume::KeptGame& k) { k.Puzzle().HintCount = 10; }},
+        {"a hint cell outside the grid", [](resume::KeptGame& k) { k.State.HintCells.push_back({3, 0}); }},
+        {"a hint cell twice", [](resume::KeptGame& k) { k.State.HintCells.push_back(k.State.HintCells.front()); }},
         {"the cursor outside the grid", [](resume::KeptGame& k) { k.CursorRow = 3; }},
         {"a letters box that is not the pool in play", [](resume::KeptGame& k) { k.LettersBox = "AB"; }},
         {"a letters box longer than the box holds", [](resume::KeptGame& k) {
-             k.Mode = pmManualEntry;
+             k.State.PuzzleMode = pmManualEntry;
              k.LettersBox.assign(resume::kMaxLettersBox + 1, 'A');
          }},
-        {"a name with a line break", [](resume::KeptGame& k) { k.Puzzle.Name = "a\rb"; }},
+        {"a name with a line break", [](resume::KeptGame& k) { k.Puzzle().Name = "a\rb"; }},
         {"no history", [](resume::KeptGame& k) { k.Points.clear(); }},
         {"a position past the history", [](resume::KeptGame& k) { k.Position = k.Points.size(); }},
         {"a history that is not the game", [](resume::KeptGame& k) { k.Points[k.Position].Score += 1; }},

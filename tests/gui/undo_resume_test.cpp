@@ -267,7 +267,7 @@ private slots:
             QCOMPARE(prompter.Log, std::vector<std::string>{});
         }
         const resume::KeptGame kept = resume::Read(home.StateFile()).value_or(resume::KeptGame{});
-        QCOMPARE(kept.Puzzle.GridLetters, std::string("TUB......"));
+        QCOMPARE(kept.Puzzle().GridLetters, std::string("TUB......"));
         QCOMPARE(kept.Points.size(), std::size_t(4));
 
         DialogPrompter prompter;
@@ -307,7 +307,7 @@ private slots:
         prompter.Answers = {Answer::No};
         QVERIFY(form->close());
         QCOMPARE(prompter.Questions, (std::vector<std::string>{"Save current case first?", "Save current case first?"}));
-        QCOMPARE(resume::Read(home.StateFile()).value_or(resume::KeptGame{}).Puzzle.GridLetters,
+        QCOMPARE(resume::Read(home.StateFile()).value_or(resume::KeptGame{}).Puzzle().GridLetters,
                  std::string("T.B......"));
     }
 
@@ -334,7 +334,7 @@ private slots:
         std::string flipped = good;
         flipped[good.find("Score=") + 6] = '9';
         QTest::newRow("a changed score") << QByteArray::fromStdString(flipped) << true;
-        k.Puzzle.Size = 4;
+        k.Puzzle().Size = 4;
         QTest::newRow("a wrong size, signed") << QByteArray::fromStdString(resume::Text(k)) << true;
         QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("somebody else's") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << false;

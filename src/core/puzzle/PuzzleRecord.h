@@ -61,6 +61,8 @@ struct PlayState {
     // name is another puzzle.
     std::string LoadedFrom;
     std::string SavedTo;
+
+    friend bool operator==(const PlayState&, const PlayState&) = default;
 };
 
 // The grid holds the puzzle's known solution, and nothing is left to place: the game is won.
