@@ -1,21 +1,12 @@
 #include "gui/window/MainWindow.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QLabel>
-#include <QLocale>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QTextEdit>
-#include <QTextFrame>
-#include <QVBoxLayout>
 
-#include "core/common/ReflowText.h"
 #include "gui/dialogs/NewPuzzleOptionsDialog.h"
 #include "gui/dialogs/PuzzleListDialog.h"
 #include "gui/dialogs/StatisticsDialog.h"
@@ -23,14 +14,10 @@
 #include "gui/grid/GridWidget.h"
 #include "gui/platform/QtPrompter.h"
 #include "gui/platform/SheetOutput.h"
-#include "gui/platform/Theme.h"
-#include "gui/widgets/ClickLabel.h"
-#include "gui/widgets/LettersEdit.h"
+#include "gui/widgets/MemoText.h"
 #include "gui/widgets/PageControl.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WrapButton.h"
-#include "gui/window/HelpTexts.h"
-#include "gui/window/PageTexts.h"
 
 #ifndef QUADLEX_WEB_ADDRESS
 #define QUADLEX_WEB_ADDRESS ""
@@ -46,29 +33,13 @@ namespace quadlex {
 
 namespace {
 
-std::string ToCrLf(const QString& text)
+// The shipped user guide: beside the executable, or where it was installed.
+QUrl ShippedGuide(const Places& places)
 {
-    return QString(text).replace('\n', "\r\n").toStdString();
-}
-
-// Sets the roles of `widget`'s palette that the theme gives; an invalid colour takes the
-// application's own again.
-void SetRoles(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
-{
-    QPalette pal = widget->palette();
-    for (const auto& [role, colour] : roles) {
-        if (colour.isValid())
-            pal.setColor(role, colour);
-        else
-            pal.setColor(role, QApplication::palette(widget).color(role));
-    }
-    widget->setPalette(pal);
-}
-
-void SetLabel(QLabel* label, const QString& text)
-{
-    if (label->text() != text)
-        label->setText(text);
+    std::string guide = FindInFolders(places.guideDirs, "user-guide.html", SystemProbe().exists);
+    if (guide.empty())
+        guide = places.exeDir + "user-guide.html";
+    return QUrl::fromLocalFile(QString::fromStdString(guide));
 }
 
 }  // namespace
@@ -95,7 +66,12 @@ MainWindow::MainWindow(Prompter* prompter, FileChooser* files, Places places, QW
       m_qtPrompter(prompter && files ? nullptr : std::make_unique<QtPrompter>(this)),
       m_places(std::move(places)),
       m_dic(prompter ? *prompter : *m_qtPrompter, files ? *files : *m_qtPrompter, *this, m_places),
-      m_model(prompter ? *prompter : *m_qtPrompter, *this, m_dic, m_places)
+      m_model(prompter ? *prompter : *m_qtPrompter, *this, m_dic, m_places),
+      m_play(m_model, m_commands, [this] { Mirror(); },
+             [this] {
+                 Mirror();
+                 OfferWords();
+             })
 {
     setObjectName("Form1");
     setWindowTitle(tr("Quadlex, Version 3.01"));
@@ -103,52 +79,19 @@ MainWindow::MainWindow(Prompter* prompter, FileChooser* files, Places places, QW
     m_commands.Create(this);
     m_sheets = std::make_unique<SheetOutput>(*this, prompter ? *prompter : *m_qtPrompter);
 
+    m_guideAddress = ShippedGuide(m_places);
     const QString address = QStringLiteral(QUADLEX_WEB_ADDRESS);
-    // The shipped guide: beside the executable, or where it was installed.
-    const Places& where = m_places;
-    std::string guide = FindInFolders(where.guideDirs, "user-guide.html", SystemProbe().exists);
-    if (guide.empty())
-        guide = where.exeDir + "user-guide.html";
-    m_guideAddress = QUrl::fromLocalFile(QString::fromStdString(guide));
     m_webAddress = address.isEmpty() ? m_guideAddress : QUrl::fromUserInput(address);
 
     m_playClock.start();
 
-    m_pages = new PageControl(this);
-    m_pages->setObjectName("PageControl1");
-    m_pages->setAccessibleName(tr("Pages"));
-    m_pages->flatTabBar()->setFont(WindowFont(20, true));
-    BuildIntroPage();
-    BuildPlayPage();
-
-    m_banner = new ClickLabel(BannerText(), this);
-    m_banner->setObjectName("StaticText1");
-    m_banner->setAlignment(Qt::AlignCenter);
-    m_banner->setFont(WindowFont(17, true, true));
-    m_banner->setMinimumHeight(Px(23));
-    // A long address goes on a line of its own rather than off the window's edge.
-    m_banner->setWordWrap(true);
-    m_banner->setCursor(Qt::PointingHandCursor);
-    connect(m_banner, &ClickLabel::clicked, this, &MainWindow::BannerClicked);
-
-    m_menuBar = m_commands.BuildMenuBar(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(m_menuBar);
-    layout->addWidget(m_pages, 1);
-    layout->addWidget(m_banner);
-    // The pages and the banner take the design's 1072 x 748 plus one row for the fifth puzzle
-    // source, grown with a larger font; the menu bar comes on top of them.
-    setMinimumSize(kMinimumSize);
-    resize(QSize(Px(1072), Px(748 + kSourceRow) + m_menuBar->sizeHint().height()));
+    BuildPages();
 
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_model.Timer1Timer(); });
     // A quarter second, so the shown seconds never lag the clock by much.
     m_playTick.setInterval(250);
-    connect(&m_playTick, &QTimer::timeout, this,
-            [this] { SetLabel(m_playTimeLbl, PageTexts::PlayTime(m_model.Snapshot(), PlayClockNow())); });
+    connect(&m_playTick, &QTimer::timeout, this, [this] { m_play.ShowPlayTime(PlayClockNow()); });
     m_playTick.start();
     BuildDialogs();
     ConnectCommands();
@@ -284,56 +227,14 @@ QString MainWindow::BannerText() const
 
 void MainWindow::Mirror()
 {
-    const PlayPage& m = m_model.Page();
-    const QLocale locale;
-    const PageTexts t = PageTexts::Of(m_model.Snapshot(), LocaleChar(locale.decimalPoint(), '.'),
-                                      LocaleChar(locale.groupSeparator(), ','));
-    for (const auto& [label, text] : {std::pair{m_currentLbl, t.current}, {m_solvedLbl, t.solved},
-                                      {m_oneSolutionLbl, t.oneSolution}, {m_dicSizeLbl, t.dictionary},
-                                      {m_uniqueLbl, t.unique}, {m_gridSizeLbl, t.gridSize}, {m_scoreLbl, t.score},
-                                      {m_solvetimeLbl, t.solveTime}, {m_loopLbl, t.loops}})
-        SetLabel(label, text);
-    SetLabel(m_playTimeLbl, PageTexts::PlayTime(m_model.Snapshot(), PlayClockNow()));
-
-    // Only a change made by the model goes into the letters box, so keys typed into it but not
-    // yet released are never overwritten.
-    if (m.Available != m_shownAvailable) {
-        m_available->setText(QString::fromStdString(m.Available));
-        m_shownAvailable = m.Available;
-    }
-    m_available->setReadOnly(m_model.IsBusy());
-
-    m_grid->EnsureCellsVisible();
-    m_grid->ModelShown();
-    m_setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
-
-    // The STOP panel shows the busy state.
-    const bool busy = m_model.IsBusy();
-    if (busy) {
-        PlaceStopPanel();
-        m_stopPanel->raise();
-    }
-    m_stopPanel->setVisible(busy);
-
-    const auto front = static_cast<std::size_t>(m.FrontMemo);
-    for (std::size_t i = 0; i < m_guideMemos.size(); ++i)
-        m_guideMemos[i]->setVisible(i == front);
-    m_guideMemos[front]->raise();
+    m_play.Mirror(PlayClockNow());
     m_commands.UpdateCommands(m_model);
-
-    if (QAbstractButton* chosen = m_opsButtons->button(m.OpsGrp1Index)) {
-        chosen->setChecked(true);
-    } else if (m_opsButtons->checkedButton()) {
-        m_opsButtons->setExclusive(false);
-        m_opsButtons->checkedButton()->setChecked(false);
-        m_opsButtons->setExclusive(true);
-    }
 }
 
 void MainWindow::RefreshWindow()
 {
     Mirror();
-    m_grid->repaint();
+    m_play.grid->repaint();
 }
 
 void MainWindow::PumpMessages()
@@ -353,12 +254,12 @@ void MainWindow::StopTimer()
 
 void MainWindow::FocusGrid()
 {
-    m_grid->setFocus();
+    m_play.grid->setFocus();
 }
 
 void MainWindow::FitGridToCells()
 {
-    m_grid->FitGridToCells();
+    m_play.grid->FitGridToCells();
 }
 
 void MainWindow::PageChanged(int index)
@@ -367,9 +268,9 @@ void MainWindow::PageChanged(int index)
     m_model.SetPlayPageShown(m_pages->widget(index) == m_playPage);
     // Typing works on the play page at once, without a click on the grid first.
     if (m_pages->widget(index) == m_playPage) {
-        m_grid->setFocus();
+        m_play.grid->setFocus();
         // On a page that scrolls, the grid comes into view.
-        m_playScroll->ensureWidgetVisible(m_grid, 0, 0);
+        m_play.Scroll()->ensureWidgetVisible(m_play.grid, 0, 0);
     }
 }
 
@@ -377,34 +278,6 @@ void MainWindow::BannerClicked()
 {
     // A web address that can't be opened shows nothing.
     QDesktopServices::openUrl(m_webAddress);
-}
-
-void MainWindow::ReflowMemo(QTextEdit* memo)
-{
-    const QString reflowed = FromCrLf(ReflowText(ToCrLf(memo->toPlainText())));
-    if (reflowed != memo->toPlainText()) {
-        // Replacing the text must not lose the text rectangle.
-        const QTextFrameFormat frame = memo->document()->rootFrame()->frameFormat();
-        memo->setPlainText(reflowed);
-        memo->document()->rootFrame()->setFrameFormat(frame);
-    }
-    memo->setLineWrapMode(QTextEdit::WidgetWidth);
-}
-
-void MainWindow::SetMemoMargins(QTextEdit* memo, int left, int top, int right, int bottom)
-{
-    QTextFrame* root = memo->document()->rootFrame();
-    QTextFrameFormat frame = root->frameFormat();
-    if (left >= 0)
-        frame.setLeftMargin(left);
-    if (top >= 0)
-        frame.setTopMargin(top);
-    if (right >= 0)
-        frame.setRightMargin(right);
-    if (bottom >= 0)
-        frame.setBottomMargin(bottom);
-    root->setFrameFormat(frame);
-    ReflowMemo(memo);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -425,27 +298,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The STOP panel covers the solve button wherever the layout puts it.
-    if (watched == m_searchBtn && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        PlaceStopPanel();
+    if (watched == m_play.searchBtn && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        m_play.PlaceStopPanel();
     if (event->type() == QEvent::Show && watched == m_puzzleList)
         Mirror();
     // A top-level window is not told of a new application palette before it is shown; its pages are.
     if (event->type() == QEvent::ApplicationPaletteChange && watched == m_pages)
         ApplyThemeColours();
     return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::ApplyThemeColours()
-{
-    if (!m_grid)
-        return;   // not built yet
-    const Theme& theme = Theme::Current();
-    SetRoles(m_intro, {{QPalette::Base, theme.introPaper}, {QPalette::Text, theme.introText}});
-    SetRoles(m_banner, {{QPalette::WindowText, theme.link}});
-    SetRoles(m_stopPanel, {{QPalette::Window, theme.panel}, {QPalette::WindowText, theme.panelText}});
-    for (QLabel* label : {m_currentLbl, m_solvedLbl, m_oneSolutionLbl, m_dicSizeLbl, m_uniqueLbl, m_gridSizeLbl})
-        SetRoles(label, {{QPalette::WindowText, theme.labelText}});
-    m_grid->update();
 }
 
 void MainWindow::changeEvent(QEvent* event)
