@@ -42,7 +42,7 @@ struct Program {
 
     explicit Program(const fs::path& dir)
         : places(PortablePlaces(dir.string())), dic(prompter, prompter, prompter, WithLists(places)),
-          m(prompter, host, dic)
+          m(prompter, host, dic, places)
     {
         m.FormCreate();
     }
