@@ -1,7 +1,7 @@
 #pragma once
 // MainModel: the main window without its widgets, as one facade over the rules. It owns the
-// Game value (the current puzzle with its play state, the board, the options and every text
-// and flag of the play page) and offers every event handler of the main window and its dialogs
+// Game value (the current puzzle with its play state, the board, the options, the play page's
+// state and the busy state), the undo history and the search driver, and offers every event handler of the main window and its dialogs
 // under the window's own names (GridKeyDown, SearchBtnClick, ...), each forwarding to the unit
 // that holds the rule: play/Input, play/Completion, play/Show, app/SaveLoad, app/SearchRuns,
 // app/Options, app/Sources, app/Startup. Each rule tells what it did to the position (a move, a

@@ -1,7 +1,8 @@
 #pragma once
 // Game: everything the main window keeps, as one value: the current puzzle with its play state,
-// the play grid's board, the settings of the options dialog, and the texts and flags the play
-// page shows. The rules are free functions on it (play/, app/); the window only mirrors it, so
+// the play grid's board, the settings of the options dialog, what the play page holds beyond
+// the puzzle (its labels are worded from the rest), the busy state and the progress last shown.
+// The rules are free functions on it (play/, app/); the window only mirrors it, so
 // a copy of it is a whole snapshot of the program (tests build one directly, undo can keep them).
 #include <cstdint>
 #include <optional>
