@@ -19,12 +19,12 @@ using quadlex::Dictionary;
 
 class SilentPrompter : public quadlex::Prompter, public quadlex::FileChooser, public quadlex::BusyCursor {
 public:
-    void inform(const std::string&) override {}
-    quadlex::Answer ask(const std::string&, quadlex::Buttons) override
+    void inform(const quadlex::Message&) override {}
+    quadlex::Answer ask(const quadlex::Message&, quadlex::Buttons) override
     {
         return quadlex::Answer::Cancel;
     }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
+    std::optional<std::string> input(const quadlex::Message&, const quadlex::Message&, const std::string&) override
     {
         return std::nullopt;
     }

@@ -42,7 +42,7 @@ struct Program {
 
     explicit Program(const fs::path& dir)
         : places(PortablePlaces(dir.string())), dic(prompter, prompter, prompter, WithLists(places)),
-          m(prompter, host, dic)
+          m(prompter, host, dic, places)
     {
         m.FormCreate();
     }
@@ -113,11 +113,11 @@ int main(int argc, char** argv)
     {   // A 5x5 puzzle being typed in: three letters in the box so far.
         fs::create_directories(work / "c");
         Program p(work / "c");
-        p.host.OptionsAnswers.push_back([&p] {
-            p.m.SetSizeChoice(2);
+        p.host.OptionsAnswers.push_back([](OptionsState& o) {
+            o.Sizegrp = 2;
             return true;
         });
-        p.m.OpsGrp1Click(2);
+        testing::ChooseSource(p.m, p.host, 2);
         for (const char* typed : {"Q", "QA", "QAZ"})
             p.m.AvailableKeyUp(typed);
         ok &= Seed(corpus, "typing-in", p.Kept(), moves, std::string("\x00\x00", 2));

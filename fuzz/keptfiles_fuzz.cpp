@@ -58,7 +58,7 @@ struct Started {
     testing::ScriptedPrompter prompter;
     testing::FakeHost host{prompter};
     Dictionary dic{prompter, prompter, prompter, FuzzPlaces()};
-    MainModel model{prompter, host, dic};
+    MainModel model{prompter, host, dic, FuzzPlaces()};
     Game game;
 
     explicit Started(bool large)
@@ -85,7 +85,7 @@ struct Run {
     Started& started;
     testing::ScriptedPrompter prompter;
     testing::FakeHost host{prompter};
-    MainModel model{prompter, host, started.dic};
+    MainModel model{prompter, host, started.dic, FuzzPlaces()};
 
     explicit Run(int dictionary) : started(StartedOn(dictionary))
     {
@@ -174,7 +174,7 @@ void CheckResume(const std::string& text, const std::string& moves)
     CHECK(resume::Problem(*read).empty());
     CHECK(resume::Parse(resume::Text(*read)) == read);
 
-    Run run(read->Puzzle.Dictionary);
+    Run run(read->Puzzle().Dictionary);
     CHECK(run.model.ResumeGame());
     // Nothing happened since: the game the window would keep is the one it read.
     const std::optional<resume::KeptGame> back = resume::GameToKeep(run.model.Snapshot(), run.model.Moves());
@@ -194,7 +194,7 @@ void CheckResume(const std::string& text, const std::string& moves)
         return;
     }
     CHECK(ReadAll(path) == resume::Text(*kept));
-    Run next(kept->Puzzle.Dictionary);
+    Run next(kept->Puzzle().Dictionary);
     CHECK(next.model.ResumeGame());
     const std::optional<resume::KeptGame> brought = resume::GameToKeep(next.model.Snapshot(), next.model.Moves());
     CHECK(brought == kept);

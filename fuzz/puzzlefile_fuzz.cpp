@@ -111,8 +111,8 @@ void CheckPuzzles(const std::string& text)
         names.resize(16);
     for (const auto& name : names) {
         PuzzleRecord r;
-        const std::string reason = ReadPuzzleSection(file, name, r);
-        CHECK(PuzzleLoadError(name, reason).find("Error in puzzle " + Shorten(name)) == 0);
+        const Message reason = ReadPuzzleSection(file, name, r);
+        CHECK(PuzzleLoadError(name, reason).Filled().find("Error in puzzle " + Shorten(name)) == 0);
         if (!reason.empty())
             continue;
         CHECK(r.Size >= 3 && r.Size <= 5);

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         });
     }
     Dictionary dic(p, dir.string());
-    MainModel m(p, host, dic);
+    MainModel m(p, host, dic, PortablePlaces(dir.string()));
 
     const Model dicBefore = Parse(dicIni);
     const bool dicReadable = IniFile(dicPath).ReadError().empty();

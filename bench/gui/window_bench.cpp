@@ -95,7 +95,7 @@ void BM_SolveClickedInWindow(benchmark::State& state)
     }
     if (prompter.Informs.empty() || prompter.Informs.back() != "No solution found")
         state.SkipWithError("the search did not run to its end");
-    state.counters["tests"] = static_cast<double>(form.Model().State().TestCount);
+    state.counters["tests"] = static_cast<double>(form.Model().Search().Tests());
 }
 BENCHMARK(BM_SolveClickedInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -14,13 +14,13 @@ namespace quadlex::cli {
 
 class CliPrompter : public Prompter, public FileChooser, public BusyCursor {
 public:
-    void inform(const std::string& text) override { show(text); }
-    Answer ask(const std::string& text, Buttons) override
+    void inform(const Message& text) override { show(text.Filled()); }
+    Answer ask(const Message& text, Buttons) override
     {
-        show(text);
+        show(text.Filled());
         return Answer::Cancel;
     }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
+    std::optional<std::string> input(const Message&, const Message&, const std::string&) override
     {
         return std::nullopt;
     }

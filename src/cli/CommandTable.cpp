@@ -67,9 +67,9 @@ const std::vector<Command> kCommands = {
       "generate [--dict FILE] --size N --daily[=YYYY-MM-DD] [--out PUZZLEFILE] [--threads T] [--time]\n"
       "        [--json]"},
      R"(      Print K generated squares (default 1), one per line; with --out also store each as a
-      puzzle (sections GenCase1, GenCase2, ..., numbered after the GenCase sections that
-      PUZZLEFILE already holds) in PUZZLEFILE, its word list Large when FILE is the Large list
-      (Full.Dic, or large), else Medium. --seed repeats a run. A generation that gives up (no
+      puzzle in PUZZLEFILE (sections GenCase, GenCase2, GenCase3, ...: the first names it
+      does not hold yet, as the window names them), its word list Large when FILE is the
+      Large list (Full.Dic, or large), else Medium. --seed repeats a run. A generation that gives up (no
       square after 16 tries) prints "none"; exit status 1. With --one-solution each square
       gets the hints that make it the only grid the completion check accepts: the line holds
       the square, a blank and the starting grid (N*N characters, '.' for an empty cell),

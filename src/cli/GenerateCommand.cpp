@@ -23,6 +23,7 @@
 #include "core/search/SearchMessages.h"
 #include "core/search/SolutionCount.h"
 #include "core/store/PuzzleFile.h"
+#include "core/store/PuzzleNames.h"
 
 namespace quadlex::cli {
 
@@ -30,39 +31,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The number of "GenCase<n>" sections, the highest n that `file` holds (0 for none).
-long long LastGenCase(const IniFile& file)
-{
-    const std::string prefix = "GenCase";
-    long long last = 0;
-    for (const std::string& name : file.SectionNames()) {
-        long long n = 0;
-        if (name.size() > prefix.size() && name.size() <= prefix.size() + 15 &&
-            SameIniName(name.substr(0, prefix.size()), prefix) &&
-            ParseWholeNumber(name.substr(prefix.size()), 0, LLONG_MAX, n))
-            last = std::max(last, n);
-    }
-    return last;
-}
-
-// `base`, or "base 2", "base 3", ...: the first name that `file` does not hold yet.
-std::string FreeName(const IniFile& file, const std::string& base)
-{
-    const std::vector<std::string> names = file.SectionNames();
-    const auto held = [&names](const std::string& name) {
-        return std::any_of(names.begin(), names.end(), [&name](const std::string& s) { return SameIniName(s, name); });
-    };
-    std::string name = base;
-    for (int k = 2; held(name); ++k)
-        name = base + " " + std::to_string(k);
-    return name;
-}
-
 // The generated puzzles on their way into the puzzle file: stored in a few writes that grow
 // with the batch (every write copies the whole file, so one per puzzle is quadratic), each
-// under the file's lock and numbered after the GenCase sections the file holds at that moment,
-// so two runs into one file keep all their puzzles. A puzzle that has a name of its own (the
-// day's) keeps it, or the first free one after it.
+// under the file's lock and named after the sections the file holds at that moment, so two runs
+// into one file keep all their puzzles. A puzzle is named as the window names it: GenCase, or the
+// day's name, or the first free one after it (core/store/PuzzleNames).
 class PuzzleBatch {
 public:
     explicit PuzzleBatch(const std::string& path) : m_file(path) {}
@@ -80,9 +53,9 @@ public:
         const bool ok = m_file.Update(
             [this](const IniFile& now) {
                 std::vector<IniSectionWrite> writes;
-                long long next = LastGenCase(now);
+                FreeNames names(now.SectionNames());
                 for (PuzzleRecord& p : m_pending) {
-                    p.Name = p.Name.empty() ? "GenCase" + std::to_string(++next) : FreeName(now, p.Name);
+                    p.Name = names.Take(p.Name.empty() ? "GenCase" : p.Name);
                     writes.push_back({p.Name, PuzzleSectionEntries(p, p.Size)});
                 }
                 return writes;

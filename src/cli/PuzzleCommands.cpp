@@ -34,18 +34,18 @@ int Puzzles(const Options& o)
     const bool json = o.Flag("--json");
     for (const std::string& name : file.SectionNames()) {
         PuzzleRecord r;
-        const std::string reason = ReadPuzzleSection(file, name, r);
+        const Message reason = ReadPuzzleSection(file, name, r);
         allOk = allOk && reason.empty();
         if (json) {
             JsonLine line;
             line.Text("name", name).Flag("ok", reason.empty());
             if (!reason.empty())
-                line.Text("reason", DisplayText(reason));
+                line.Text("reason", DisplayText(reason.Filled()));
             std::cout << line.Line();
         } else if (reason.empty()) {
             std::cout << Shorten(name) << " ok\n";
         } else {
-            std::cout << DisplayText(PuzzleLoadError(name, reason)) << '\n';
+            std::cout << DisplayText(PuzzleLoadError(name, reason).Filled()) << '\n';
         }
     }
     return allOk ? 0 : 1;

@@ -24,7 +24,7 @@ namespace quadlex::cli {
 
 namespace {
 
-bool IsUpperLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
+bool IsPuzzleLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
 
 using Clock = std::chrono::steady_clock;
 
@@ -124,9 +124,9 @@ bool PuzzleFromFile(const std::string& path, const std::string& name, PuzzleReco
     const auto same = [&name](const std::string& s) { return SameIniName(s, name); };
     if (std::none_of(names.begin(), names.end(), same))
         return Refuse("no puzzle named '" + Shorten(name) + "' in " + path);
-    const std::string reason = ReadPuzzleSection(file, name, puzzle);
+    const Message reason = ReadPuzzleSection(file, name, puzzle);
     if (!reason.empty())
-        return Refuse(DisplayText(PuzzleLoadError(name, reason)));
+        return Refuse(DisplayText(PuzzleLoadError(name, reason).Filled()));
     PlayState state;
     state.CurrentCase = puzzle;
     state.CurrentCase.FillLetters = UpperCase(puzzle.FillLetters);
@@ -143,9 +143,9 @@ bool ParseGivenGrid(const Options& o, SolveInput& input)
     input.Letters = UpperCase(*o.Value("--letters"));
     const auto cells = static_cast<std::size_t>(input.N * input.N);
     if (input.Grid.size() != cells ||
-        !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsUpperLetter(ch); }))
+        !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsPuzzleLetter(ch); }))
         return Refuse("--grid must be " + std::to_string(cells) + " characters, '.' or a letter each");
-    if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsUpperLetter))
+    if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsPuzzleLetter))
         return Refuse("--letters may hold only letters");
     SortLetters(input.Letters);
     return true;
@@ -156,7 +156,7 @@ bool PoolFillsGrid(SolveInput& input)
     const auto cells = static_cast<std::size_t>(input.N * input.N);
     input.Placed = input.Grid;
     return GatherLetterPool(input.N, input.Letters, input.Placed).size() == cells ||
-           Refuse(PoolSizeMessage(cells));
+           Refuse(PoolSizeMessage(cells).Filled());
 }
 
 std::optional<std::string> SearchGrid(Dictionary& dic, const SolveInput& input, std::int64_t& tests)

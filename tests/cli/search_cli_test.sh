@@ -46,18 +46,18 @@ out=$("$CLI" generate --dict "$tmp/tub.txt" --size 5 --seed 1)
 [ $? -eq 1 ] || fail "generate without words: exit status"
 [ "$out" = "none" ] || fail "generate without words gave '$out'"
 
-# --out: GenCase1, GenCase2 with one hint top-left; solve --puzzles reads them back and solves
+# --out: GenCase, GenCase2 with one hint top-left (the window's names); solve --puzzles reads them back and solves
 # them as solve --grid does.
 "$CLI" generate --dict "$tmp/tub.txt" --size 3 --unique --seed 2 --count 2 --out "$tmp/p.ini" > "$tmp/gen" \
   || fail "generate --out"
 "$CLI" puzzles "$tmp/p.ini" > "$tmp/list" || fail "puzzles of the generated file: $(cat "$tmp/list")"
-[ "$(cat "$tmp/list")" = "$(printf 'GenCase1 ok\nGenCase2 ok')" ] || fail "sections: $(cat "$tmp/list")"
+[ "$(cat "$tmp/list")" = "$(printf 'GenCase ok\nGenCase2 ok')" ] || fail "sections: $(cat "$tmp/list")"
 square=$(head -n 1 "$tmp/gen")
-grep -qx "Solution=$square" "$tmp/p.ini" || fail "GenCase1 does not hold $square"
+grep -qx "Solution=$square" "$tmp/p.ini" || fail "GenCase does not hold $square"
 hint=$(echo "$square" | cut -c 1)
-grep -qx "GridLetters=$hint........" "$tmp/p.ini" || fail "GenCase1 grid: $(grep GridLetters "$tmp/p.ini")"
+grep -qx "GridLetters=$hint........" "$tmp/p.ini" || fail "GenCase grid: $(grep GridLetters "$tmp/p.ini")"
 rest=$(echo "$square" | cut -c 2- | fold -w1 | sort | tr -d '\n')
-from_file=$("$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp/p.ini" --name GenCase1) || fail "solve --puzzles"
+from_file=$("$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp/p.ini" --name GenCase) || fail "solve --puzzles"
 direct=$("$CLI" solve --dict "$tmp/tub.txt" --size 3 --grid "$hint........" --letters "$rest" --unique)
 [ "$from_file" = "$direct" ] || fail "solve --puzzles gave '$from_file', solve --grid '$direct'"
 "$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp/p.ini" --name Missing 2> /dev/null
@@ -73,6 +73,7 @@ plain=$("$CLI" generate --dict "$DICT" --size 5 --unique --seed 5 --count 4)
 k=0
 while read -r square start; do
   k=$((k + 1))
+  name=GenCase$k; [ "$k" -eq 1 ] && name=GenCase
   echo "$start" | grep -Eq '^[A-Z][A-Z.]{24}$' || { fail "starting grid '$start' of $square"; continue; }
   echo "$start" | grep -q '[A-Z].*[A-Z]' || fail "$square kept only its top-left hint: a transpose fits too"
   printf '%s' "$square" | fold -w1 > "$tmp/s"
@@ -81,10 +82,10 @@ while read -r square start; do
   pool=$(paste "$tmp/s" "$tmp/g" | awk '$2 == "." {print $1}' | sort | tr -d '\n')
   out=$("$CLI" count --dict "$DICT" --size 5 --grid "$start" --letters "$pool" --checked)
   [ "$out" = "solutions=1" ] || fail "count --checked of $start: '$out'"
-  grep -qx "GridLetters=$start" "$tmp/one.ini" || fail "GenCase$k of $start: $(grep GridLetters "$tmp/one.ini")"
-  grep -qx "FillLetters=$pool" "$tmp/one.ini" || fail "GenCase$k pool $pool: $(grep FillLetters "$tmp/one.ini")"
-  [ "$("$CLI" solve --puzzles "$tmp/one.ini" --name "GenCase$k" --dict "$DICT" | head -n 1)" = "$square" ] \
-    || fail "GenCase$k does not solve to $square"
+  grep -qx "GridLetters=$start" "$tmp/one.ini" || fail "$name of $start: $(grep GridLetters "$tmp/one.ini")"
+  grep -qx "FillLetters=$pool" "$tmp/one.ini" || fail "$name pool $pool: $(grep FillLetters "$tmp/one.ini")"
+  [ "$("$CLI" solve --puzzles "$tmp/one.ini" --name "$name" --dict "$DICT" | head -n 1)" = "$square" ] \
+    || fail "$name does not solve to $square"
 done < "$tmp/one"
 [ "$k" -eq 4 ] || fail "--one-solution --count 4 printed $k lines"
 # A square that is its own transpose needs no hint beyond the top-left one.
@@ -133,15 +134,18 @@ grep -qx "quadlex-cli: --out must not be empty" "$tmp/err" || fail "--out '': $(
 "$CLI" generate --dict "$tmp/tub.txt" --size 3 --size 4 > /dev/null 2> "$tmp/err"
 [ $? -eq 2 ] || fail "generate with --size twice was not refused"
 
-# A batch into a file that holds puzzles is numbered after them: GenCase3 and GenCase4 join.
+# A batch into a file that holds puzzles takes the first names it does not hold: GenCase3 and
+# GenCase4 join.
 "$CLI" generate --dict "$tmp/tub.txt" --size 3 --count 2 --out "$tmp/p.ini" > /dev/null || fail "second batch"
-[ "$("$CLI" puzzles "$tmp/p.ini" | tr '\n' ' ')" = "GenCase1 ok GenCase2 ok GenCase3 ok GenCase4 ok " ] \
+[ "$("$CLI" puzzles "$tmp/p.ini" | tr '\n' ' ')" = "GenCase ok GenCase2 ok GenCase3 ok GenCase4 ok " ] \
   || fail "second batch: $("$CLI" puzzles "$tmp/p.ini")"
 
-# Only "GenCase" and up to 15 digits count, leading zeros allowed, any case: GenCase13 is next.
-printf '[GenCase0012]\n[gencase7]\n[GenCase-20]\n[GenCase+30]\n[GenCase1234567890123456]\n[GenCase]\n[GenCase5x]\n' > "$tmp/odd.ini"
-"$CLI" generate --dict "$tmp/tub.txt" --size 3 --seed 2 --out "$tmp/odd.ini" > /dev/null || fail "batch after odd names"
-[ "$(grep -c '^\[GenCase13\]$' "$tmp/odd.ini")" = 1 ] || fail "after odd names: $(grep '^\[' "$tmp/odd.ini" | tr '\n' ' ')"
+# The first free name, in any case and past a gap: gencase and GENCASE2 are held, so two puzzles
+# become GenCase3 and GenCase5, not GenCase0012's next nor a copy of gencase4's name.
+printf '[gencase]\n[GENCASE2]\n[GenCase0012]\n[gencase4]\n[GenCase5x]\n' > "$tmp/odd.ini"
+"$CLI" generate --dict "$tmp/tub.txt" --size 3 --seed 2 --count 2 --out "$tmp/odd.ini" > /dev/null || fail "batch after odd names"
+[ "$(grep '^\[' "$tmp/odd.ini" | tr '\n' ' ')" = "[gencase] [GENCASE2] [GenCase0012] [gencase4] [GenCase5x] [GenCase3] [GenCase5] " ] \
+  || fail "after odd names: $(grep '^\[' "$tmp/odd.ini" | tr '\n' ' ')"
 
 # Two batches into one file at the same time, again and again: no puzzle of either is lost.
 for round in 1 2 3 4 5; do

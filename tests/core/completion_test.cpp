@@ -103,7 +103,7 @@ TEST(Completion, AValidGridThatMovesAStartingLetterIsNotKeptAsTheSolution)
         Release(p);
         EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("inform: ") + kValidButMoved}) << c.name;
         EXPECT_EQ(p.Case().Solution, c.solution) << c.name;
-        EXPECT_EQ(p.Model.Page().SolvedLbl, *c.solution ? "Solution is Known" : "Solution is Unknown") << c.name;
+        EXPECT_EQ(p.Case().Solution.empty(), !*c.solution) << c.name;
 
         // Restarted, the puzzle's own hint is marked right against the solution kept.
         p.Model.ResetBtnClick();
@@ -149,7 +149,7 @@ TEST(Completion, AnUnsolvedPuzzleFilledWithWordsGetsItsSolution)
     Release(p);
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You found a solution! \r   Congratulations!"});
     EXPECT_EQ(p.Case().Solution, "TUBERAANY");
-    EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Known");
+    EXPECT_EQ(p.Model.Puzzle().Solution.empty(), false);
     EXPECT_EQ(p.Case().HighScore, 0);
     EXPECT_FALSE(p.State().Modified);
 
@@ -383,7 +383,7 @@ TEST(Hints, AreRefusedWhileASearchRuns)
 {
     PlayModel p;
     p.Show(DefaultCase());
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Edit([&](Game& g) { g.Busy = true; });
     p.Model.HintBrnClick();
     EXPECT_TRUE(p.Prompter.Log.empty());
     EXPECT_EQ(p.Case().FillLetters, "AAENRTUY");

@@ -46,7 +46,7 @@ TEST(GridInput, TypingAPoolLetterPlacesItAndScores)
         EXPECT_EQ(p.Model.Grid().Cell(c.col, c.row), letter) << c.name;
         EXPECT_EQ(p.Model.LettersBoxText(), pool) << c.name;
         EXPECT_EQ(p.State().Score, c.score) << c.name;
-        EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: " + std::to_string(c.score)) << c.name;
+        EXPECT_EQ(p.State().Score, c.score) << c.name;
         // The cursor moves on, to the next row from the last column.
         const int next = c.row * 3 + c.col + 1;
         EXPECT_EQ(p.Model.Grid().Col(), next % 3) << c.name;
@@ -408,7 +408,7 @@ TEST(GridInput, WhileBusyKeysGoToTheGridUnhandled)
 {
     PlayModel p;
     p.Show(Puzzle(true));
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });   // a search runs
+    p.Edit([&](Game& g) { g.Busy = true; });   // a search runs
     int key = 'T';
     p.Model.GridKeyDown(key);
     EXPECT_EQ(key, 'T');

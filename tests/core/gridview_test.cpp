@@ -19,11 +19,11 @@ const char* const kDefinitionError =
 TEST(ShowCase, ShowsTheDefaultPuzzle)
 {
     PlayModel p;
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Edit([&](Game& g) { g.Busy = true; });
     p.Host.Busy = true;
     p.Show(DefaultCase());
     ExpectDefaultPuzzleLabels(p.Model);
-    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: 0");
+    EXPECT_EQ(p.Model.State().Score, 0);
     ASSERT_EQ(p.Model.Grid().ColCount(), 3);
     ASSERT_EQ(p.Model.Grid().RowCount(), 3);
     for (int r = 0; r < 3; ++r)
@@ -46,11 +46,11 @@ TEST(ShowCase, OtherLabelTexts)
     c.FillLetters = std::string(25, 'E');
     c.GridLetters = std::string(25, '.');
     p.Show(c);
-    EXPECT_EQ(p.Model.Page().CurrentLbl, "Current Puzzle: Big one");
-    EXPECT_EQ(p.Model.Page().DIcSizeLbl, "Large dictionary used");
-    EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Unknown");
-    EXPECT_EQ(p.Model.Page().UniqueLbl, "Duplicate words are allowed");
-    EXPECT_EQ(p.Model.Page().GridSizeLbl, "Grid size is 5 x 5");
+    EXPECT_EQ(p.Model.Puzzle().Name, "Big one");
+    EXPECT_EQ(p.Model.Puzzle().Dictionary, 1);
+    EXPECT_EQ(p.Model.Puzzle().Solution.empty(), true);
+    EXPECT_EQ(p.Model.Puzzle().Unique, false);
+    EXPECT_EQ(p.Model.Puzzle().Size, 5);
     EXPECT_EQ(p.Model.Grid().ColCount(), 5);
     EXPECT_EQ(p.State().GridSize, 5);
 }
@@ -92,7 +92,7 @@ TEST(ShowCase, RefusesAnInconsistentPuzzleOutsideManualEntry)
         p.Show(DefaultCase());
         p.Edit([&](Game& g) {
             g.Grid.SetCell(0, 0, 'T');   // what the grid showed before
-            g.Page.StopPanelVisible = true;
+            g.Busy = true;
         });
         PuzzleRecord bad = DefaultCase();
         bad.Name = "Bad";
@@ -102,8 +102,6 @@ TEST(ShowCase, RefusesAnInconsistentPuzzleOutsideManualEntry)
         p.Show(bad, c.mode);
         EXPECT_EQ(p.Prompter.Informs,
                   c.refused ? std::vector<std::string>{kDefinitionError} : std::vector<std::string>{})
-            << c.name;
-        EXPECT_EQ(p.Model.Page().CurrentLbl, c.refused ? "Current Puzzle: Default" : "Current Puzzle: Bad")
             << c.name;
         EXPECT_EQ(p.Model.Grid().Cell(0, 0), c.refused ? 'T' : kEmptyCell) << c.name;
         EXPECT_EQ(p.State().GridSize, c.size) << c.name;
@@ -123,7 +121,7 @@ TEST(RefreshBoard, WritesPoolScoreAndEveryCell)
     const int refreshes = p.Host.Refreshes;
     p.Model.RefreshBoard();
     EXPECT_EQ(p.Model.LettersBoxText(), "AAENU");
-    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: -4");
+    EXPECT_EQ(p.Model.State().Score, -4);
     const char cells[] = "T B R   Y";
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(p.Model.Grid().Cell(i % 3, i / 3), cells[i]) << i;
@@ -137,10 +135,10 @@ TEST(ResetBtnClick, RestartsAndRedraws)
     p.Show(DefaultCase());
     p.TypeAt(0, 0, 'T');
     p.TypeAt(0, 1, 'A');
-    ASSERT_EQ(p.Model.Page().ScoreLbl, "Score: 2");
+    ASSERT_EQ(p.Model.State().Score, 2);
     p.Model.ResetBtnClick();
     EXPECT_EQ(p.Model.LettersBoxText(), "AAENRTUY");
-    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: 0");
+    EXPECT_EQ(p.Model.State().Score, 0);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(p.Model.Grid().Cell(i % 3, i / 3), i == 2 ? 'B' : kEmptyCell) << i;
     EXPECT_TRUE(p.Prompter.Log.empty());
@@ -151,7 +149,7 @@ TEST(ResetBtnClick, IsRefusedWhileASearchRuns)
     PlayModel p;
     p.Show(DefaultCase());
     p.TypeAt(0, 0, 'T');
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Edit([&](Game& g) { g.Busy = true; });
     p.Model.ResetBtnClick();
     EXPECT_EQ(p.Case().GridLetters, "T.B......");
     EXPECT_EQ(p.State().Score, 2);
@@ -259,7 +257,7 @@ TEST(ProgressLabels, ElapsedTime)
         {3725.5, ',', "62 min: 5,5 secs"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatSolveTime(c.seconds, c.separator), c.text) << c.seconds;
+        EXPECT_EQ(FormatSolveTime(c.seconds, c.separator).Filled(), c.text) << c.seconds;
 }
 
 TEST(ProgressLabels, TestCount)
@@ -277,19 +275,20 @@ TEST(ProgressLabels, TestCount)
         {9876543210LL, ',', "Tests= 9,876,543,210"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatTestCount(c.count, c.separator), c.text) << c.count;
+        EXPECT_EQ(FormatTestCount(c.count, c.separator).Filled(), c.text) << c.count;
 }
 
 TEST(ProgressLabels, TheTickWritesBothLabels)
 {
     PlayModel p;
-    p.Edit([&](Game& g) {
-        g.State.StartTime = Now() - 125.0 / 86400.0;
-        g.State.TestCount = 4321;
-    });
+    p.Model.Search().Begin();
+    p.Model.Search().Hooks().TestCount = 4321;
+    p.Host.NowMs += 125'400;
     p.Model.Timer1Timer();
-    EXPECT_EQ(p.Model.Page().SolvetimeLbl.rfind("2 min: 5.", 0), 0u) << p.Model.Page().SolvetimeLbl;
-    EXPECT_EQ(p.Model.Page().LoopLbl, "Tests= 4,321");
+    const SearchProgress& shown = p.Model.Snapshot().Progress;
+    EXPECT_TRUE(shown.Read);
+    EXPECT_DOUBLE_EQ(shown.Seconds, 125.4);
+    EXPECT_EQ(shown.Tests, 4321);
 }
 
 }  // namespace

@@ -105,23 +105,24 @@ TEST(History, AssignRefusesWhatBreaksTheInvariant)
 
 // ---- The model -----------------------------------------------------------------------------
 
-// What the player sees of a position: the model's play state and the page's texts.
+// What the player sees of a position: the model's play state, the grid, the letters box and what
+// the page's labels are worded from.
 struct Seen {
     PlayPoint point;
-    std::string cells, scoreLbl, box, solvedLbl;
+    std::string cells, box, solution;
     std::int32_t highScore = 0;
     friend bool operator==(const Seen&, const Seen&) = default;
 };
 
 Seen See(const PlayModel& p)
 {
-    return {PointOf(p.Model.Snapshot()), testing::GridText(p.Model.Grid()), p.Model.Page().ScoreLbl, p.Model.LettersBoxText(),
-            p.Model.Page().SolvedLbl, p.Case().HighScore};
+    return {PointOf(p.Model.Snapshot()), testing::GridText(p.Model.Grid()), p.Model.LettersBoxText(), p.Case().Solution,
+            p.Case().HighScore};
 }
 
 std::ostream& operator<<(std::ostream& os, const Seen& s)
 {
-    return os << "[" << s.cells << "] pool " << s.point.FillLetters << " " << s.scoreLbl << " hints "
+    return os << "[" << s.cells << "] pool " << s.point.FillLetters << " score " << s.point.Score << " hints "
               << s.point.HintCells.size() << " box " << s.box << " high " << s.highScore;
 }
 
@@ -254,7 +255,7 @@ struct Sources : PlayModel {
     }
     void ChooseOptions()
     {
-        Host.OptionsAnswers.push_back([] { return true; });
+        Host.OptionsAnswers.push_back([](OptionsState&) { return true; });
     }
 };
 
@@ -271,17 +272,17 @@ TEST(Undo, TheHistoryStartsAfreshWithEveryNewPuzzle)
                  selected = 0;
                  return true;
              });
-             p.Model.OpsGrp1Click(0);
+             p.Source(0);
          }},
         {"typed in",
          [](Sources& p) {
              p.ChooseOptions();
-             p.Model.OpsGrp1Click(2);
+             p.Source(2);
          }},
         {"modified",
          [](Sources& p) {
              p.ChooseOptions();
-             p.Model.OpsGrp1Click(3);
+             p.Source(3);
          }},
         {"switched to modify mode from the letters box",
          [](Sources& p) {
@@ -291,7 +292,7 @@ TEST(Undo, TheHistoryStartsAfreshWithEveryNewPuzzle)
         {"set as current",
          [](Sources& p) {
              p.ChooseOptions();
-             p.Model.OpsGrp1Click(3);
+             p.Source(3);
              p.Model.GridSelectCell(1, 1);
              p.Type('R');
              p.Prompter.Answers = {Answer::Yes};
@@ -304,6 +305,13 @@ TEST(Undo, TheHistoryStartsAfreshWithEveryNewPuzzle)
              p.Model.SearchBtnClick();
              EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
          }},
+        {"saved with the grid restored to its start",
+         [](Sources& p) {
+             p.Prompter.Answers = {Answer::No, Answer::Yes};   // restore, then save anyway
+             p.Prompter.InputAnswers = {"Restored"};
+             p.Model.SaveBtnClick();
+             EXPECT_EQ(p.Case().GridLetters, "..B......");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,6 +320,42 @@ TEST(Undo, TheHistoryStartsAfreshWithEveryNewPuzzle)
         c.action(p);
         EXPECT_FALSE(p.Model.CanUndo());
         EXPECT_FALSE(p.Model.CanRedo());
+        EXPECT_TRUE(p.Prompter.Unexpected.empty()) << p.Prompter.Unexpected;
+    }
+}
+
+// What no handler makes a new start leaves the moves to undo: a save of the grid as it stands,
+// a cancelled puzzle source, the letters box in play.
+TEST(Undo, OtherActionsKeepTheHistory)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Sources&)> action;
+    };
+    const Case cases[] = {
+        {"saved with the grid as its hints",
+         [](Sources& p) {
+             p.Prompter.Answers = {Answer::Yes, Answer::Yes};
+             p.Prompter.InputAnswers = {"Kept"};
+             p.Model.SaveBtnClick();
+         }},
+        {"a new puzzle cancelled in the options",
+         [](Sources& p) {
+             p.Host.OptionsAnswers.push_back([](OptionsState&) { return false; });
+             p.Source(1);
+         }},
+        {"a key in the letters box, modify mode declined",
+         [](Sources& p) {
+             p.Prompter.Answers = {Answer::No};
+             p.Model.AvailableKeyDown();
+             p.Model.AvailableKeyUp("X");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sources p;
+        c.action(p);
+        EXPECT_TRUE(p.Model.CanUndo());
         EXPECT_TRUE(p.Prompter.Unexpected.empty()) << p.Prompter.Unexpected;
     }
 }
@@ -386,7 +430,7 @@ TEST(Undo, ASolutionFoundByPlayStaysKnown)
     ASSERT_EQ(p.Case().Solution, "TUBERAANY");
     p.Model.Undo();
     EXPECT_EQ(p.Case().Solution, "TUBERAANY");
-    EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Known");
+    EXPECT_EQ(p.Model.Puzzle().Solution.empty(), false);
     EXPECT_EQ(p.State().Score, 14);
 }
 

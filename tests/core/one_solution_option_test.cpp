@@ -79,7 +79,7 @@ TEST(OneSolutionBox, RememberedBetweenRuns)
     const auto run = [&shared](int clicks) {
         PlayModel p;
         Dictionary dic(p.Prompter, shared.Dir());
-        MainModel model(p.Prompter, p.Host, dic);
+        MainModel model(p.Prompter, p.Host, dic, PortablePlaces(shared.Dir()));
         model.FormCreate();
         const bool started = model.Options().OneSolutionBox;
         for (int k = 0; k < clicks; ++k)
@@ -148,15 +148,15 @@ TEST(GenBtnClick, WithTheOptionThePuzzleShownHasOneSolution)
                 EXPECT_EQ(c.HintCount, static_cast<int>(p.State().HintCells.size()));
                 for (const TCell& h : p.State().HintCells)
                     EXPECT_EQ(p.Model.ShownLetter(h.Col, h.Row), c.Solution[static_cast<std::size_t>(h.Row * size + h.Col)]);
-                EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Known");
-                EXPECT_EQ(p.Model.Page().OneSolutionLbl, "One solution");
+                EXPECT_EQ(p.Model.Puzzle().Solution.empty(), false);
+                EXPECT_EQ(p.Model.Snapshot().IsOneSolutionPuzzle(), true);
                 EXPECT_FALSE(p.Model.IsBusy());
 
                 // Playing it keeps the label; another puzzle is not known to have one solution.
                 p.Model.ResetBtnClick();
-                EXPECT_EQ(p.Model.Page().OneSolutionLbl, "One solution");
+                EXPECT_EQ(p.Model.Snapshot().IsOneSolutionPuzzle(), true);
                 p.Show(DefaultCase());
-                EXPECT_EQ(p.Model.Page().OneSolutionLbl, "");
+                EXPECT_EQ(p.Model.Snapshot().IsOneSolutionPuzzle(), false);
             }
 }
 
@@ -173,7 +173,7 @@ TEST(GenBtnClick, WithoutTheOptionTheTransposeFitsToo)
     EXPECT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
     EXPECT_EQ(p.Case().HintCount, 1);
     EXPECT_GE(CompletionCount(p), 2) << p.Case().Solution;
-    EXPECT_EQ(p.Model.Page().OneSolutionLbl, "");
+    EXPECT_EQ(p.Model.Snapshot().IsOneSolutionPuzzle(), false);
 }
 
 }  // namespace

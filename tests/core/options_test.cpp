@@ -23,11 +23,12 @@ TEST(Options, TheWordListSwitchesAtOnceAndStaysAfterCancel)
 {
     OptionsModel p;
     ASSERT_FALSE(p.Dic.IsValidWord("zebra"));
-    p.Host.OptionsAnswers = {[&] {
-        p.Model.DicGrpClick(1);
+    p.Host.OptionsAnswers = {[](OptionsState& o) {
+        o.DicGrp = 1;
         return false;   // Cancel
     }};
-    EXPECT_FALSE(p.Host.ShowOptionsDialog());
+    p.Source(1);
+    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"options"});
     EXPECT_TRUE(p.Dic.IsValidWord("zebra"));
     EXPECT_EQ(p.Model.Options().DicGrp, 1);
 
@@ -69,22 +70,36 @@ TEST(Options, TheSizeChoiceIsDisabledInModifyMode)
 {
     struct Case {
         TPuzzleMode mode;
+        int source;
         bool enabled;
     };
-    const Case cases[] = {
-        {pmPlay, true}, {pmReady, true}, {pmManualEntry, true}, {pmModify, false}};
+    const Case cases[] = {{pmPlay, 1, true},        {pmReady, 2, true}, {pmManualEntry, 4, true},
+                          {pmModify, 1, false},     {pmPlay, 3, false}};
     for (const Case& c : cases) {
         OptionsModel p;
-        p.Edit([&](Game& g) {
-            g.State.PuzzleMode = c.mode;
-            g.Options.SizegrpEnabled = !c.enabled;
-        });
-        p.Model.FormShow();
-        EXPECT_EQ(p.Model.Options().SizegrpEnabled, c.enabled) << int(c.mode);
-        p.Edit([&](Game& g) { g.Options.SizegrpEnabled = !c.enabled; });
-        p.Model.Activated();
-        EXPECT_EQ(p.Model.Options().SizegrpEnabled, c.enabled) << int(c.mode);
+        p.Edit([&](Game& g) { g.State.PuzzleMode = c.mode; });
+        p.Host.OptionsAnswers = {[](OptionsState&) { return false; }};
+        p.Source(c.source);
+        ASSERT_TRUE(p.Host.OptionsShown) << int(c.mode);
+        EXPECT_EQ(p.Host.OptionsShown->SizeEnabled, c.enabled) << int(c.mode) << " source " << c.source;
     }
+}
+
+// The dialog's choices reach the model once it has closed: only the ones that changed run their
+// handlers (the remembered one-solution setting is written only then).
+TEST(Options, OnlyTheChangedChoicesTakeEffect)
+{
+    OptionsModel p;
+    p.Host.OptionsAnswers = {[](OptionsState& o) {
+        o.Sizegrp = 1;
+        o.UniqueWordsBox = true;
+        return false;
+    }};
+    p.Source(1);
+    EXPECT_EQ(p.Model.Options().Sizegrp, 1);
+    EXPECT_TRUE(p.Model.Options().UniqueWordsBox);
+    EXPECT_FALSE(std::filesystem::exists(p.Folder.Path("Settings.ini")));
+    EXPECT_EQ(p.Model.Options().DicGrp, 0);
 }
 
 TEST(NewBlankPuzzle, MakesAnEmptyPuzzleFromTheSettings)

@@ -330,10 +330,10 @@ TEST(PlacesInstalled, TheFirstSaveMakesTheDataFolder)
     InstalledTree t;
     FakeHost host{t.prompter};
     Dictionary dic(t.prompter, t.prompter, t.prompter, t.places);
-    MainModel model(t.prompter, host, dic);
+    MainModel model(t.prompter, host, dic, t.places);
     model.FormCreate();
     const std::string file = t.Path("home/.local/share/quadlex/PuzzleFile.ini");
-    EXPECT_EQ(model.State().PuzzleFileName, file);
+    EXPECT_EQ(model.FilePlaces().puzzleFile, file);
     EXPECT_FALSE(fs::exists(t.Path("home")));
 
     t.prompter.InputAnswers = {"Mine"};

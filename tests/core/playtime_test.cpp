@@ -30,11 +30,8 @@ struct Played : PlayModel {
         Prompter.Log.clear();
     }
     void Wait(int seconds) { Host.NowMs += seconds * 1000; }
-    std::string Time()
-    {
-        Model.PlayClockTick();
-        return Model.Page().PlayTimeLbl;
-    }
+    // The play time as the time label words it.
+    std::string Time() const { return "Time " + FormatPlayTime(Model.Snapshot().Run.Clock.ElapsedMs(Host.NowMs)); }
     // Fills every empty cell with the solution's letter; the first `hints` of them by the hint
     // button instead (its letter is drawn at random, so it goes wherever it belongs).
     void Finish(int hints = 0)
@@ -52,7 +49,7 @@ struct Played : PlayModel {
             selected = 0;
             return true;
         });
-        Model.OpsGrp1Click(0);
+        Source(0);
     }
     KindRecord Record() const { return ReadStatistics(Folder.Path("Statistics.ini")).Of(3, 0); }
 };
@@ -112,8 +109,8 @@ TEST(PlayTime, StartsAfreshForEachNewPuzzle)
     EXPECT_EQ(p.Time(), "Time 0:03");
 
     // A puzzle being typed in has no clock; setting it as current starts one.
-    p.Host.OptionsAnswers.push_back([] { return true; });
-    p.Model.OpsGrp1Click(2);
+    p.Host.OptionsAnswers.push_back([](OptionsState&) { return true; });
+    p.Source(2);
     p.Wait(20);
     EXPECT_EQ(p.Time(), "Time 0:00");
     for (char ch : std::string("TUBERAANY")) {
@@ -128,9 +125,9 @@ TEST(PlayTime, StartsAfreshForEachNewPuzzle)
 
     // Generated: the search's own time is not the game's.
     p.Prompter.Answers.push_back(Answer::No);   // "Save current case first?"
-    p.Host.OptionsAnswers.push_back([] { return true; });
+    p.Host.OptionsAnswers.push_back([](OptionsState&) { return true; });
     p.Host.OnPump = [&] { p.Wait(9); };
-    p.Model.OpsGrp1Click(1);
+    p.Source(1);
     p.Host.OnPump = nullptr;
     ASSERT_EQ(p.Case().Name, "GenCase");
     EXPECT_EQ(p.Time(), "Time 0:00");
@@ -185,8 +182,8 @@ TEST(Statistics, OnlyThePlayersOwnSolvesCount)
          }},
         {"a typed-in puzzle finished before it was set as current",
          [](Played& p) {
-             p.Host.OptionsAnswers.push_back([] { return true; });
-             p.Model.OpsGrp1Click(2);
+             p.Host.OptionsAnswers.push_back([](OptionsState&) { return true; });
+             p.Source(2);
              for (char ch : std::string("TUBERAANY")) {
                  p.Model.AvailableKeyDown();
                  p.Model.AvailableKeyUp(p.Model.LettersBoxText() + ch);
@@ -236,8 +233,8 @@ TEST(DailySource, IsTheDaysPuzzleForTheChosenSizeAndList)
     EXPECT_EQ(p.Case().InitialGrid, expected->Start.Grid);
     EXPECT_EQ(p.Case().Name, "Daily 2026-12-24");
     EXPECT_TRUE(p.Case().Unique);
-    EXPECT_EQ(p.Model.Page().UniqueLbl, "All words must be unique");
-    EXPECT_EQ(p.Model.Page().OneSolutionLbl, "One solution");
+    EXPECT_EQ(p.Model.Puzzle().Unique, true);
+    EXPECT_EQ(p.Model.Snapshot().IsOneSolutionPuzzle(), true);
 }
 
 TEST(DailySource, TheFifthSourceAsksForSizeAndListWithItsRulesFixed)
@@ -245,24 +242,22 @@ TEST(DailySource, TheFifthSourceAsksForSizeAndListWithItsRulesFixed)
     PlayModel p;
     p.Dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/General.Dic");
     p.Edit([](Game& g) { g.Options.UniqueWordsBox = false; });
-    bool rulesFixed = false;
-    p.Host.OptionsAnswers.push_back([&] {
-        p.Model.FormShow();
-        rulesFixed = !p.Model.Options().RuleBoxesEnabled;
-        p.Model.SetSizeChoice(2);
+    p.Host.OptionsAnswers.push_back([](OptionsState& o) {
+        o.Sizegrp = 2;
         return true;
     });
-    p.Model.OpsGrp1Click(4);
-    EXPECT_TRUE(rulesFixed);
+    p.Source(4);
+    EXPECT_FALSE(p.Host.OptionsShown->RulesEnabled);
     EXPECT_EQ(p.Case().Name, DailyName(LocalToday()));
     EXPECT_EQ(p.Case().Size, 5);
     EXPECT_TRUE(p.Case().Unique);
     EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1);
     EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Gen);
-    // The other sources find the boxes open again.
-    p.Model.FormShow();
-    EXPECT_TRUE(p.Model.Options().RuleBoxesEnabled);
-    EXPECT_FALSE(p.Model.Options().UniqueWordsBox);
+    // The other sources find the boxes open again, and the user's own setting in them.
+    p.Host.OptionsAnswers.push_back([](OptionsState&) { return false; });
+    p.Source(1);
+    EXPECT_TRUE(p.Host.OptionsShown->RulesEnabled);
+    EXPECT_FALSE(p.Host.OptionsShown->Choice.UniqueWordsBox);
 }
 
 }  // namespace

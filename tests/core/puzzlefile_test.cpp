@@ -18,6 +18,7 @@
 #include "TempDir.h"
 #include "core/app/MainModel.h"
 #include "core/store/PuzzleFile.h"
+#include "core/store/PuzzleNames.h"
 
 namespace fs = std::filesystem;
 using namespace quadlex;
@@ -58,9 +59,9 @@ protected:
         Put(dir / "General.Dic", "any\nera\ntub\n");
         Put(dir / "Full.Dic", "any\nbay\nera\ntea\ntub\nurn\n");
         dic = std::make_unique<Dictionary>(p, dir.string());
-        m = std::make_unique<MainModel>(p, host, *dic);
+        m = std::make_unique<MainModel>(p, host, *dic, PortablePlaces(dir.string()));
         m->FormCreate();
-        ASSERT_EQ(m->State().PuzzleFileName, (dir / "PuzzleFile.ini").string());
+        ASSERT_EQ(m->FilePlaces().puzzleFile, (dir / "PuzzleFile.ini").string());
         p.Log.clear();
         p.Informs.clear();
         p.Questions.clear();
@@ -79,8 +80,8 @@ protected:
         change(g);
         m->Restore(std::move(g));
     }
-    std::string File() const { return Get(m->State().PuzzleFileName); }
-    void PutFile(const std::string& text) const { Put(m->State().PuzzleFileName, text); }
+    std::string File() const { return Get(m->FilePlaces().puzzleFile); }
+    void PutFile(const std::string& text) const { Put(m->FilePlaces().puzzleFile, text); }
     // The list dialog closes with OK on the row it preselected, or on `row`.
     void PickPuzzle(int row = -1)
     {
@@ -148,7 +149,7 @@ TEST(PuzzleSection, LoadChecksRefuseInconsistentEntriesInTheirOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         PuzzleRecord r;
-        EXPECT_EQ(ReadPuzzleSection(file, c.section, r), c.reason);
+        EXPECT_EQ(ReadPuzzleSection(file, c.section, r).Filled(), c.reason);
         EXPECT_EQ(r.Name, c.section);
     }
     fs::remove(path);
@@ -162,7 +163,7 @@ TEST(PuzzleSection, MissingKeysReadAsTheirDefaults)
         "[Unique2]\nUnique=2\n[Unique0]\nUnique=0\n[Scored]\nHighscore=-4\nDictionary=0\n");
     IniFile file(path.string());
     PuzzleRecord r;
-    EXPECT_EQ(ReadPuzzleSection(file, "minimal", r), "");
+    EXPECT_EQ(ReadPuzzleSection(file, "minimal", r).Filled(), "");
     EXPECT_EQ(r.Name, "minimal");
     EXPECT_EQ(r.Size, 3);
     EXPECT_EQ(r.Solution, "");
@@ -203,7 +204,7 @@ TEST(PuzzleSection, AGeneratedSquareBecomesAPuzzleWithItsTopLeftHint)
     EXPECT_EQ(p.HintCount, 1);
     EXPECT_EQ((std::tuple{p.Name, p.Size, p.Dictionary, p.Unique, p.HighScore}),
               (std::tuple{std::string("GenCase7"), 3, 1, true, 12}));
-    EXPECT_EQ(PuzzleProblem(p), "");
+    EXPECT_EQ(PuzzleProblem(p).Filled(), "");
 }
 
 // A generated puzzle's level is the Level key, written after the others only when there is one;
@@ -284,7 +285,7 @@ TEST_F(PuzzleFileTest, LoadMakesTheEntryCurrentWithItsHintsWordListAndSize)
     EXPECT_EQ(dic->LargeDicPath(), (dir / "Full.Dic").string());
     EXPECT_TRUE(dic->IsValidWord("urn"));   // the Large list is loaded
     EXPECT_EQ(m->Options().Sizegrp, 1);
-    EXPECT_EQ(m->Page().CurrentLbl, "Current Puzzle: Four");
+    EXPECT_EQ(m->Puzzle().Name, "Four");
     EXPECT_FALSE(m->State().Modified);
     EXPECT_EQ(m->State().PuzzleMode, pmPlay);
 }
@@ -323,7 +324,7 @@ TEST_F(PuzzleFileTest, AnUnknownWordListIsRefusedBeforeAnyChoiceFollowsIt)
                   "Error in puzzle " + std::string(60, 'Q') +
                       ".... Not loaded\rMust be 16 Fill letters ()+grid letters ()"}));
     EXPECT_EQ(m->Options().DicGrp, 0);
-    EXPECT_EQ(m->Page().DIcSizeLbl, "Medium dictionary used");
+    EXPECT_EQ(m->Puzzle().Dictionary, 0);
     EXPECT_EQ(m->State().CurrentCase.Name, "Default");
 }
 
@@ -336,7 +337,7 @@ TEST_F(PuzzleFileTest, LoadWithNothingToLoadOrAnUnreadableFileKeepsTheCurrentPuz
     m->LoadPuzzle();
     EXPECT_EQ(p.Log, (std::vector<std::string>{
                          "puzzles: |-1",
-                         "inform: There are no saved puzzles in " + m->State().PuzzleFileName}));
+                         "inform: There are no saved puzzles in " + m->FilePlaces().puzzleFile}));
 
     PutFile(kDefaultSection);
     CancelPuzzleDialog();
@@ -346,10 +347,10 @@ TEST_F(PuzzleFileTest, LoadWithNothingToLoadOrAnUnreadableFileKeepsTheCurrentPuz
 
     // A file that can't be read is reported as such, not listed as empty.
     p.Log.clear();
-    fs::remove(m->State().PuzzleFileName);
-    fs::create_directory(m->State().PuzzleFileName);
+    fs::remove(m->FilePlaces().puzzleFile);
+    fs::create_directory(m->FilePlaces().puzzleFile);
     m->LoadPuzzle();
-    EXPECT_EQ(p.Log, std::vector<std::string>{"inform: Could not read " + m->State().PuzzleFileName +
+    EXPECT_EQ(p.Log, std::vector<std::string>{"inform: Could not read " + m->FilePlaces().puzzleFile +
                                               "\rIs a directory"});
     EXPECT_EQ(m->State().CurrentCase, before);
 }
@@ -406,7 +407,7 @@ TEST_F(PuzzleFileTest, SaveWarnsAboutNewHintsAndAMissingSolution)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State().PuzzleFileName);
+        fs::remove(m->FilePlaces().puzzleFile);
         p.Log.clear();
         Edit([&](Game& g) {
             g.State.CurrentCase.Name = "Default";
@@ -435,7 +436,7 @@ TEST_F(PuzzleFileTest, NoAndCancelInTheWarningWriteNothing)
         Edit([&](Game& g) { g.State.Modified = true; });
         p.Answers.push_back(a);
         m->SavePuzzle();
-        EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+        EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
         EXPECT_EQ(m->State().Modified, a == Answer::Cancel);
     }
     EXPECT_EQ(p.Questions.size(), 2u);
@@ -481,7 +482,7 @@ TEST_F(PuzzleFileTest, ANameTheFileCannotHoldIsAskedAgain)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State().PuzzleFileName);
+        fs::remove(m->FilePlaces().puzzleFile);
         p.Log.clear();
         p.InputAnswers.push_back(c.typed);
         p.InputAnswers.push_back("Easy");
@@ -491,19 +492,19 @@ TEST_F(PuzzleFileTest, ANameTheFileCannotHoldIsAskedAgain)
             << p.Log[1];
         EXPECT_EQ(p.Log[2], "input: Save current puzzle|Enter puzzle name|" + c.typed);
         EXPECT_EQ(m->State().CurrentCase.Name, "Easy");
-        EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(), std::vector<std::string>{"Easy"});
+        EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(), std::vector<std::string>{"Easy"});
         Edit([&](Game& g) { g.State.CurrentCase.Name = "Default"; });
     }
 
     // Given back unchanged it is refused again; Cancel then ends the save: nothing written,
     // nothing renamed.
-    fs::remove(m->State().PuzzleFileName);
+    fs::remove(m->FilePlaces().puzzleFile);
     p.Log.clear();
     Edit([&](Game& g) { g.State.Modified = true; });
     p.InputAnswers = {"Bad]", "Bad]", std::nullopt};
     m->SavePuzzle();
     EXPECT_EQ(p.Log.size(), 5u);
-    EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+    EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
     EXPECT_EQ(m->State().CurrentCase.Name, "Default");
     EXPECT_TRUE(m->State().Modified);
 }
@@ -528,9 +529,9 @@ TEST_F(PuzzleFileTest, SavingKeepsOtherPuzzlesAndWhatTheUserWroteInTheFile)
     // A new name adds a section and leaves the old one.
     p.InputAnswers.push_back("Copy");
     m->SavePuzzle();
-    EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(),
+    EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(),
               (std::vector<std::string>{"Other", "default", "Copy"}));
-    EXPECT_EQ(m->Page().CurrentLbl, "Current Puzzle: Copy");
+    EXPECT_EQ(m->Puzzle().Name, "Copy");
 }
 
 TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
@@ -551,7 +552,7 @@ TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
     p.Answers = {Answer::Cancel};
     m->SaveBtnClick();
     EXPECT_EQ(p.Log, std::vector<std::string>{question});
-    EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+    EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
 
     p.Log.clear();
     p.Answers = {Answer::Yes, Answer::Yes};
@@ -584,7 +585,7 @@ TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)
     // While a search runs the button does nothing.
     p.Log.clear();
     placeT();
-    Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    Edit([&](Game& g) { g.Busy = true; });
     m->SaveBtnClick();
     EXPECT_TRUE(p.Log.empty());
 }
@@ -613,7 +614,7 @@ TEST_F(PuzzleFileTest, CancelOnTheNamePromptWritesNothingAndStopsTheActionThatAs
         PickPuzzle();   // must not be reached
         EXPECT_FALSE(c.act());
         EXPECT_EQ(p.Log, c.log);
-        EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+        EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
         EXPECT_TRUE(m->State().Modified);
         EXPECT_EQ(m->State().CurrentCase.Name, "Default");
         EXPECT_EQ(host.PuzzleAnswers.size(), 1u);
@@ -660,7 +661,7 @@ TEST_F(PuzzleFileTest, ANameTheFileHoldsForAnotherPuzzleIsReplacedOnlyOnYes)
         p.InputAnswers.assign(c.names.begin(), c.names.end());
         m->SavePuzzle();
         EXPECT_EQ(p.Log, c.log);
-        EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(), c.sections);
+        EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(), c.sections);
         EXPECT_EQ(File().find("FillLetters=X\n") == std::string::npos, c.defaultReplaced);
         EXPECT_EQ(File().rfind(stored, 0), c.defaultReplaced ? std::string::npos : 0u);
     }
@@ -674,7 +675,7 @@ TEST_F(PuzzleFileTest, ANameTheFileHoldsForAnotherPuzzleIsReplacedOnlyOnYes)
     for (int i = 0; i < 4; ++i)
         m->SavePuzzle();
     EXPECT_EQ(p.Questions, std::vector<std::string>{});
-    EXPECT_EQ(IniFile(m->State().PuzzleFileName).SectionNames(),
+    EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(),
               (std::vector<std::string>{"Easy", "Easy copy"}));
 
     // A new puzzle is no longer the loaded one.
@@ -700,6 +701,9 @@ TEST_F(PuzzleFileTest, NewPuzzlesAreOfferedANameTheFileDoesNotHold)
         {"[Easy]\n", "GenCase", "GenCase"},
         {"[gencase]\n", "GenCase", "GenCase2"},
         {"[GenCase]\n[GenCase3]\n[GenCase2]\n", "GenCase", "GenCase4"},
+        // The first free number, not the one after the highest (quadlex-cli names by this rule too).
+        {"[GenCase]\n[GenCase5]\n", "GenCase", "GenCase2"},
+        {"[GenCase2]\n", "GenCase", "GenCase"},
         {"[New puzzle]\n[new puzzle 2]\n", "New puzzle", "New puzzle 3"},
     };
     for (const auto& c : cases) {
@@ -707,6 +711,17 @@ TEST_F(PuzzleFileTest, NewPuzzlesAreOfferedANameTheFileDoesNotHold)
         PutFile(c.file);
         EXPECT_EQ(m->NewPuzzleName(c.base), c.name);
     }
+}
+
+// A batch (quadlex-cli's --count) names one puzzle after another: each name given out is held.
+TEST(FreeNames, NamesGivenOutCountAsHeld)
+{
+    FreeNames names({"GenCase", "gencase3", "Daily 2026-01-01"});
+    std::vector<std::string> given;
+    for (const char* base : {"GenCase", "GenCase", "GenCase", "Daily 2026-01-01", "Daily 2026-01-01", "Easy"})
+        given.push_back(names.Take(base));
+    EXPECT_EQ(given, (std::vector<std::string>{"GenCase2", "GenCase4", "GenCase5", "Daily 2026-01-01 2",
+                                               "Daily 2026-01-01 3", "Easy"}));
 }
 
 TEST_F(PuzzleFileTest, WhatLoadingWouldRefuseIsNotSaved)
@@ -744,7 +759,7 @@ TEST_F(PuzzleFileTest, WhatLoadingWouldRefuseIsNotSaved)
         EXPECT_FALSE(m->FormCloseQuery());
         EXPECT_EQ(p.Log, (std::vector<std::string>{"ask: Save current case first?", "inform: " + c.message}));
         EXPECT_TRUE(m->State().Modified);
-        EXPECT_FALSE(fs::exists(m->State().PuzzleFileName));
+        EXPECT_FALSE(fs::exists(m->FilePlaces().puzzleFile));
     }
 }
 
@@ -767,7 +782,7 @@ TEST_F(PuzzleFileTest, TheSaveFirstQuestionOffersTheSaveButtonsChoice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State().PuzzleFileName);
+        fs::remove(m->FilePlaces().puzzleFile);
         p.Log.clear();
         // The default puzzle solved by hand: a new high score, so unsaved.
         Edit([&](Game& g) {
@@ -784,7 +799,7 @@ TEST_F(PuzzleFileTest, TheSaveFirstQuestionOffersTheSaveButtonsChoice)
         EXPECT_EQ(m->FormCloseQuery(), c.mayClose);
         ASSERT_GE(p.Log.size(), 2u);
         EXPECT_EQ(p.Log[1], choice);
-        EXPECT_EQ(fs::exists(m->State().PuzzleFileName), c.stored != nullptr);
+        EXPECT_EQ(fs::exists(m->FilePlaces().puzzleFile), c.stored != nullptr);
         if (c.stored) {
             EXPECT_NE(File().find(std::string("GridLetters=") + c.stored + "\n"), std::string::npos);
             EXPECT_NE(File().find("Highscore=16\n"), std::string::npos);
@@ -816,7 +831,7 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(m->State().PuzzleFileName);
+        fs::remove(m->FilePlaces().puzzleFile);
         p.Log.clear();
         Edit([&](Game& g) { g.State.Modified = c.modified; });
         // A warning only where the case answers one.
@@ -826,7 +841,7 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
             p.InputAnswers.push_back("Default");
         EXPECT_EQ(m->FormCloseQuery(), c.mayClose);
         EXPECT_EQ(m->State().Modified, c.modifiedAfter);
-        EXPECT_EQ(fs::exists(m->State().PuzzleFileName), c.written);
+        EXPECT_EQ(fs::exists(m->FilePlaces().puzzleFile), c.written);
         EXPECT_EQ(p.Log.empty(), !c.modified);
         if (c.modified) {
             EXPECT_EQ(p.Log.front(), "ask: Save current case first?");
@@ -839,10 +854,12 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
 
 TEST_F(PuzzleFileTest, AFolderThatCannotBeWrittenEndsTheSaveAndTheAction)
 {
-    Edit([&](Game& g) {
-        g.State.PuzzleFileName = (dir / "no such folder" / "PuzzleFile.ini").string();
-        g.State.Modified = true;
-    });
+    Places places = PortablePlaces(dir.string());
+    places.puzzleFile = (dir / "no such folder" / "PuzzleFile.ini").string();
+    m = std::make_unique<MainModel>(p, host, *dic, places);
+    m->FormCreate();
+    p.Log.clear();
+    Edit([&](Game& g) { g.State.Modified = true; });
     p.Answers.push_back(Answer::Yes);
     p.InputAnswers.push_back("Renamed");
     PickPuzzle();   // must not be reached
@@ -850,7 +867,7 @@ TEST_F(PuzzleFileTest, AFolderThatCannotBeWrittenEndsTheSaveAndTheAction)
     EXPECT_EQ(p.Log, (std::vector<std::string>{
                          "ask: Save current case first?",
                          "input: Save current puzzle|Enter puzzle name|Default",
-                         "inform: Could not save the puzzle in " + m->State().PuzzleFileName +
+                         "inform: Could not save the puzzle in " + m->FilePlaces().puzzleFile +
                              "\rNo such file or directory"}));
     EXPECT_EQ(m->State().CurrentCase.Name, "Renamed");
     EXPECT_TRUE(m->State().Modified);   // still unsaved: the next close asks again
@@ -881,7 +898,7 @@ TEST_F(PuzzleFileTest, ASaveThatFailsHalfWayLeavesTheFileIntact)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(p.Informs, std::vector<std::string>{"Could not save the puzzle in " +
-                                                  m->State().PuzzleFileName + "\rFile too large"});
+                                                  m->FilePlaces().puzzleFile + "\rFile too large"});
     EXPECT_EQ(File(), others);
     EXPECT_TRUE(m->State().Modified);
     std::vector<std::string> entries;
@@ -901,7 +918,7 @@ TEST_F(PuzzleFileTest, AReadOnlyFolderReportsTheSystemError)
     p.InputAnswers.push_back("New");
     m->SavePuzzle();
     EXPECT_EQ(p.Informs, std::vector<std::string>{
-                             "Could not save the puzzle in " + m->State().PuzzleFileName +
+                             "Could not save the puzzle in " + m->FilePlaces().puzzleFile +
                              "\rPermission denied: no new file can be made in the folder " +
                              dir.string() + ", so the file can't be replaced safely"});
     EXPECT_EQ(File(), kDefaultSection);

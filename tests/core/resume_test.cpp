@@ -87,7 +87,7 @@ TEST(Resume, WhichGamesAreKept)
          }, true},
         {"while a search runs", [](PlayModel& p) {
              p.TypeAt(0, 0, 'T');
-             p.Edit([](Game& g) { g.Page.StopPanelVisible = true; });
+             p.Edit([](Game& g) { g.Busy = true; });
          }, false},
         {"a puzzle being typed in", [](PlayModel& p) {
              p.Edit([](Game& g) {
@@ -183,31 +183,31 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
     };
     const Case cases[] = {
         // The window leaves the start-up's ready mode as play; read back it would not be kept as read.
-        {"the ready mode", [](resume::KeptGame& k) { k.Mode = pmReady; }},
+        {"the ready mode", [](resume::KeptGame& k) { k.State.PuzzleMode = pmReady; }},
         // Both are entered with Set as current shown. Without it, a letter typed on the grid
         // turns modify mode into play on an unfinished puzzle, which could not be kept again.
-        {"modify mode without Set as current", [](resume::KeptGame& k) { k.Mode = pmModify; }},
-        {"manual entry without Set as current", [](resume::KeptGame& k) { k.Mode = pmManualEntry; }},
-        {"size 6", [](resume::KeptGame& k) { k.Puzzle.Size = 6; }},
-        {"size 0", [](resume::KeptGame& k) { k.Puzzle.Size = 0; }},
-        {"a third word list", [](resume::KeptGame& k) { k.Puzzle.Dictionary = 2; }},
-        {"a grid too short", [](resume::KeptGame& k) { k.Puzzle.GridLetters.pop_back(); }},
-        {"a starting grid too long", [](resume::KeptGame& k) { k.Puzzle.InitialGrid += '.'; }},
-        {"a blank in the grid", [](resume::KeptGame& k) { k.Puzzle.GridLetters[8] = ' '; }},
-        {"a lower-case pool letter", [](resume::KeptGame& k) { k.Puzzle.FillLetters[0] = 'a'; }},
-        {"an unsorted pool", [](resume::KeptGame& k) { std::swap(k.Puzzle.FillLetters.front(), k.Puzzle.FillLetters.back()); }},
-        {"a pool letter too many", [](resume::KeptGame& k) { k.Puzzle.FillLetters += 'Z'; }},
-        {"a solution of 8 letters", [](resume::KeptGame& k) { k.Puzzle.Solution.pop_back(); }},
-        {"a hint count above the cells", [](resume::KeptGame& k) { k.Puzzle.HintCount = 10; }},
-        {"a hint cell outside the grid", [](resume::KeptGame& k) { k.HintCells.push_back({3, 0}); }},
-        {"a hint cell twice", [](resume::KeptGame& k) { k.HintCells.push_back(k.HintCells.front()); }},
+        {"modify mode without Set as current", [](resume::KeptGame& k) { k.State.PuzzleMode = pmModify; }},
+        {"manual entry without Set as current", [](resume::KeptGame& k) { k.State.PuzzleMode = pmManualEntry; }},
+        {"size 6", [](resume::KeptGame& k) { k.Puzzle().Size = 6; }},
+        {"size 0", [](resume::KeptGame& k) { k.Puzzle().Size = 0; }},
+        {"a third word list", [](resume::KeptGame& k) { k.Puzzle().Dictionary = 2; }},
+        {"a grid too short", [](resume::KeptGame& k) { k.Puzzle().GridLetters.pop_back(); }},
+        {"a starting grid too long", [](resume::KeptGame& k) { k.Puzzle().InitialGrid += '.'; }},
+        {"a blank in the grid", [](resume::KeptGame& k) { k.Puzzle().GridLetters[8] = ' '; }},
+        {"a lower-case pool letter", [](resume::KeptGame& k) { k.Puzzle().FillLetters[0] = 'a'; }},
+        {"an unsorted pool", [](resume::KeptGame& k) { std::swap(k.Puzzle().FillLetters.front(), k.Puzzle().FillLetters.back()); }},
+        {"a pool letter too many", [](resume::KeptGame& k) { k.Puzzle().FillLetters += 'Z'; }},
+        {"a solution of 8 letters", [](resume::KeptGame& k) { k.Puzzle().Solution.pop_back(); }},
+        {"a hint count above the cells", [](resume::KeptGame& k) { k.Puzzle().HintCount = 10; }},
+        {"a hint cell outside the grid", [](resume::KeptGame& k) { k.State.HintCells.push_back({3, 0}); }},
+        {"a hint cell twice", [](resume::KeptGame& k) { k.State.HintCells.push_back(k.State.HintCells.front()); }},
         {"the cursor outside the grid", [](resume::KeptGame& k) { k.CursorRow = 3; }},
         {"a letters box that is not the pool in play", [](resume::KeptGame& k) { k.LettersBox = "AB"; }},
         {"a letters box longer than the box holds", [](resume::KeptGame& k) {
-             k.Mode = pmManualEntry;
+             k.State.PuzzleMode = pmManualEntry;
              k.LettersBox.assign(resume::kMaxLettersBox + 1, 'A');
          }},
-        {"a name with a line break", [](resume::KeptGame& k) { k.Puzzle.Name = "a\rb"; }},
+        {"a name with a line break", [](resume::KeptGame& k) { k.Puzzle().Name = "a\rb"; }},
         {"no history", [](resume::KeptGame& k) { k.Points.clear(); }},
         {"a position past the history", [](resume::KeptGame& k) { k.Position = k.Points.size(); }},
         {"a history that is not the game", [](resume::KeptGame& k) { k.Points[k.Position].Score += 1; }},
@@ -375,7 +375,7 @@ struct TwoRuns {
 struct ProgramRun {
     Dictionary dic;
     MainModel m;
-    explicit ProgramRun(TwoRuns& runs) : dic{runs.prompter, runs.dir.Dir()}, m{runs.prompter, runs.host, dic} { m.FormCreate(); }
+    explicit ProgramRun(TwoRuns& runs) : dic{runs.prompter, runs.dir.Dir()}, m{runs.prompter, runs.host, dic, PortablePlaces(runs.dir.Dir())} { m.FormCreate(); }
 };
 
 // A game kept by one model comes back in the next, its history with it.
@@ -411,9 +411,9 @@ TEST(ResumeModel, AGameComesBackWithItsHistory)
     EXPECT_EQ(m.Puzzle(), left.Puzzle());
     EXPECT_EQ(m.State().Score, left.State.Score);
     EXPECT_EQ(m.State().HintCells, left.State.HintCells);
-    EXPECT_EQ(m.Page().CurrentLbl, left.Page.CurrentLbl);
-    EXPECT_EQ(m.Page().DIcSizeLbl, "Large dictionary used");
-    EXPECT_EQ(m.Page().ScoreLbl, left.Page.ScoreLbl);
+    EXPECT_EQ(m.Puzzle().Name, left.Puzzle().Name);
+    EXPECT_EQ(m.Puzzle().Dictionary, 1);
+    EXPECT_EQ(m.State().Score, left.State.Score);
     EXPECT_EQ(m.Grid().Col(), left.Grid.Col());
     ASSERT_TRUE(m.CanUndo());
     ASSERT_TRUE(m.CanRedo());
@@ -433,11 +433,11 @@ TEST(ResumeModel, APuzzleBeingTypedInComesBackAsItWas)
     Game left;
     {
         ProgramRun first(runs);
-        runs.host.OptionsAnswers.push_back([&first] {
-            first.m.SetSizeChoice(1);
+        runs.host.OptionsAnswers.push_back([](OptionsState& o) {
+            o.Sizegrp = 1;
             return true;
         });
-        first.m.OpsGrp1Click(2);
+        testing::ChooseSource(first.m, runs.host, 2);
         for (const std::string typed : {"Q", "QA", "QAZ"})
             first.m.AvailableKeyUp(typed);
         left = first.m.Snapshot();
@@ -453,7 +453,7 @@ TEST(ResumeModel, APuzzleBeingTypedInComesBackAsItWas)
     EXPECT_EQ(m.LettersBoxText(), "AQZ");
     EXPECT_TRUE(m.Page().SetCurrentBtnVisible);
     EXPECT_EQ(m.Page().FrontMemo, GuideMemo::New);
-    EXPECT_EQ(m.Page().GridSizeLbl, "Grid size is 4 x 4");
+    EXPECT_EQ(m.Puzzle().Size, 4);
     EXPECT_EQ(m.Grid().ColCount(), 4);
     EXPECT_EQ(runs.host.Fits, fits + 1);
     EXPECT_EQ(m.Options().Sizegrp, 1);

@@ -43,14 +43,13 @@ public:
     using FakeHost::FakeHost;
     const MainModel* Model = nullptr;
     bool PanelShown = false;
-    std::string TimeShown, TestsShown;
+    SearchProgress ProgressShown;
 
     void RefreshWindow() override
     {
         FakeHost::RefreshWindow();
-        PanelShown = Model->Page().StopPanelVisible;
-        TimeShown = Model->Page().SolvetimeLbl;
-        TestsShown = Model->Page().LoopLbl;
+        PanelShown = Model->IsBusy();
+        ProgressShown = Model->Snapshot().Progress;
     }
 };
 
@@ -59,7 +58,7 @@ struct ScreenModel {
     testing::ScriptedPrompter Prompter;
     ScreenHost Host{Prompter};
     Dictionary Dic{Prompter, Folder.Dir()};
-    MainModel Model{Prompter, Host, Dic};
+    MainModel Model{Prompter, Host, Dic, PortablePlaces(Folder.Dir())};
 
     explicit ScreenModel(const std::string& words)
     {
@@ -141,9 +140,9 @@ TEST(SearchBtnClick, StoringTheFoundGrid)
         EXPECT_EQ(p.Case().InitialGrid, "..B......") << r.name;
         EXPECT_EQ(GridText(p.Model.Grid()), "TUBERAANY") << r.name;
         EXPECT_EQ(p.Model.LettersBoxText(), "") << r.name;
-        EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Known") << r.name;
+        EXPECT_EQ(p.Model.Puzzle().Solution.empty(), false) << r.name;
         EXPECT_EQ(p.State().Score, 0) << r.name;   // restarted before the search
-        EXPECT_GE(p.State().TestCount, 3) << r.name;
+        EXPECT_GE(p.Model.Search().Tests(), 3) << r.name;
         EXPECT_EQ(p.Host.TimerStarts, 1) << r.name;
         ExpectIdle(p);
     }
@@ -176,7 +175,7 @@ TEST(SearchBtnClick, LetterPoolOfTheWrongSize)
         p.Model.SearchBtnClick();
 
         EXPECT_EQ(p.Prompter.Log, (std::vector<std::string>{kAskEndManual, std::string("inform: ") + r.message}));
-        EXPECT_EQ(p.State().TestCount, 0);
+        EXPECT_EQ(p.Model.Search().Tests(), 0);
         EXPECT_EQ(p.Case().FillLetters, r.fill);
         ExpectIdle(p);
     }
@@ -255,7 +254,7 @@ TEST(SearchBtnClick, StopDuringTheSearch)
             return;
         EXPECT_TRUE(p.Model.IsBusy());
         EXPECT_TRUE(p.Host.Busy);
-        EXPECT_GT(p.State().TestCount, 0);
+        EXPECT_GT(p.Model.Search().Tests(), 0);
         // Everything that would start another search is refused while this one runs.
         p.Model.SearchBtnClick();
         p.Model.genBtnClick();
@@ -270,7 +269,7 @@ TEST(SearchBtnClick, StopDuringTheSearch)
     EXPECT_EQ(pumps, 2);   // the search ended at the stop
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{kNotFound});
     EXPECT_EQ(p.Case(), restarted);
-    EXPECT_EQ(p.State().StopRequested, 1);
+    EXPECT_TRUE(p.Model.Search().StopRequested());
     ExpectIdle(p);
 }
 
@@ -299,20 +298,19 @@ TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)
             g.Options.Sizegrp = 0;
             if (c.generate)
                 g.State.PuzzleMode = pmManualEntry;   // as the puzzle-source choice leaves it
-            g.Page.SolvetimeLbl = "stale";
-            g.Page.LoopLbl = "stale";
+            g.Progress = {true, true, 999.0, -1};   // stale
         });
         m.Prompter.Answers.assign(c.answers.begin(), c.answers.end());
         bool panel = true, timer = true;
-        std::string time, tests, finalTests;
+        SearchProgress shown;
+        std::int64_t finalTests = -2;
         m.Prompter.OnShow = [&](const std::string& text) {
             if (text != c.message)
                 return;
             panel = m.Host.PanelShown;
             timer = m.Host.TimerRunning;
-            time = m.Host.TimeShown;
-            tests = m.Host.TestsShown;
-            finalTests = FormatTestCount(m.Model.State().TestCount, ',');
+            shown = m.Host.ProgressShown;
+            finalTests = m.Model.Search().Tests();
         };
 
         if (c.generate)
@@ -323,8 +321,10 @@ TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)
         ASSERT_EQ(m.Prompter.Informs, std::vector<std::string>{c.message}) << c.name;
         EXPECT_FALSE(panel) << c.name;
         EXPECT_FALSE(timer) << c.name;
-        EXPECT_EQ(time.rfind("0 min: ", 0), 0u) << c.name << ": " << time;
-        EXPECT_EQ(tests, finalTests) << c.name;
+        // The labels show the search's last reading, taken as it ended.
+        EXPECT_TRUE(shown.Read && !shown.GenerationBegun) << c.name;
+        EXPECT_LT(shown.Seconds, 60.0) << c.name;
+        EXPECT_EQ(shown.Tests, finalTests) << c.name;
     }
 }
 
@@ -342,7 +342,7 @@ TEST(SearchEnd, ClosingTheWindowEndsTheSolveWithoutAWord)
 
     EXPECT_EQ(pumps, 2);
     EXPECT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
-    EXPECT_EQ(p.State().StopRequested, 1);
+    EXPECT_TRUE(p.Model.Search().StopRequested());
     ExpectIdle(p);
 
     // The next search that ends is reported again.
@@ -362,7 +362,7 @@ TEST(SearchEnd, ClosingTheWindowEndsTheGenerationWithoutAWord)
     });
     bool closed = false;
     p.Host.OnPump = [&] {
-        if (p.Model.IsBusy() && p.State().TestCount % 16 == 15) {
+        if (p.Model.IsBusy() && p.Model.Search().Tests() % 16 == 15) {
             closed = true;
             p.Model.FormClose();
         }
@@ -380,8 +380,8 @@ TEST(SearchEnd, ClosingTheWindowEndsTheGenerationWithoutAWord)
 
     EXPECT_TRUE(closed);
     // The search ended on a try whose question was left out.
-    EXPECT_EQ(p.State().TestCount % 16, 0);
-    EXPECT_EQ(asked, p.State().TestCount / 16 - 1);
+    EXPECT_EQ(p.Model.Search().Tests() % 16, 0);
+    EXPECT_EQ(asked, p.Model.Search().Tests() / 16 - 1);
     EXPECT_TRUE(p.Prompter.Informs.empty());
     EXPECT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
     ExpectIdle(p);
@@ -392,7 +392,7 @@ TEST(SearchEnd, ClosingTheWindowWhileIdleChangesNothing)
     PlayModel p;
     p.Show(DefaultCase());
     p.Model.FormClose();
-    EXPECT_EQ(p.State().StopRequested, 0);
+    EXPECT_FALSE(p.Model.Search().StopRequested());
     p.Prompter.Answers = {Answer::Yes};
     p.Model.SearchBtnClick();
     EXPECT_EQ(p.Prompter.Log, (std::vector<std::string>{kAskSearch, kFound}));
@@ -435,9 +435,10 @@ TEST(GenBtnClick, MakesTheGenCasePuzzle)
         EXPECT_FALSE(p.State().Modified);
         EXPECT_EQ(p.State().PuzzleMode, pmReady);
         EXPECT_FALSE(p.Model.Page().SetCurrentBtnVisible);
-        EXPECT_EQ(p.Model.Page().SolvetimeLbl.rfind("0 min: ", 0), 0u) << p.Model.Page().SolvetimeLbl;
-        EXPECT_EQ(p.Model.Page().LoopLbl, FormatTestCount(p.State().TestCount, ','));
-        EXPECT_GE(p.State().TestCount, 1);
+        const SearchProgress& shown = p.Model.Snapshot().Progress;
+        EXPECT_TRUE(shown.Read && !shown.GenerationBegun);
+        EXPECT_EQ(shown.Tests, p.Model.Search().Tests());
+        EXPECT_GE(p.Model.Search().Tests(), 1);
         EXPECT_EQ(p.Host.Focus, 1);
         EXPECT_TRUE(AllWordsDistinct(size, c.Solution)) << c.Solution;
         for (int i = 0; i < size; ++i) {
@@ -478,7 +479,7 @@ TEST(GenBtnClick, FailureLeavesTheBlankPuzzle)
         bool panelUpAtTheEnd = true;
         p.Prompter.OnShow = [&](const std::string& text) {
             if (text == "No solution found")
-                panelUpAtTheEnd = p.Model.Page().StopPanelVisible;
+                panelUpAtTheEnd = p.Model.IsBusy();
         };
 
         p.Model.genBtnClick();
@@ -486,7 +487,7 @@ TEST(GenBtnClick, FailureLeavesTheBlankPuzzle)
         EXPECT_FALSE(panelUpAtTheEnd) << r.name;
         // No definition error after the failure: the blank puzzle is simply left as it is.
         EXPECT_EQ(p.Prompter.Log, r.log) << r.name;
-        EXPECT_EQ(p.State().TestCount, r.tries) << r.name;
+        EXPECT_EQ(p.Model.Search().Tests(), r.tries) << r.name;
         EXPECT_EQ(p.Case().GridLetters, ".........") << r.name;
         EXPECT_EQ(p.Case().FillLetters, "") << r.name;
         EXPECT_EQ(p.Case().Solution, "") << r.name;
@@ -511,7 +512,7 @@ TEST(GenBtnClick, StopBeforeTheFirstTry)
     p.Model.genBtnClick();
 
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{kNotFound});
-    EXPECT_EQ(p.State().TestCount, 1);
+    EXPECT_EQ(p.Model.Search().Tests(), 1);
     EXPECT_EQ(p.Case().Solution, "");
     ExpectIdle(p);
 }

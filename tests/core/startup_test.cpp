@@ -29,7 +29,7 @@ TEST(Startup, TheDefaultPuzzleIsCurrentAndShown)
     EXPECT_FALSE(p.State().Modified);
     EXPECT_EQ(p.State().Score, 0);
     EXPECT_TRUE(p.State().HintCells.empty());   // the pre-placed B is entered by the first restart
-    EXPECT_EQ(p.State().PuzzleFileName, p.Folder.Dir() + "PuzzleFile.ini");
+    EXPECT_EQ(p.Model.FilePlaces().puzzleFile, p.Folder.Dir() + "PuzzleFile.ini");
 
     ExpectDefaultPuzzleLabels(p.Model);
     EXPECT_EQ(p.Model.Grid().Cell(2, 0), 'B');
@@ -51,7 +51,7 @@ TEST(Startup, AMissingWordListIsAskedForAndTheProgramStillStarts)
     p.Model.FormCreate();
     ASSERT_FALSE(p.Prompter.Log.empty());
     EXPECT_EQ(p.Prompter.Log.front().rfind("open: ", 0), 0u) << p.Prompter.Log.front();
-    EXPECT_EQ(p.Model.Page().CurrentLbl, "Current Puzzle: Default");
+    EXPECT_EQ(p.Model.Puzzle().Name, "Default");
     EXPECT_EQ(p.State().PuzzleMode, pmReady);
     EXPECT_FALSE(p.Dic.IsValidWord("tub"));
 }
@@ -76,7 +76,7 @@ TEST(Startup, AWholePlayOfTheDefaultPuzzle)
     EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
     EXPECT_TRUE(p.Case().FillLetters.empty());
     EXPECT_EQ(p.State().Score, expected);
-    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: 16");
+    EXPECT_EQ(p.Model.State().Score, 16);
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   "
                                                        "Congratulations!\rYou have the new high "
                                                        "score of 16"});

@@ -53,7 +53,7 @@ TEST(Statistics, EachSolveOfAKindCountsAndARecordFallsOnlyWhenBeaten)
         std::string error;
         ASSERT_TRUE(RecordSolve(places, s.solve, change, error)) << s.name << ": " << error;
         EXPECT_EQ(change.After, s.after) << s.name;
-        EXPECT_EQ(RecordMessage(s.solve, change), s.message) << s.name;
+        EXPECT_EQ(RecordMessage(s.solve, change).Filled(), s.message) << s.name;
         EXPECT_EQ(ReadStatistics(places.statisticsIni).Of(4, 1), s.after) << s.name;
     }
     EXPECT_EQ(ReadText(places.statisticsIni), "[4x4 Large]\nSolved=7\nBestScore=30\nFastestMs=61000\n");

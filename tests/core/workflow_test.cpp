@@ -36,11 +36,11 @@ struct Workflow : PlayModel {
     // "Manually enter a new puzzle" with the size choice `sizeIndex`, answered OK.
     void StartManualEntry(int sizeIndex)
     {
-        Host.OptionsAnswers.push_back([this, sizeIndex] {
-            Model.SetSizeChoice(sizeIndex);
+        Host.OptionsAnswers.push_back([sizeIndex](OptionsState& o) {
+            o.Sizegrp = sizeIndex;
             return true;
         });
-        Model.OpsGrp1Click(Manual);
+        Source(Manual);
     }
     // Types `letters` into the letters box, one key at a time as the box delivers them.
     void TypeInBox(const std::string& letters)
@@ -62,9 +62,9 @@ TEST(PuzzleSources, LoadingTwiceInARowWorksBothTimes)
                     selected = static_cast<int>(i);
             return true;
         });
-        p.Model.OpsGrp1Click(Load);
+        p.Source(Load);
         EXPECT_EQ(p.Case().Name, name);
-        EXPECT_EQ(p.Model.Page().CurrentLbl, std::string("Current Puzzle: ") + name);
+        EXPECT_EQ(p.Model.Puzzle().Name, name);
         EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1);
         EXPECT_EQ(p.State().PuzzleMode, pmPlay);
         EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Play);
@@ -83,7 +83,7 @@ TEST(PuzzleSources, CancelInTheSaveQuestionChangesNothing)
         });
         const PlayState before = p.State();
         p.Prompter.Answers = {Answer::Cancel};
-        p.Model.OpsGrp1Click(source);
+        p.Source(source);
         EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"ask: Save current case first?"}) << source;
         EXPECT_EQ(p.Case(), before.CurrentCase) << source;
         EXPECT_EQ(p.State().PuzzleMode, before.PuzzleMode) << source;
@@ -99,9 +99,9 @@ TEST(PuzzleSources, NothingIsChosenWhileASearchRuns)
         Workflow p;
         p.Edit([&](Game& g) {
             g.State.Modified = true;
-            g.Page.StopPanelVisible = true;
+            g.Busy = true;
         });
-        p.Model.OpsGrp1Click(source);
+        p.Source(source);
         EXPECT_TRUE(p.Prompter.Log.empty()) << source;
         EXPECT_EQ(p.Case(), DefaultCase()) << source;
         EXPECT_EQ(p.Model.Page().OpsGrp1Index, -1) << source;
@@ -116,8 +116,8 @@ TEST(PuzzleSources, ManualEntryStartsFromABlankGrid)
     EXPECT_EQ(p.Case().GridLetters, std::string(16, '.'));
     EXPECT_TRUE(p.Case().FillLetters.empty());
     EXPECT_EQ(p.Model.LettersBoxText(), "");
-    EXPECT_EQ(p.Model.Page().SolvedLbl, "Solution is Unknown");
-    EXPECT_EQ(p.Model.Page().GridSizeLbl, "Grid size is 4 x 4");
+    EXPECT_EQ(p.Model.Puzzle().Solution.empty(), true);
+    EXPECT_EQ(p.Model.Puzzle().Size, 4);
     EXPECT_EQ(p.Model.Grid().ColCount(), 4);
     EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_EQ(p.State().PuzzleMode, pmManualEntry);
@@ -138,8 +138,8 @@ TEST(PuzzleSources, CancelledOptionsDialog)
                           {Modify, pmReady, GuideMemo::Change}};
     for (const Case& c : cases) {
         Workflow p;
-        p.Host.OptionsAnswers = {[] { return false; }};
-        p.Model.OpsGrp1Click(c.source);
+        p.Host.OptionsAnswers = {[](OptionsState&) { return false; }};
+        p.Source(c.source);
         EXPECT_EQ(p.State().PuzzleMode, c.mode) << c.source;
         EXPECT_EQ(p.Model.Page().FrontMemo, c.memo) << c.source;
         EXPECT_EQ(p.Case(), DefaultCase()) << c.source;
@@ -228,11 +228,11 @@ TEST(SetCurrent, UsesTheShownPuzzlesSizeAfterACancelledDialog)
 {
     // The options dialog is left with 5x5 chosen while the 3×3 default puzzle stays shown.
     Workflow p;
-    p.Host.OptionsAnswers = {[&] {
-        p.Model.SetSizeChoice(2);
+    p.Host.OptionsAnswers = {[](OptionsState& o) {
+        o.Sizegrp = 2;
         return false;
     }};
-    p.Model.OpsGrp1Click(Generate);
+    p.Source(Generate);
     p.TypeAt(0, 0, 'T');
     p.Prompter.Log.clear();
     p.Prompter.Answers = {Answer::Yes};
@@ -242,7 +242,7 @@ TEST(SetCurrent, UsesTheShownPuzzlesSizeAfterACancelledDialog)
     EXPECT_EQ(p.Case().InitialGrid, "T.B......");
     EXPECT_EQ(p.State().HintCells, (std::vector<TCell>{{0, 0}, {2, 0}}));
     EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("ask: ") + kSetCurrentQuestion});
-    EXPECT_EQ(p.Model.Page().GridSizeLbl, "Grid size is 3 x 3");
+    EXPECT_EQ(p.Model.Puzzle().Size, 3);
 }
 
 TEST(SetCurrent, IsRefusedWhileBusyOrOnCancel)
@@ -252,12 +252,12 @@ TEST(SetCurrent, IsRefusedWhileBusyOrOnCancel)
     p.TypeInBox("AABENRTUY");
     p.Edit([&](Game& g) {
         g.State.Modified = true;
-        g.Page.StopPanelVisible = true;
+        g.Busy = true;
     });
     p.Model.SetCurrentBtnClick();
     EXPECT_TRUE(p.Prompter.Questions.empty());
 
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = false; });
+    p.Edit([&](Game& g) { g.Busy = false; });
     p.Prompter.Answers = {Answer::Cancel};
     p.Model.SetCurrentBtnClick();
     EXPECT_EQ(p.Prompter.Questions, std::vector<std::string>{"Save current case first?"});
@@ -294,7 +294,7 @@ TEST(SetCurrent, StartsTheNewPuzzlesScoreAtZero)
     p.Model.SetCurrentBtnClick();
     ASSERT_FALSE(p.Model.Page().SetCurrentBtnVisible);
     EXPECT_EQ(p.State().Score, 0);
-    EXPECT_EQ(p.Model.Page().ScoreLbl, "Score: 0");
+    EXPECT_EQ(p.Model.State().Score, 0);
 }
 
 TEST(ManualEntry, TypedInWorkIsOfferedForSavingUntilSaved)
@@ -304,9 +304,9 @@ TEST(ManualEntry, TypedInWorkIsOfferedForSavingUntilSaved)
         std::function<void(Workflow&)> act;
     };
     const Case cases[] = {
-        {"load", [](Workflow& p) { p.Model.OpsGrp1Click(Load); }},
-        {"generate", [](Workflow& p) { p.Model.OpsGrp1Click(Generate); }},
-        {"another manual entry", [](Workflow& p) { p.Model.OpsGrp1Click(Manual); }},
+        {"load", [](Workflow& p) { p.Source(Load); }},
+        {"generate", [](Workflow& p) { p.Source(Generate); }},
+        {"another manual entry", [](Workflow& p) { p.Source(Manual); }},
         {"close", [](Workflow& p) { EXPECT_FALSE(p.Model.FormCloseQuery()); }},
     };
     const std::vector<std::string> saveFirst{"ask: Save current case first?"};
@@ -419,34 +419,27 @@ TEST(ModifyMode, TheModifyChoiceTakesTheDialogsWordListAndUniqueness)
         int dic;
         bool unique;
         bool modified;
-        const char* dicLabel;
-        const char* uniqueLabel;
     };
     const Case cases[] = {
-        {"Medium to Large", 1, true, true, "Large dictionary used", "All words must be unique"},
-        {"uniqueness dropped", 0, false, true, "Medium dictionary used", "Duplicate words are allowed"},
-        {"nothing changed", 0, true, false, "Medium dictionary used", "All words must be unique"},
+        {"Medium to Large", 1, true, true},
+        {"uniqueness dropped", 0, false, true},
+        {"nothing changed", 0, true, false},
     };
     for (const Case& c : cases) {
         Workflow p;
-        bool sizeEnabled = true;
-        p.Host.OptionsAnswers = {[&] {
-            p.Model.FormShow();
-            sizeEnabled = p.Model.Options().SizegrpEnabled;
-            p.Model.SetDicChoice(c.dic);
-            p.Edit([&](Game& g) { g.Options.UniqueWordsBox = c.unique; });
+        p.Host.OptionsAnswers = {[&](OptionsState& o) {
+            o.DicGrp = c.dic;
+            o.UniqueWordsBox = c.unique;
             return true;
         }};
-        p.Model.OpsGrp1Click(Modify);
-        EXPECT_FALSE(sizeEnabled) << c.name;
+        p.Source(Modify);
+        EXPECT_FALSE(p.Host.OptionsShown->SizeEnabled) << c.name;
         EXPECT_EQ(p.State().PuzzleMode, pmModify) << c.name;
         EXPECT_TRUE(p.Model.Page().SetCurrentBtnVisible) << c.name;
         EXPECT_EQ(p.Model.Page().FrontMemo, GuideMemo::Change) << c.name;
         EXPECT_EQ(p.State().Modified, c.modified) << c.name;
         EXPECT_EQ(p.Case().Dictionary, c.dic) << c.name;
         EXPECT_EQ(p.Case().Unique, c.unique) << c.name;
-        EXPECT_EQ(p.Model.Page().DIcSizeLbl, c.dicLabel) << c.name;
-        EXPECT_EQ(p.Model.Page().UniqueLbl, c.uniqueLabel) << c.name;
         EXPECT_EQ(p.Dic.IsValidWord("zebra"), c.dic == 1) << c.name;
         // The puzzle's letters stay.
         EXPECT_EQ(p.Case().GridLetters, "..B......") << c.name;
@@ -459,31 +452,32 @@ TEST(ModifyMode, TheDialogOpensOnThePuzzlesOwnSettings)
     // Start-up leaves the box unticked and the word list Medium; the default puzzle wants unique
     // words. A Large list chosen and cancelled for a new puzzle must not carry over either.
     Workflow p;
-    p.Host.OptionsAnswers = {[&p] {
-                                     p.Model.SetDicChoice(1);
-                                     return false;
-                                 },
-                                 [&p] {
-                                     EXPECT_EQ(p.Model.Options().DicGrp, 0);
-                                     EXPECT_TRUE(p.Model.Options().UniqueWordsBox);
-                                     return true;
-                                 }};
-    p.Model.OpsGrp1Click(Manual);
-    p.Model.OpsGrp1Click(Modify);
+    p.Host.OptionsAnswers = {[](OptionsState& o) {
+                                 o.DicGrp = 1;
+                                 return false;
+                             },
+                             [](OptionsState& o) {
+                                 EXPECT_EQ(o.DicGrp, 0);
+                                 EXPECT_TRUE(o.UniqueWordsBox);
+                                 return true;
+                             }};
+    p.Source(Manual);
+    p.Source(Modify);
     EXPECT_FALSE(p.State().Modified);
     EXPECT_TRUE(p.Case().Unique);
     EXPECT_EQ(p.Case().Dictionary, 0);
-    EXPECT_EQ(p.Model.Page().UniqueLbl, "All words must be unique");
+    EXPECT_EQ(p.Model.Puzzle().Unique, true);
     EXPECT_FALSE(p.Dic.IsValidWord("zebra"));   // the Medium list is loaded again
 }
 
 TEST(ModifyMode, TheSizeChoiceIsFreeAgainForTheNextDialog)
 {
     Workflow p;
-    p.Host.OptionsAnswers = {[] { return false; }};
-    p.Model.OpsGrp1Click(Modify);
-    p.Model.FormShow();
-    EXPECT_TRUE(p.Model.Options().SizegrpEnabled);
+    p.Host.OptionsAnswers = {[](OptionsState&) { return false; }, [](OptionsState&) { return false; }};
+    p.Source(Modify);
+    ASSERT_FALSE(p.Host.OptionsShown->SizeEnabled);
+    p.Source(Generate);
+    EXPECT_TRUE(p.Host.OptionsShown->SizeEnabled);
 }
 
 TEST(SetCurrent, AShownSolutionBecomesAWhollyHintedPuzzle)
@@ -491,11 +485,11 @@ TEST(SetCurrent, AShownSolutionBecomesAWhollyHintedPuzzle)
     // Declining a new search shows the known solution with an empty box while the puzzle keeps
     // its own pool; making that grid current must not keep the old pool beside nine hints.
     Workflow p;
-    p.Host.OptionsAnswers = {[&p] {
-        p.Edit([&](Game& g) { g.Options.UniqueWordsBox = true; });   // as the default puzzle: nothing to save
+    p.Host.OptionsAnswers = {[](OptionsState& o) {
+        o.UniqueWordsBox = true;   // as the default puzzle: nothing to save
         return true;
     }};
-    p.Model.OpsGrp1Click(Modify);
+    p.Source(Modify);
     ASSERT_FALSE(p.State().Modified);
     p.Prompter.Answers = {Answer::No};
     p.Model.SearchBtnClick();
@@ -516,13 +510,13 @@ TEST(PuzzleSources, GenerateRunsTheGeneratorWithTheDialogsSettings)
 {
     Workflow p;
     ProgramRandom().seed(7);
-    p.Host.OptionsAnswers = {[] { return true; }};
+    p.Host.OptionsAnswers = {[](OptionsState&) { return true; }};
     for (int i = 0; i < 50; ++i)   // "Keep looking?", should the draws be unlucky
         p.Prompter.Answers.push_back(Answer::Yes);
     p.Folder.Write("PuzzleFile.ini", "[Default]\n[gencase]\n");
-    p.Model.OpsGrp1Click(Generate);
+    p.Source(Generate);
     EXPECT_EQ(p.Case().Name, "GenCase2");   // a name the file doesn't hold yet
-    EXPECT_EQ(p.Model.Page().CurrentLbl, "Current Puzzle: GenCase2");
+    EXPECT_EQ(p.Model.Puzzle().Name, "GenCase2");
     EXPECT_EQ(p.Case().Size, 3);
     EXPECT_EQ(p.Case().Solution.size(), 9u);
     EXPECT_EQ(p.State().PuzzleMode, pmReady);
@@ -619,7 +613,7 @@ TEST(LettersBox, ADeclinedKeyNeverReachesTheBox)
 TEST(LettersBox, HandlersAreRefusedWhileASearchRuns)
 {
     Workflow p;
-    p.Edit([&](Game& g) { g.Page.StopPanelVisible = true; });
+    p.Edit([&](Game& g) { g.Busy = true; });
     p.Model.AvailableKeyDown();
     p.Model.AvailableKeyUp("ZZZZZZZZZ");
     EXPECT_TRUE(p.Prompter.Log.empty());

@@ -224,7 +224,7 @@ private slots:
         w.Edit([&](Game& g) { g.State.CurrentCase = Unsolvable5x5(); });
         w.Model().ShowCase();
         QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);   // the whole search
-        const std::int64_t whole = w.Model().State().TestCount;
+        const std::int64_t whole = w.Model().Search().Tests();
         w.Prompter.Log.clear();
 
         std::string poolThen;
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(logThen, std::size_t(0));
         QCOMPARE(poolThen, std::string("AACDEEGGHHIKNOOOPRRSSTTUU"));   // no hint while busy
         QCOMPARE(w.Prompter.Log, std::vector<std::string>{"inform: No solution found"});   // no save question
-        QVERIFY(w.Model().State().TestCount < whole);
+        QVERIFY(w.Model().Search().Tests() < whole);
         QVERIFY(!w.Model().IsBusy());
     }
 

@@ -97,9 +97,11 @@ private slots:
 
         MainWindow next(w.Prompter, w.Prompter, w.Dir().toStdString());
         QVERIFY(next.Model().Options().OneSolutionBox);
-        next.OptionsDialog().show();   // the dialog shows the model's settings as it opens
+        // The dialog opens on the model's settings.
+        const std::optional<OptionsRequest> request = next.Model().OpsGrp1Click(1);
+        QVERIFY(request);
+        next.OptionsDialog().Show(*request);
         QVERIFY(next.OptionsDialog().OneSolutionBox()->isChecked());
-        next.OptionsDialog().hide();
         QVERIFY(w.Prompter.Unexpected.empty());
     }
 
@@ -108,16 +110,21 @@ private slots:
         GuiWindow w;
         w.ShowPlay();
         QVERIFY(!w.Form->Dic().IsValidWord("zebra"));
-        w.Prompter.DuringOptions.push_back([](NewPuzzleOptionsDialog& d) {
+        // The window asks, then tells the model: nothing of the choice reaches it while the
+        // dialog is open.
+        bool toldWhileOpen = true;
+        w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
             QTest::mouseClick(Item(d.DicGrp(), 1), Qt::LeftButton);
+            toldWhileOpen = w.Model().Options().DicGrp != 0 || w.Form->Dic().IsValidWord("zebra");
             QTest::keyClick(&d, Qt::Key_Escape);
         });
         QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item2"), Qt::LeftButton);
+        QVERIFY(!toldWhileOpen);
         QCOMPARE(w.Model().State().PuzzleMode, pmPlay);   // cancelled
         QCOMPARE(w.Model().Options().DicGrp, 1);
-        QVERIFY(w.Form->Dic().IsValidWord("zebra"));    // the Large list is loaded already
+        QVERIFY(w.Form->Dic().IsValidWord("zebra"));    // the Large list is loaded, Cancel or not
 
-        // Shown again it still says Large; Medium reloads the Medium list at once.
+        // Shown again it still says Large; Medium reloads the Medium list as the dialog closes.
         bool showsLarge = false;
         w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
             showsLarge = Item(d.DicGrp(), 1)->isChecked() && !Item(d.DicGrp(), 0)->isChecked();

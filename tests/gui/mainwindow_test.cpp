@@ -14,6 +14,7 @@
 
 #include "GuiHarness.h"
 #include "gui/widgets/FlatTabBar.h"
+#include "gui/widgets/MemoText.h"
 #include "gui/widgets/PageControl.h"
 #include "gui/widgets/WidgetHelpers.h"
 
@@ -171,7 +172,7 @@ private slots:
         QTextEdit memo;
         memo.setLineWrapMode(QTextEdit::NoWrap);
         memo.setPlainText(text);
-        MainWindow::ReflowMemo(&memo);
+        ReflowMemo(&memo);
         QCOMPARE(memo.toPlainText(), reflowed);
         QCOMPARE(memo.lineWrapMode(), QTextEdit::WidgetWidth);
     }

@@ -9,6 +9,7 @@
 
 #include "GuiHarness.h"
 #include "core/search/Progress.h"
+#include "gui/window/PageTexts.h"
 
 using namespace quadlex;
 using namespace quadlex::testing;
@@ -30,7 +31,7 @@ void WatchEnd(GuiWindow& w, const std::string& message, Behind& seen, std::strin
         seen.panelHidden = w.Find<QWidget>("StopPanel")->isHidden();
         seen.time = w.Find<QLabel>("SolvetimeLbl")->text();
         seen.tests = w.Find<QLabel>("LoopLbl")->text();
-        finalTests = FormatTestCount(w.Model().State().TestCount, w.Model().Page().ThousandsSeparator);
+        finalTests = FormatTestCount(w.Model().Search().Tests(), LocaleChar(QLocale().groupSeparator(), ',')).Filled();
     };
 }
 
@@ -73,7 +74,7 @@ private slots:
 
         QTest::mouseClick(search, Qt::LeftButton);
         QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
-        const std::int64_t whole = w.Model().State().TestCount;
+        const std::int64_t whole = w.Model().Search().Tests();
         QVERIFY(whole > 1000);
 
         // Again, and STOP is clicked from inside the search's message pump.
@@ -106,9 +107,9 @@ private slots:
         QVERIFY(boxReadOnly);
         QVERIFY(gridIgnored);
         QCOMPARE(w.Prompter.Informs.back(), std::string("No solution found"));
-        QVERIFY(w.Model().State().TestCount > 0);
-        QVERIFY2(w.Model().State().TestCount < whole,
-                 qPrintable(QString("%1 of %2 tests").arg(w.Model().State().TestCount).arg(whole)));
+        QVERIFY(w.Model().Search().Tests() > 0);
+        QVERIFY2(w.Model().Search().Tests() < whole,
+                 qPrintable(QString("%1 of %2 tests").arg(w.Model().Search().Tests()).arg(whole)));
         QVERIFY(stop->isHidden());
         QVERIFY(!box->isReadOnly());
         QCOMPARE(w.Case().FillLetters, std::string("AACDEEGGHHIKNOOOPRRSSTTUU"));
@@ -121,7 +122,7 @@ private slots:
         w.Model().ShowCase();
         w.ShowPlay();
         QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);
-        const std::int64_t whole = w.Model().State().TestCount;
+        const std::int64_t whole = w.Model().Search().Tests();
         w.Prompter.Informs.clear();
 
         QTimer pump;
@@ -135,9 +136,9 @@ private slots:
         QTest::mouseClick(w.Find<QPushButton>("SearchBtn"), Qt::LeftButton);
         pump.stop();
         QVERIFY(!w.Form->isVisible());
-        QVERIFY(w.Model().State().StopRequested != 0);
+        QVERIFY(w.Model().Search().StopRequested());
         QVERIFY(w.Prompter.Informs.empty());   // nothing is said with the window gone
-        QVERIFY(w.Model().State().TestCount < whole);
+        QVERIFY(w.Model().Search().Tests() < whole);
     }
 
     void closingTheWindowEndsARunningGeneration()
@@ -165,17 +166,16 @@ private slots:
 
     void theTimerWritesTheProgressLabels()
     {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         GuiWindow w;
         w.ShowPlay();
-        w.Model().SetSeparators('.', ',');
-        w.Edit([&](Game& g) {
-            g.State.TestCount = 1234567;
-            g.State.StartTime = Now();
-        });
+        w.Model().Search().Begin();
+        w.Model().Search().Hooks().TestCount = 1234567;
         w.Form->StartTimer();
         QTRY_COMPARE_WITH_TIMEOUT(w.Find<QLabel>("LoopLbl")->text(), QString("Tests= 1,234,567"), 3000);
         w.Form->StopTimer();
         QVERIFY(w.Find<QLabel>("SolvetimeLbl")->text().startsWith("0 min: "));
+        QLocale::setDefault(QLocale::c());
     }
 };
 

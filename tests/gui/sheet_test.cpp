@@ -446,7 +446,7 @@ private slots:
         GuiWindow w;
         w.ShowPlay();
         w.Prompter.OptionsAnswers.push_back([] { return true; });
-        w.Model().OpsGrp1Click(3);
+        w.Form->ChooseSource(3);
         w.Form->RefreshWindow();
         QCOMPARE(w.Model().State().PuzzleMode, pmModify);
         QVERIFY(!w.Form->Commands().print->isEnabled());

@@ -122,7 +122,7 @@ private slots:
         // The controls that are hidden at start-up are shown too.
         w.Edit([](Game& g) {
             g.Page.SetCurrentBtnVisible = true;
-            g.Page.OneSolutionLbl = "One solution";
+            g.OneSolution = OneSolutionPuzzle::Of(g.Puzzle());   // "One solution" shows
         });
         w.Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.Form.get()));

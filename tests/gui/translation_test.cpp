@@ -1,5 +1,6 @@
 // Qt's own translations follow the user's language, so the standard buttons do, while the
-// program's texts stay the English ones of the rules (there are no translations of them yet).
+// program's texts stay the English ones of the rules (there are no translations of them yet);
+// a catalog that has one gets each message whole.
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
@@ -10,6 +11,25 @@
 #include "gui/window/QuadlexApplication.h"
 
 using namespace quadlex;
+
+namespace {
+
+// A catalog of a few German texts, by context and English text.
+class GermanTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QString key = QString(context) + "|" + source;
+        if (key == "Messages|Could not save the puzzle in %1\r%2")
+            return "Das R\u00e4tsel konnte nicht in %1 gespeichert werden\r%2";
+        if (key == "Messages|No such folder")
+            return "Kein solcher Ordner";
+        return {};
+    }
+};
+
+}  // namespace
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -54,6 +74,25 @@ private slots:
             delete qt;
         }
         QLocale::setDefault(QLocale::c());
+    }
+
+    // A rule's message is looked up whole, its values put in afterwards: a catalog can place
+    // them where its language wants them. The path stays as it is, the error text is translated.
+    void messagesAreTranslatedWhole()
+    {
+        GermanTexts german;
+        QCoreApplication::installTranslator(&german);
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtPrompter prompter;
+        prompter.inform(Message("Could not save the puzzle in %1\r%2").Arg("/No such folder").Arg(ErrorText("No such folder")));
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(text, QString::fromUtf8("Das R\u00e4tsel konnte nicht in /No such folder gespeichert werden\nKein solcher Ordner"));
     }
 };
 

@@ -261,13 +261,13 @@ private slots:
             QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
             const Game& g = form->Model().Snapshot();
             left << QString::fromStdString(g.Puzzle().GridLetters) << QString::fromStdString(g.Page.Available)
-                 << QString::number(g.State.Score) << QString::fromStdString(g.Page.ScoreLbl)
+                 << QString::number(g.State.Score) << form->findChild<QLabel*>("ScoreLbl")->text()
                  << QString::number(g.Grid.Col()) << QString::number(g.Grid.Row());
             QVERIFY(form->close());   // nothing unsaved: no question
             QCOMPARE(prompter.Log, std::vector<std::string>{});
         }
         const resume::KeptGame kept = resume::Read(home.StateFile()).value_or(resume::KeptGame{});
-        QCOMPARE(kept.Puzzle.GridLetters, std::string("TUB......"));
+        QCOMPARE(kept.Puzzle().GridLetters, std::string("TUB......"));
         QCOMPARE(kept.Points.size(), std::size_t(4));
 
         DialogPrompter prompter;
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(form->findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);   // the introduction first
         const Game& g = form->Model().Snapshot();
         const QStringList back{QString::fromStdString(g.Puzzle().GridLetters), QString::fromStdString(g.Page.Available),
-                               QString::number(g.State.Score), QString::fromStdString(g.Page.ScoreLbl),
+                               QString::number(g.State.Score), form->findChild<QLabel*>("ScoreLbl")->text(),
                                QString::number(g.Grid.Col()), QString::number(g.Grid.Row())};
         QCOMPARE(back, left);
         QCOMPARE(form->findChild<QLabel*>("ScoreLbl")->text(), QString("Score: 4"));
@@ -307,7 +307,7 @@ private slots:
         prompter.Answers = {Answer::No};
         QVERIFY(form->close());
         QCOMPARE(prompter.Questions, (std::vector<std::string>{"Save current case first?", "Save current case first?"}));
-        QCOMPARE(resume::Read(home.StateFile()).value_or(resume::KeptGame{}).Puzzle.GridLetters,
+        QCOMPARE(resume::Read(home.StateFile()).value_or(resume::KeptGame{}).Puzzle().GridLetters,
                  std::string("T.B......"));
     }
 
@@ -334,7 +334,7 @@ private slots:
         std::string flipped = good;
         flipped[good.find("Score=") + 6] = '9';
         QTest::newRow("a changed score") << QByteArray::fromStdString(flipped) << true;
-        k.Puzzle.Size = 4;
+        k.Puzzle().Size = 4;
         QTest::newRow("a wrong size, signed") << QByteArray::fromStdString(resume::Text(k)) << true;
         QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("somebody else's") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << false;

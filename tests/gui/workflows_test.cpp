@@ -381,7 +381,7 @@ private slots:
             QVERIFY(stopClicked && stopShown);
         } else {
             QCOMPARE(w.Prompter.Questions.size(), std::size_t(1));
-            QCOMPARE(w.Model().State().TestCount, std::int64_t(16));
+            QCOMPARE(w.Model().Search().Tests(), std::int64_t(16));
         }
         QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
         // The blank puzzle stays, shown as such.

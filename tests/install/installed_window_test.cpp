@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(form.Dic().MediumDicPath(), share + "General.Dic");
         QCOMPARE(form.findChild<QLabel*>("DIcSizeLbl")->text(), QString("Medium dictionary used"));
         QVERIFY(form.Dic().IsValidWord("quiz"));
-        QCOMPARE(form.Model().State().PuzzleFileName, puzzleFile);
+        QCOMPARE(form.Model().FilePlaces().puzzleFile, puzzleFile);
         QCOMPARE(form.WebAddress(), QUrl::fromLocalFile(prefix + "/share/doc/quadlex/user-guide.html"));
 
         form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);

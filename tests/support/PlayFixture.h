@@ -36,7 +36,7 @@ struct PlayModel {
     ScriptedPrompter Prompter;
     FakeHost Host{Prompter};
     Dictionary Dic{Prompter, Folder.Dir()};
-    MainModel Model{Prompter, Host, Dic};
+    MainModel Model{Prompter, Host, Dic, PortablePlaces(Folder.Dir())};
 
     explicit PlayModel(const std::string& words = kPlayWords)
     {
@@ -60,6 +60,8 @@ struct PlayModel {
         Model.ShowCase();
     }
 
+    // A choice in "Select puzzle source", the options dialog answered from Host.OptionsAnswers.
+    void Source(int index) { ChooseSource(Model, Host, index); }
     // One stroke on the grid: the key's press and its release. `ch` is the character the key
     // produces (0: none).
     void Stroke(int code, char ch = 0) { testing::Stroke(Model, code, ch); }
@@ -85,15 +87,15 @@ inline std::string GridText(const Board& grid)
     return s;
 }
 
-// The five puzzle labels and the pool as showing the default puzzle sets them.
+// What the five puzzle labels are worded from, and the pool, as showing the default puzzle sets them.
 inline void ExpectDefaultPuzzleLabels(const MainModel& m)
 {
-    const PlayPage& p = m.Page();
-    EXPECT_EQ(p.CurrentLbl, "Current Puzzle: Default");
-    EXPECT_EQ(p.DIcSizeLbl, "Medium dictionary used");
-    EXPECT_EQ(p.SolvedLbl, "Solution is Known");
-    EXPECT_EQ(p.UniqueLbl, "All words must be unique");
-    EXPECT_EQ(p.GridSizeLbl, "Grid size is 3 x 3");
+    const PuzzleRecord& c = m.Puzzle();
+    EXPECT_EQ(c.Name, "Default");
+    EXPECT_EQ(c.Dictionary, 0);
+    EXPECT_EQ(c.Solution, "TUBERAANY");
+    EXPECT_TRUE(c.Unique);
+    EXPECT_EQ(c.Size, 3);
     EXPECT_EQ(m.LettersBoxText(), "AAENRTUY");
 }
 

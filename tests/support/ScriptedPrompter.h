@@ -40,24 +40,26 @@ public:
     std::string Unexpected;   // first prompt that had no scripted answer
     std::function<void(const std::string&)> OnUnexpected;
 
-    void inform(const std::string& text) override
+    void inform(const Message& message) override
     {
+        const std::string text = message.Filled();
         Log.push_back("inform: " + text);
         Informs.push_back(text);
         if (OnShow)
             OnShow(text);
         if (RealBoxes)
-            RealBoxes->inform(text);
+            RealBoxes->inform(message);
     }
 
-    Answer ask(const std::string& text, Buttons buttons) override
+    Answer ask(const Message& message, Buttons buttons) override
     {
+        const std::string text = message.Filled();
         Log.push_back("ask: " + text);
         Questions.push_back(text);
         if (OnShow)
             OnShow(text);
         if (RealBoxes)
-            return RealBoxes->ask(text, buttons);
+            return RealBoxes->ask(message, buttons);
         if (Answers.empty()) {
             noteUnexpected("ask: " + text);
             return Answer::Cancel;
@@ -67,14 +69,14 @@ public:
         return a;
     }
 
-    std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+    std::optional<std::string> input(const Message& caption, const Message& prompt,
                                      const std::string& proposed) override
     {
-        Log.push_back("input: " + caption + "|" + prompt + "|" + proposed);
+        Log.push_back("input: " + caption.Filled() + "|" + prompt.Filled() + "|" + proposed);
         if (RealBoxes)
             return RealBoxes->input(caption, prompt, proposed);
         if (InputAnswers.empty()) {
-            noteUnexpected("input: " + caption);
+            noteUnexpected("input: " + caption.Filled());
             return std::nullopt;
         }
         auto a = InputAnswers.front();

@@ -1,5 +1,7 @@
 #include "core/app/MainModel.h"
 
+#include <utility>
+
 #include "core/app/Options.h"
 #include "core/app/Resume.h"
 #include "core/app/SaveLoad.h"
@@ -28,21 +30,21 @@ private:
     bool m_was;
 };
 
-void MainModel::ShownPrompter::inform(const std::string& text)
+void MainModel::ShownPrompter::inform(const Message& text)
 {
     m_host.RefreshWindow();
     const Held held(*this);
     m_boxes.inform(text);
 }
 
-Answer MainModel::ShownPrompter::ask(const std::string& text, Buttons buttons)
+Answer MainModel::ShownPrompter::ask(const Message& text, Buttons buttons)
 {
     m_host.RefreshWindow();
     const Held held(*this);
     return m_boxes.ask(text, buttons);
 }
 
-std::optional<std::string> MainModel::ShownPrompter::input(const std::string& caption, const std::string& prompt,
+std::optional<std::string> MainModel::ShownPrompter::input(const Message& caption, const Message& prompt,
                                                            const std::string& proposed)
 {
     m_host.RefreshWindow();
@@ -50,15 +52,11 @@ std::optional<std::string> MainModel::ShownPrompter::input(const std::string& ca
     return m_boxes.input(caption, prompt, proposed);
 }
 
-MainModel::MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic)
-    : m_prompter(prompter, host, m_game), m_dic(dic), m_ctx{m_prompter, host, dic}
+MainModel::MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic, Places places)
+    : m_prompter(prompter, host, m_game), m_dic(dic), m_places(std::move(places)),
+      m_search([&host] { host.PumpMessages(); }, [&host] { return host.PlayClockNow(); }),
+      m_ctx{m_prompter, host, dic, m_places, m_search}
 {
-}
-
-void MainModel::SetSeparators(char decimal, char thousands)
-{
-    m_game.Page.DecimalSeparator = decimal;
-    m_game.Page.ThousandsSeparator = thousands;
 }
 
 void MainModel::Restore(Game game)
@@ -67,22 +65,15 @@ void MainModel::Restore(Game game)
     m_history.Reset(PointOf(m_game));
 }
 
-void MainModel::NoteMove()
+void MainModel::Note(const Outcome& did)
 {
     if (IsBusy())
         return;
-    PlayPoint now = PointOf(m_game);
-    if (now != m_history.Current())
-        m_history.Push(std::move(now));
-}
-
-void MainModel::NoteChange(const PuzzleRecord& before, bool wasSettingUp)
-{
-    if (IsBusy())
-        return;
-    PlayPoint now = PointOf(m_game);
-    if (now != m_history.Current() || !SamePuzzle(before, m_game.Puzzle()) || wasSettingUp != m_game.SettingUp())
-        m_history.Reset(std::move(now));
+    switch (did.Kind) {
+    case MoveKind::None: break;
+    case MoveKind::Move: m_history.Push(did.Position); break;
+    case MoveKind::Fresh: m_history.Reset(PointOf(m_game)); break;
+    }
 }
 
 void MainModel::Undo()
@@ -97,71 +88,115 @@ void MainModel::Redo()
         ApplyPoint(m_game, m_history.Current());
 }
 
-void MainModel::FormCreate() { Changing([&] { startup::FormCreate(m_game, m_ctx); }); }
+void MainModel::FormCreate()
+{
+    startup::FormCreate(m_game, m_ctx);
+    Note(Outcome::FreshStart());
+}
 
 bool MainModel::ResumeGame()
 {
-    const std::optional<resume::KeptGame> kept = resume::Read(m_dic.FilePlaces().resumeFile);
+    const std::optional<resume::KeptGame> kept = resume::Read(m_places.resumeFile);
     return kept && resume::Bring(m_game, m_ctx, m_history, *kept);
 }
 
 void MainModel::KeepGame() const
 {
-    const Places& places = m_dic.FilePlaces();
-    resume::Keep(resume::GameToKeep(m_game, m_history), places, places.resumeFile);
+    resume::Keep(resume::GameToKeep(m_game, m_history), m_places, m_places.resumeFile);
 }
 
 bool MainModel::ConfirmSaveChanges(bool typedCounts)
 {
-    return Changing([&] { return saveload::ConfirmSaveChanges(m_game, m_ctx, typedCounts); });
+    Outcome did;
+    const bool goOn = saveload::ConfirmSaveChanges(m_game, m_ctx, did, typedCounts);
+    Note(did);
+    return goOn;
 }
-void MainModel::LoadPuzzle() { Changing([&] { saveload::LoadPuzzle(m_game, m_ctx); }); }
-void MainModel::SavePuzzle() { Changing([&] { saveload::SavePuzzle(m_game, m_ctx); }); }
-std::string MainModel::NewPuzzleName(const std::string& base) const { return saveload::NewPuzzleName(m_game, base); }
-void MainModel::SaveBtnClick() { Changing([&] { saveload::SaveBtnClick(m_game, m_ctx); }); }
-bool MainModel::FormCloseQuery() { return Changing([&] { return saveload::FormCloseQuery(m_game, m_ctx); }); }
+void MainModel::LoadPuzzle() { Note(saveload::LoadPuzzle(m_game, m_ctx)); }
+void MainModel::SavePuzzle() { saveload::SavePuzzle(m_game, m_ctx); }
+std::string MainModel::NewPuzzleName(const std::string& base) const { return saveload::NewPuzzleName(m_ctx, base); }
+void MainModel::SaveBtnClick() { Note(saveload::SaveBtnClick(m_game, m_ctx)); }
+bool MainModel::FormCloseQuery()
+{
+    Outcome did;
+    const bool mayClose = saveload::FormCloseQuery(m_game, m_ctx, did);
+    Note(did);
+    return mayClose;
+}
 
-void MainModel::SearchBtnClick() { Changing([&] { runs::SearchBtnClick(m_game, m_ctx); }); }
-void MainModel::genBtnClick() { Changing([&] { runs::genBtnClick(m_game, m_ctx); }); }
-void MainModel::DailyBtnClick(const CivilDate& date) { Changing([&] { runs::DailyBtnClick(m_game, m_ctx, date); }); }
-void MainModel::StopPanelClick() { runs::StopPanelClick(m_game); }
-void MainModel::FormClose() { runs::FormClose(m_game); }
+void MainModel::SearchBtnClick() { Note(runs::SearchBtnClick(m_game, m_ctx)); }
+void MainModel::genBtnClick() { Note(runs::genBtnClick(m_game, m_ctx)); }
+void MainModel::DailyBtnClick(const CivilDate& date) { Note(runs::DailyBtnClick(m_game, m_ctx, date)); }
+void MainModel::StopPanelClick() { runs::StopPanelClick(m_ctx); }
+void MainModel::FormClose() { runs::FormClose(m_game, m_ctx); }
 void MainModel::Timer1Timer() { runs::Timer1Timer(m_game, m_ctx); }
 
 void MainModel::SetMinimised(bool minimised) { playrun::Hold(m_game, m_ctx, ClockHold::Minimised, minimised); }
 void MainModel::SetPlayPageShown(bool shown) { playrun::Hold(m_game, m_ctx, ClockHold::OtherPage, !shown); }
-void MainModel::PlayClockTick() { playrun::ShowPlayTime(m_game, m_ctx); }
 
 
 bool MainModel::GridKeyEvent(const input::KeyEvent& event)
 {
-    return Moving([&] { return input::GridKeyEvent(m_game, m_ctx, event); });
+    Outcome did;
+    const bool handled = input::GridKeyEvent(m_game, m_ctx, event, did);
+    Note(did);
+    return handled;
 }
-void MainModel::GridKeyDown(int& key) { Moving([&] { input::GridKeyDown(m_game, m_ctx, key); }); }
-void MainModel::GridKeyPress(char& ch) { Moving([&] { input::GridKeyPress(m_game, m_ctx, ch); }); }
-void MainModel::GridKeyUp(int key) { Moving([&] { input::GridKeyUp(m_game, m_ctx, key); }); }
+void MainModel::GridKeyDown(int& key) { Note(input::GridKeyDown(m_game, m_ctx, key)); }
+void MainModel::GridKeyPress(char& ch) { Note(input::GridKeyPress(m_game, m_ctx, ch)); }
+void MainModel::GridKeyUp(int key) { input::GridKeyUp(m_game, m_ctx, key); }
 void MainModel::GridSelectCell(int col, int row, bool extend) { input::SelectCell(m_game, col, row, extend); }
 void MainModel::GridFocusLost() { m_game.Grid.ForgetKeys(); }
-void MainModel::HintBrnClick() { Moving([&] { completion::HintBrnClick(m_game, m_ctx); }); }
+void MainModel::HintBrnClick() { Note(completion::HintBrnClick(m_game, m_ctx)); }
 bool MainModel::AllWordsValid() const { return completion::AllWordsValid(m_game, m_dic); }
 
-void MainModel::ShowCase() { Changing([&] { show::ShowCase(m_game, m_ctx); }); }
+void MainModel::ShowCase()
+{
+    show::ShowCase(m_game, m_ctx);
+    Note(Outcome::FreshStart());   // a puzzle shown whole
+}
 void MainModel::RefreshBoard() { show::RefreshBoard(m_game); }
-void MainModel::ResetBtnClick() { Moving([&] { show::ResetBtnClick(m_game); }); }
+void MainModel::ResetBtnClick() { Note(show::ResetBtnClick(m_game)); }
 
-void MainModel::Activated() { options::FormShow(m_game); }
-void MainModel::FormShow() { options::FormShow(m_game); }
 void MainModel::DicGrpClick(int index) { options::DicGrpClick(m_game, m_ctx, index); }
 void MainModel::SizegrpClick(int index) { options::SizegrpClick(m_game, index); }
 void MainModel::UniqueWordsBoxClick(bool checked) { options::UniqueWordsBoxClick(m_game, checked); }
 void MainModel::OneSolutionBoxClick(bool checked) { options::OneSolutionBoxClick(m_game, m_ctx, checked); }
 void MainModel::SetDicChoice(int index) { options::SetDicChoice(m_game, m_ctx, index); }
 void MainModel::SetSizeChoice(int index) { options::SetSizeChoice(m_game, index); }
-void MainModel::NewBlankPuzzle() { Changing([&] { options::NewBlankPuzzle(m_game, m_ctx); }); }
+void MainModel::NewBlankPuzzle()
+{
+    options::NewBlankPuzzle(m_game, m_ctx);
+    Note(Outcome::FreshStart());
+}
 
-void MainModel::OpsGrp1Click(int index) { Changing([&] { sources::OpsGrp1Click(m_game, m_ctx, index); }); }
-void MainModel::SetCurrentBtnClick() { Changing([&] { sources::SetCurrentBtnClick(m_game, m_ctx); }); }
-bool MainModel::AvailableKeyDown() { return Changing([&] { return sources::AvailableKeyDown(m_game, m_ctx); }); }
-void MainModel::AvailableKeyUp(const std::string& text) { Changing([&] { sources::AvailableKeyUp(m_game, text); }); }
+std::optional<OptionsRequest> MainModel::OpsGrp1Click(int index)
+{
+    Outcome did;
+    std::optional<OptionsRequest> request = sources::OpsGrp1Click(m_game, m_ctx, index, did);
+    Note(did);
+    m_askingSource = request ? index : -1;
+    return request;
+}
+
+void MainModel::OptionsChosen(const OptionsState& choice, bool accepted)
+{
+    const int source = std::exchange(m_askingSource, -1);
+    Note(sources::OptionsChosen(m_game, m_ctx, source, choice, accepted));
+}
+void MainModel::SetCurrentBtnClick()
+{
+    Outcome did;
+    sources::SetCurrentBtnClick(m_game, m_ctx, did);
+    Note(did);
+}
+bool MainModel::AvailableKeyDown()
+{
+    Outcome did;
+    const bool passes = sources::AvailableKeyDown(m_game, m_ctx, did);
+    Note(did);
+    return passes;
+}
+void MainModel::AvailableKeyUp(const std::string& text) { Note(sources::AvailableKeyUp(m_game, text)); }
 
 }  // namespace quadlex

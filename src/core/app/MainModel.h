@@ -1,14 +1,15 @@
 #pragma once
 // MainModel: the main window without its widgets, as one facade over the rules. It owns the
-// Game value (the current puzzle with its play state, the board, the options and every text
-// and flag of the play page) and offers every event handler of the main window and its dialogs
+// Game value (the current puzzle with its play state, the board, the options, the play page's
+// state and the busy state), the undo history and the search driver, and offers every event handler of the main window and its dialogs
 // under the window's own names (GridKeyDown, SearchBtnClick, ...), each forwarding to the unit
 // that holds the rule: play/Input, play/Completion, play/Show, app/SaveLoad, app/SearchRuns,
-// app/Options, app/Sources, app/Startup. The Qt window mirrors the state after each handler
-// and whenever a handler asks through WindowHost; tests drive the handlers with a scripted
-// Prompter and read the state through the accessors.
+// app/Options, app/Sources, app/Startup. Each rule tells what it did to the position (a move, a
+// new start, nothing: play/Move) and the model keeps the undo history accordingly. The Qt window
+// mirrors the state after each handler and whenever a handler asks through WindowHost; tests
+// drive the handlers with a scripted Prompter and read the state through the accessors.
+#include <optional>
 #include <string>
-#include <type_traits>
 
 #include "core/common/Prompter.h"
 #include "core/common/WindowHost.h"
@@ -24,7 +25,8 @@ namespace quadlex {
 
 class MainModel {
 public:
-    MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic);
+    // `places`: where the puzzle file, the settings, the records and the kept game are.
+    MainModel(Prompter& prompter, WindowHost& host, Dictionary& dic, Places places);
     MainModel(const MainModel&) = delete;
     MainModel& operator=(const MainModel&) = delete;
 
@@ -45,8 +47,10 @@ public:
     // Replaces the whole state (a test's starting position); its history starts afresh.
     void Restore(Game game);
     const History& Moves() const { return m_history; }
-    // The separators of the user's locale for the progress labels.
-    void SetSeparators(char decimal, char thousands);
+    const Places& FilePlaces() const { return m_places; }
+    // The running (or last) search: its stop flag, its count of tests, its time.
+    const SearchDriver& Search() const { return m_search; }
+    SearchDriver& Search() { return m_search; }
 
     // Start-up --------------------------------------------------------------------------------
     void FormCreate();
@@ -88,8 +92,6 @@ public:
     // The window's state that keeps the player from playing; the clock stands meanwhile.
     void SetMinimised(bool minimised);
     void SetPlayPageShown(bool shown);
-    // The time label brought up to the clock.
-    void PlayClockTick();
 
     // The play grid (key codes: play/Keys.h) ----------------------------------------------------
     // A key event as the grid receives it: the whole stroke's sequence (input::GridKeyEvent).
@@ -114,8 +116,8 @@ public:
     void ResetBtnClick();
 
     // Options for new puzzles -------------------------------------------------------------------
-    void Activated();
-    void FormShow();
+    // The handlers of the dialog's choices; the window runs them through OptionsChosen once the
+    // dialog has closed.
     void DicGrpClick(int index);
     void SizegrpClick(int index);
     void UniqueWordsBoxClick(bool checked);
@@ -126,7 +128,13 @@ public:
     void NewBlankPuzzle();
 
     // Puzzle sources and modes ------------------------------------------------------------------
-    void OpsGrp1Click(int index);
+    // A choice in "Select puzzle source". A source that makes or changes a puzzle asks for the
+    // options first: the window shows the options dialog with the request, then hands its
+    // answer to OptionsChosen, and the source goes on there. Nothing else to show: no request.
+    std::optional<OptionsRequest> OpsGrp1Click(int index);
+    // The options dialog closed with `choice` (OK: `accepted`). The choices take effect either
+    // way (a word list chosen there stays loaded after Cancel); the source that asked goes on.
+    void OptionsChosen(const OptionsState& choice, bool accepted);
     void SetCurrentBtnClick();
     // Key down in the letters box: may offer modify mode. True when the key goes on to the box;
     // false when the offer was declined, so that the box, which then shows the pool, gets no
@@ -136,47 +144,19 @@ public:
     void AvailableKeyUp(const std::string& text);
 
 private:
-    // A handler that may move (grid keys, a hint, Restart): a new position is pushed. Any other
-    // handler that changes the position or the puzzle starts the history afresh. Nothing is
-    // noted while a search runs: its handler notes what it left when it ends.
-    template <class Handler>
-    auto Moving(Handler handler)
-    {
-        if constexpr (std::is_void_v<decltype(handler())>) {
-            handler();
-            NoteMove();
-        } else {
-            auto result = handler();
-            NoteMove();
-            return result;
-        }
-    }
-    template <class Handler>
-    auto Changing(Handler handler)
-    {
-        const PuzzleRecord before = m_game.Puzzle();
-        const bool settingUp = m_game.SettingUp();
-        if constexpr (std::is_void_v<decltype(handler())>) {
-            handler();
-            NoteChange(before, settingUp);
-        } else {
-            auto result = handler();
-            NoteChange(before, settingUp);
-            return result;
-        }
-    }
-    void NoteMove();
-    void NoteChange(const PuzzleRecord& before, bool wasSettingUp);
-    void StepTo(const PlayPoint& p);
+    // Keeps the history as the rule that ran says: a move is pushed, a new start begins the
+    // history afresh where the handler left the game. Nothing is noted while a search runs: its
+    // handler tells what it left when it ends.
+    void Note(const Outcome& did);
 
     // Every box shows over the window as the handler has left it so far: the window is
     // mirrored before it opens (and otherwise once, after the handler).
     class ShownPrompter : public Prompter {
     public:
         ShownPrompter(Prompter& boxes, WindowHost& host, Game& game) : m_boxes(boxes), m_host(host), m_game(game) {}
-        void inform(const std::string& text) override;
-        Answer ask(const std::string& text, Buttons buttons) override;
-        std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+        void inform(const Message& text) override;
+        Answer ask(const Message& text, Buttons buttons) override;
+        std::optional<std::string> input(const Message& caption, const Message& prompt,
                                          const std::string& proposed) override;
         void beep() override { m_boxes.beep(); }
 
@@ -190,9 +170,12 @@ private:
 
     Game m_game;
     History m_history;
+    int m_askingSource = -1;   // the puzzle source whose options dialog is open, or -1
     WordsOffer m_wordsOffer;
     ShownPrompter m_prompter;
     Dictionary& m_dic;
+    Places m_places;
+    SearchDriver m_search;
     Context m_ctx;
 };
 

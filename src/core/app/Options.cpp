@@ -7,12 +7,21 @@
 
 namespace quadlex::options {
 
-void FormShow(Game& g)
+OptionsRequest Request(const Game& g, bool forModify, bool forDaily)
 {
     // Shown for "Modify the current puzzle" the size stays fixed even though the mode becomes
     // pmModify only after the dialog closes: GridSize never differs from the shown puzzle.
-    g.Options.SizegrpEnabled = !(g.State.PuzzleMode == pmModify || g.Options.ForModify);
-    g.Options.RuleBoxesEnabled = !g.Options.ForDaily;
+    return {g.Options, !(g.State.PuzzleMode == pmModify || forModify), !forDaily};
+}
+
+void Choose(Game& g, Context& ctx, const OptionsState& choice)
+{
+    SetDicChoice(g, ctx, choice.DicGrp);
+    SetSizeChoice(g, choice.Sizegrp);
+    if (choice.UniqueWordsBox != g.Options.UniqueWordsBox)
+        UniqueWordsBoxClick(g, choice.UniqueWordsBox);
+    if (choice.OneSolutionBox != g.Options.OneSolutionBox)
+        OneSolutionBoxClick(g, ctx, choice.OneSolutionBox);
 }
 
 void DicGrpClick(Game& g, Context& ctx, int index)
@@ -39,10 +48,10 @@ void UniqueWordsBoxClick(Game& g, bool checked)
 void OneSolutionBoxClick(Game& g, Context& ctx, bool checked)
 {
     g.Options.OneSolutionBox = checked;
-    const Places& places = ctx.dic.FilePlaces();
+    const Places& places = ctx.places;
     std::string error;
     if (!WriteOneSolutionSetting(places, checked, error))
-        ctx.prompter.inform("Could not write " + Shorten(places.settingsIni) + "\r" + error);
+        ctx.prompter.inform(Message("Could not write %1\r%2").Arg(Shorten(places.settingsIni)).Arg(ErrorText(error)));
 }
 
 void SetDicChoice(Game& g, Context& ctx, int index)
@@ -86,7 +95,7 @@ void NewBlankPuzzle(Game& g, Context& ctx)
     g.State.Score = 0;
     // A new puzzle is none of the file's: it gets a name of its own, so that a save can't
     // replace a stored one unasked.
-    c.Name = saveload::NewPuzzleName(g, "New puzzle");
+    c.Name = saveload::NewPuzzleName(ctx, "New puzzle");
     g.State.LoadedFrom.clear();
     g.State.SavedTo.clear();
 }

@@ -1,11 +1,19 @@
 #pragma once
-// Options for new puzzles: the dialog's handlers and the blank puzzle made from its settings.
+// Options for new puzzles: what the dialog is shown with, the handlers of its choices, and the
+// blank puzzle made from its settings. The window shows the dialog; the choices made there reach
+// the model once it has closed (Choose), never while a rule runs.
 #include "core/play/Context.h"
 #include "core/play/Game.h"
 
 namespace quadlex::options {
 
-void FormShow(Game& g);
+// The dialog as a puzzle source shows it: for "Modify the current puzzle" (`forModify`) or the
+// puzzle of the day (`forDaily`).
+OptionsRequest Request(const Game& g, bool forModify, bool forDaily);
+// The dialog's choices take effect: the handler of each choice that changed runs, OK or Cancel
+// alike (a word list chosen there stays loaded after Cancel).
+void Choose(Game& g, Context& ctx, const OptionsState& choice);
+
 void DicGrpClick(Game& g, Context& ctx, int index);
 void SizegrpClick(Game& g, int index);
 void UniqueWordsBoxClick(Game& g, bool checked);

@@ -11,13 +11,14 @@
 #include "core/store/IniFile.h"
 #include "core/store/Places.h"
 #include "core/store/PuzzleFile.h"
+#include "core/store/PuzzleNames.h"
 
 namespace quadlex::saveload {
 
 namespace {
 
 // Why the file can't hold `name` as a section, or empty when it can.
-std::string NameProblem(const std::string& name)
+Message NameProblem(const std::string& name)
 {
     if (name.empty())
         return "The puzzle name must not be empty.";
@@ -50,13 +51,17 @@ bool HoldsOtherPuzzle(const Game& g, const IniFile& file, const std::string& nam
 // them; Yes when there is nothing to warn of.
 Answer AskSaveAnyway(const PuzzleRecord& c, Context& ctx)
 {
-    std::string warning;
     const int onGrid = CountLetters(c.GridLetters);
-    if (onGrid > c.HintCount)
-        warning = std::to_string(onGrid) + " current grid letters will be saved as hints.";
-    if (c.Solution.empty())
-        warning += "\rSolution not known. ";
-    return warning.empty() ? Answer::Yes : ctx.prompter.ask(warning + "\r" + " save anyway?", Buttons::YesNoCancel);
+    const bool hints = onGrid > c.HintCount;
+    const bool unsolved = c.Solution.empty();
+    if (!hints && !unsolved)
+        return Answer::Yes;
+    const Message warning =
+        !unsolved ? Message("%1 current grid letters will be saved as hints.\r save anyway?").Arg(onGrid)
+        : !hints  ? Message("\rSolution not known. \r save anyway?")
+                  : Message("%1 current grid letters will be saved as hints.\rSolution not known. \r save anyway?")
+                        .Arg(onGrid);
+    return ctx.prompter.ask(warning, Buttons::YesNoCancel);
 }
 
 // Asked until the name is one the file can hold and the user agrees to what it replaces;
@@ -70,15 +75,16 @@ std::optional<std::string> AskSaveName(const Game& g, Context& ctx, const IniFil
             return std::nullopt;
         const std::string& name = *typed;
         proposed = name;
-        if (const std::string problem = NameProblem(name); !problem.empty()) {
-            ctx.prompter.inform("Puzzle name \"" + Shorten(name) + "\" cannot be used.\r" + problem);
+        if (const Message problem = NameProblem(name); !problem.empty()) {
+            ctx.prompter.inform(Message("Puzzle name \"%1\" cannot be used.\r%2").Arg(Shorten(name)).Arg(problem));
             continue;
         }
         if (!HoldsOtherPuzzle(g, file, name))
             return name;
         const Answer replace =
-            ctx.prompter.ask("A puzzle named " + Shorten(name) + " is already saved. Replace it?\r"
-                             "Click \"No\" to enter another name",
+            ctx.prompter.ask(Message("A puzzle named %1 is already saved. Replace it?\r"
+                                     "Click \"No\" to enter another name")
+                                 .Arg(Shorten(name)),
                              Buttons::YesNoCancel);
         if (replace == Answer::Yes)
             return name;
@@ -95,7 +101,7 @@ void MarkSaved(PlayState& s)
 
 }  // namespace
 
-bool ConfirmSaveChanges(Game& g, Context& ctx, bool typedCounts)
+bool ConfirmSaveChanges(Game& g, Context& ctx, Outcome& did, bool typedCounts)
 {
     PlayState& s = g.State;
     if (!s.Modified && !(typedCounts && s.TypedUnsaved))
@@ -111,7 +117,7 @@ bool ConfirmSaveChanges(Game& g, Context& ctx, bool typedCounts)
     if (a == Answer::Yes) {
         // The same choice as the Save button's: a played grid is not silently stored as the
         // hints of a puzzle with nothing left to place.
-        const SaveOutcome saved = SaveAsChosen(g, ctx);
+        const SaveOutcome saved = SaveAsChosen(g, ctx, did);
         // Nothing reached the file (the save was cancelled or failed): the changes are still
         // unsaved, and the action that asked must not throw them away.
         if (saved == SaveOutcome::Cancelled || saved == SaveOutcome::Failed) {
@@ -123,27 +129,20 @@ bool ConfirmSaveChanges(Game& g, Context& ctx, bool typedCounts)
     return true;
 }
 
-std::string NewPuzzleName(const Game& g, const std::string& base)
+std::string NewPuzzleName(const Context& ctx, const std::string& base)
 {
-    const std::vector<std::string> names = IniFile(g.State.PuzzleFileName).SectionNames();
-    if (!Holds(names, base))
-        return base;
-    // "GenCase2", "New puzzle 2": the number joins a name of several words with a blank.
-    const std::string separator = base.find(' ') == std::string::npos ? "" : " ";
-    for (int k = 2;; ++k)
-        if (std::string name = base + separator + std::to_string(k); !Holds(names, name))
-            return name;
+    return FreePuzzleName(IniFile(ctx.places.puzzleFile).SectionNames(), base);
 }
 
 SaveOutcome SavePuzzle(Game& g, Context& ctx)
 {
     PuzzleRecord& c = g.Puzzle();
-    IniFile file(g.State.PuzzleFileName);
+    IniFile file(ctx.places.puzzleFile);
 
     // Nothing is stored that loading would refuse (the blank grid a failed generation leaves,
     // a pool of the wrong size): it would be lost the next time it was wanted.
-    if (const std::string problem = PuzzleProblem(c); !problem.empty()) {
-        ctx.prompter.inform("Error in puzzle " + Shorten(c.Name) + ". Not saved\r" + problem);
+    if (const Message problem = PuzzleProblem(c); !problem.empty()) {
+        ctx.prompter.inform(Message("Error in puzzle %1. Not saved\r%2").Arg(Shorten(c.Name)).Arg(problem));
         return SaveOutcome::Failed;
     }
     // The stored size is the one the strings have; the working size may differ.
@@ -159,15 +158,15 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     if (!name)
         return SaveOutcome::Cancelled;
     c.Name = *name;
-    show::ShowNameLabel(g);
 
     PuzzleRecord stored = c;
-    if (c.GridLetters == c.Solution && g.State.Score > c.HighScore)
+    if (IsSolved(c) && g.State.Score > c.HighScore)
         stored.HighScore = g.State.Score;
     std::string error;
-    if (!MakeFolderFor(ctx.dic.FilePlaces(), g.State.PuzzleFileName, error) ||
+    if (!MakeFolderFor(ctx.places, ctx.places.puzzleFile, error) ||
         !WritePuzzleSection(file, c.Name, stored, size, error)) {
-        ctx.prompter.inform("Could not save the puzzle in " + g.State.PuzzleFileName + "\r" + error);
+        ctx.prompter.inform(
+            Message("Could not save the puzzle in %1\r%2").Arg(ctx.places.puzzleFile).Arg(ErrorText(error)));
         return SaveOutcome::Failed;
     }
     c.HighScore = stored.HighScore;
@@ -176,7 +175,7 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     return SaveOutcome::Saved;
 }
 
-SaveOutcome SaveAsChosen(Game& g, Context& ctx)
+SaveOutcome SaveAsChosen(Game& g, Context& ctx, Outcome& did)
 {
     // An untouched grid has only one thing to save: no question. (While a search runs the grid
     // is always untouched: the search restarted it, and play is refused until it ends.)
@@ -189,7 +188,7 @@ SaveOutcome SaveAsChosen(Game& g, Context& ctx)
     case Answer::Yes:
         return SavePuzzle(g, ctx);
     case Answer::No:
-        show::ResetBtnClick(g);
+        did |= AsFreshStart(show::ResetBtnClick(g));   // the saved start is where play begins again
         return SavePuzzle(g, ctx);
     case Answer::Cancel:
         break;
@@ -197,16 +196,17 @@ SaveOutcome SaveAsChosen(Game& g, Context& ctx)
     return SaveOutcome::Cancelled;
 }
 
-void SaveBtnClick(Game& g, Context& ctx)
+Outcome SaveBtnClick(Game& g, Context& ctx)
 {
-    if (g.IsBusy())
-        return;
-    SaveAsChosen(g, ctx);
+    Outcome did;
+    if (!g.IsBusy())
+        SaveAsChosen(g, ctx, did);
+    return did;
 }
 
-bool FormCloseQuery(Game& g, Context& ctx)
+bool FormCloseQuery(Game& g, Context& ctx, Outcome& did)
 {
-    return ConfirmSaveChanges(g, ctx);
+    return ConfirmSaveChanges(g, ctx, did);
 }
 
 namespace {
@@ -225,7 +225,7 @@ std::optional<std::string> ChooseEntry(const Game& g, Context& ctx, const IniFil
     if (!ctx.host.ShowPuzzleDialog(names, selected))
         return std::nullopt;
     if (names.empty()) {
-        ctx.prompter.inform("There are no saved puzzles in " + g.State.PuzzleFileName);
+        ctx.prompter.inform(Message("There are no saved puzzles in %1").Arg(ctx.places.puzzleFile));
         return std::nullopt;
     }
     if (selected < 0 || static_cast<std::size_t>(selected) >= names.size()) {
@@ -237,33 +237,35 @@ std::optional<std::string> ChooseEntry(const Game& g, Context& ctx, const IniFil
 
 }  // namespace
 
-void LoadPuzzle(Game& g, Context& ctx)
+Outcome LoadPuzzle(Game& g, Context& ctx)
 {
-    if (!ConfirmSaveChanges(g, ctx))
-        return;
-    IniFile file(g.State.PuzzleFileName);
+    Outcome did;
+    if (!ConfirmSaveChanges(g, ctx, did))
+        return did;
+    IniFile file(ctx.places.puzzleFile);
     // A file that is there but can't be read is not an empty one.
     if (!file.ReadError().empty()) {
-        ctx.prompter.inform("Could not read " + g.State.PuzzleFileName + "\r" + file.ReadError());
-        return;
+        ctx.prompter.inform(
+            Message("Could not read %1\r%2").Arg(ctx.places.puzzleFile).Arg(ErrorText(file.ReadError())));
+        return did;
     }
     const std::optional<std::string> section = ChooseEntry(g, ctx, file);
     if (!section)
-        return;
+        return did;
     PuzzleRecord r;
-    const std::string reason = ReadPuzzleSection(file, *section, r);
+    const Message reason = ReadPuzzleSection(file, *section, r);
     // A refused entry leaves the program as it was: the current puzzle keeps its hint cells,
     // its score and its word list.
     if (!reason.empty()) {
         ctx.prompter.inform(PuzzleLoadError(*section, reason));
-        return;
+        return did;
     }
 
     options::SetDicChoice(g, ctx, r.Dictionary);
     PlayState& s = g.State;
     s.HintCells.clear();
     for (std::size_t p = 0; p < r.GridLetters.size(); ++p)
-        if (r.GridLetters[p] >= 'A' && r.GridLetters[p] <= 'Z')
+        if (IsPuzzleLetter(r.GridLetters[p]))
             s.HintCells.push_back({static_cast<std::int32_t>(p) % r.Size, static_cast<std::int32_t>(p) / r.Size});
     s.Score = 0;
     s.CurrentCase = r;
@@ -272,6 +274,7 @@ void LoadPuzzle(Game& g, Context& ctx)
     options::SetSizeChoice(g, r.Size - kMinGridSize);
     show::ShowCase(g, ctx);
     playrun::NewGame(g, ctx);
+    return Outcome::FreshStart();
 }
 
 }  // namespace quadlex::saveload

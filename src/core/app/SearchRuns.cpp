@@ -15,7 +15,6 @@
 #include "core/search/Daily.h"
 #include "core/search/Generator.h"
 #include "core/search/OneSolution.h"
-#include "core/search/Progress.h"
 #include "core/search/SearchMessages.h"
 #include "core/search/SolutionCount.h"
 #include "core/search/Solver.h"
@@ -25,11 +24,6 @@
 namespace quadlex::runs {
 
 namespace {
-
-SearchHooks HooksOf(Game& g, Context& ctx)
-{
-    return SearchHooks{[&ctx] { ctx.host.PumpMessages(); }, g.State.StopRequested, g.State.TestCount};
-}
 
 // The search is over: the labels show where it ended, not its last tick. True when the window
 // is still there to hear of it.
@@ -48,13 +42,13 @@ void ShowGridLetters(Game& g, const std::string& grid, int n)
 }
 
 // The questions and checks before a solve. False when the solve goes no further.
-bool ReadyToSolve(Game& g, Context& ctx)
+bool ReadyToSolve(Game& g, Context& ctx, Outcome& did)
 {
     if (g.State.PuzzleMode == pmManualEntry)
         switch (ctx.prompter.ask("End manual entry mode and set as current puzzle?", Buttons::YesNo)) {
         case Answer::Yes:
             // Cancelled there too: no search on a puzzle the user stopped setting up.
-            if (sources::SetCurrentBtnClick(g, ctx) == sources::SetCurrentOutcome::Cancelled)
+            if (sources::SetCurrentBtnClick(g, ctx, did) == sources::SetCurrentOutcome::Cancelled)
                 return false;
             break;
         case Answer::No: break;
@@ -125,23 +119,23 @@ void StoreSolution(Game& g, Context& ctx, const std::string& grid, int n)
     playrun::GiveUp(g, ctx);
 }
 
-void StartClock(Game& g, Context& ctx)
+// A search begins: its driver counts afresh from now, and the one-second tick shows it.
+void BeginSearch(Context& ctx)
 {
-    g.State.StartTime = Now();
+    ctx.search.Begin();
     ctx.host.StartTimer();
 }
 
 }  // namespace
 
-void SearchBtnClick(Game& g, Context& ctx)
+Outcome SearchBtnClick(Game& g, Context& ctx)
 {
-    if (g.IsBusy() || !ReadyToSolve(g, ctx))
-        return;
+    Outcome did;
+    if (g.IsBusy() || !ReadyToSolve(g, ctx, did))
+        return did;
     const int n = g.Puzzle().Size;
-    show::ResetBtnClick(g);
-    g.State.TestCount = 0;
-    StartClock(g, ctx);
-    g.State.StopRequested = 0;
+    did |= AsFreshStart(show::ResetBtnClick(g));
+    BeginSearch(ctx);
     const show::BusyScope busy(g, ctx);
 
     const std::optional<SolveInput> input = SolveInputOf(g);
@@ -149,9 +143,9 @@ void SearchBtnClick(Game& g, Context& ctx)
         ctx.host.StopTimer();
         show::HideStopPanel(g, ctx);
         ctx.prompter.inform(PoolSizeMessage(static_cast<std::size_t>(n * n)));
-        return;
+        return did;
     }
-    SearchHooks hooks = HooksOf(g, ctx);
+    SearchHooks hooks = ctx.search.Hooks();
     const std::optional<std::string> grid = SolveQuadlex(*input, ctx.dic.WholeWordsOfLength(n), hooks);
     const bool watched = EndSearch(g, ctx);
 
@@ -161,10 +155,12 @@ void SearchBtnClick(Game& g, Context& ctx)
     if (grid && g.Puzzle().Size == n) {
         StoreSolution(g, ctx, *grid, n);
         message = "Solution found";
+        did = Outcome::FreshStart();   // the solved grid: nothing of the play before it to undo
     }
     show::HideStopPanel(g, ctx);
     if (watched)
         ctx.prompter.inform(message);
+    return did;
 }
 
 namespace {
@@ -185,7 +181,7 @@ void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::opt
         MakePuzzleOfSquare(c, square);
         g.State.HintCells = {TCell{0, 0}};
     }
-    c.Name = saveload::NewPuzzleName(g, name);
+    c.Name = saveload::NewPuzzleName(ctx, name);
     if (start)
         g.OneSolution = OneSolutionPuzzle::Of(c);
     show::ShowCase(g, ctx);
@@ -202,10 +198,10 @@ using MakeFn = std::function<Made(int n, const std::vector<std::string>& words, 
 
 // The generator's steps around `make`: a blank puzzle while it searches, then the square as
 // the puzzle `name` (or the first free name after it).
-void Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name)
+Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name)
 {
     if (g.IsBusy())
-        return;
+        return {};
     options::NewBlankPuzzle(g, ctx);
     show::ShowCase(g, ctx);
     playrun::SetUp(g, ctx);
@@ -214,19 +210,17 @@ void Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name
     g.State.PuzzleMode = pmReady;
     g.Page.SetCurrentBtnVisible = false;
     g.Grid.Clear();
-    g.Page.SolvetimeLbl = "0:0.000 (Min:Sec)";
-    StartClock(g, ctx);
+    g.Progress.GenerationBegun = true;
+    BeginSearch(ctx);
 
     const int n = g.Puzzle().Size;
     const std::vector<std::string> words = ctx.dic.WholeWordsOfLength(n);
-    g.State.StopRequested = 0;
     const show::BusyScope busy(g, ctx);
-    g.State.TestCount = 0;
 
-    SearchHooks hooks = HooksOf(g, ctx);
+    SearchHooks hooks = ctx.search.Hooks();
     // Once stopped the search ends whatever the answer, so the question is not asked.
-    const KeepLookingFn keepLooking = [&g, &ctx](std::int64_t tries) {
-        return g.State.StopRequested == 0 &&
+    const KeepLookingFn keepLooking = [&ctx](std::int64_t tries) {
+        return !ctx.search.StopRequested() &&
                ctx.prompter.ask(KeepLookingQuestion(tries), Buttons::YesNo) == Answer::Yes;
     };
     const Made made = make(n, words, hooks, keepLooking);
@@ -245,11 +239,12 @@ void Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& name
     }
     show::HideStopPanel(g, ctx);
     ctx.host.FocusGrid();
+    return Outcome::FreshStart();   // the square made, or the blank puzzle a failure leaves
 }
 
 }  // namespace
 
-void genBtnClick(Game& g, Context& ctx)
+Outcome genBtnClick(Game& g, Context& ctx)
 {
     const MakeFn make = [&g, &ctx](int n, const std::vector<std::string>& words, SearchHooks& hooks,
                                    const KeepLookingFn& keepLooking) {
@@ -261,10 +256,10 @@ void genBtnClick(Game& g, Context& ctx)
                 OneSolutionHints(*m.square, CountWords(ctx.dic, n, CountRule::Completion), hooks, WindowCountThreads());
         return m;
     };
-    Generate(g, ctx, make, "GenCase");
+    return Generate(g, ctx, make, "GenCase");
 }
 
-void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
+Outcome DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
 {
     const MakeFn make = [&g, &ctx, date](int n, const std::vector<std::string>& words, SearchHooks& hooks,
                                          const KeepLookingFn& keepLooking) {
@@ -279,27 +274,25 @@ void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
         }
         return m;
     };
-    Generate(g, ctx, make, DailyName(date));
+    return Generate(g, ctx, make, DailyName(date));
 }
 
-void StopPanelClick(Game& g)
+void StopPanelClick(Context& ctx)
 {
-    g.State.StopRequested = 1;
+    ctx.search.RequestStop();
 }
 
-void FormClose(Game& g)
+void FormClose(Game& g, Context& ctx)
 {
     if (!g.IsBusy())
         return;
     g.SearchUnwatched = true;
-    StopPanelClick(g);
+    StopPanelClick(ctx);
 }
 
 void Timer1Timer(Game& g, Context& ctx)
 {
-    const double seconds = (Now() - g.State.StartTime) * 86400.0;
-    g.Page.SolvetimeLbl = FormatSolveTime(seconds, g.Page.DecimalSeparator);
-    g.Page.LoopLbl = FormatTestCount(g.State.TestCount, g.Page.ThousandsSeparator);
+    g.Progress = {false, true, ctx.search.Seconds(), ctx.search.Tests()};
     ctx.host.RefreshWindow();
 }
 

@@ -6,18 +6,20 @@
 // started with.
 #include "core/play/Context.h"
 #include "core/play/Game.h"
+#include "core/play/Move.h"
 #include "core/search/Daily.h"
 
 namespace quadlex::runs {
 
-void SearchBtnClick(Game& g, Context& ctx);
-void genBtnClick(Game& g, Context& ctx);
+// Each tells its caller what it did to the position (play/Move): a new start when it ran.
+Outcome SearchBtnClick(Game& g, Context& ctx);
+Outcome genBtnClick(Game& g, Context& ctx);
 // The puzzle of `date` for the options dialog's size and word list, generated as genBtnClick
 // generates, with unique words and one solution whatever the dialog's boxes say.
-void DailyBtnClick(Game& g, Context& ctx, const CivilDate& date);
-void StopPanelClick(Game& g);
+Outcome DailyBtnClick(Game& g, Context& ctx, const CivilDate& date);
+void StopPanelClick(Context& ctx);
 // The window is closing: a running search stops and ends without a word to anyone.
-void FormClose(Game& g);
+void FormClose(Game& g, Context& ctx);
 void Timer1Timer(Game& g, Context& ctx);
 
 }  // namespace quadlex::runs

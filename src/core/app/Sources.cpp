@@ -11,60 +11,36 @@ namespace quadlex::sources {
 
 namespace {
 
-void GenerateSource(Game& g, Context& ctx)
+enum Source { Load = 0, Generate = 1, ManualEntry = 2, Modify = 3, Daily = 4 };
+
+// Before the dialog of "Modify the current puzzle": it opens on the puzzle's own word list and
+// uniqueness rule, so that OK without a change changes nothing (its settings may still be those
+// of an earlier new puzzle).
+void PrepareModify(Game& g, Context& ctx)
 {
-    g.Page.FrontMemo = GuideMemo::Gen;
-    if (ctx.host.ShowOptionsDialog()) {
-        g.State.PuzzleMode = pmManualEntry;
-        g.Page.OpsGrp1Index = -1;
-        runs::genBtnClick(g, ctx);
-    }
+    options::SetDicChoice(g, ctx, g.Puzzle().Dictionary);
+    g.Options.UniqueWordsBox = g.Puzzle().Unique;
 }
 
-void ManualEntrySource(Game& g, Context& ctx)
+Outcome ManualEntryChosen(Game& g, Context& ctx)
 {
-    g.Page.FrontMemo = GuideMemo::New;
-    if (ctx.host.ShowOptionsDialog()) {
-        g.Page.SetCurrentBtnVisible = true;
-        g.State.PuzzleMode = pmManualEntry;
-        options::NewBlankPuzzle(g, ctx);
-        show::ShowCase(g, ctx);
-        playrun::SetUp(g, ctx);
-    } else {
-        g.State.PuzzleMode = pmPlay;
-    }
+    g.Page.SetCurrentBtnVisible = true;
+    g.State.PuzzleMode = pmManualEntry;
+    options::NewBlankPuzzle(g, ctx);
+    show::ShowCase(g, ctx);
+    playrun::SetUp(g, ctx);
+    return Outcome::FreshStart();
 }
 
-// The puzzle of the day, for the size and word list chosen in the options dialog; its rules
-// are the day's own, so the dialog's two boxes show them and can't be changed.
-void DailySource(Game& g, Context& ctx)
+// Modify mode begins, or goes on with the dialog's word list and rule: a new start unless it
+// had begun already and nothing of the puzzle changed.
+Outcome ModifyChosen(Game& g, Context& ctx)
 {
-    g.Page.FrontMemo = GuideMemo::Gen;
-    g.Options.ForDaily = true;
-    const bool ok = ctx.host.ShowOptionsDialog();
-    g.Options.ForDaily = false;
-    if (ok) {
-        g.State.PuzzleMode = pmManualEntry;
-        g.Page.OpsGrp1Index = -1;
-        runs::DailyBtnClick(g, ctx, LocalToday());
-    }
-}
-
-void ModifySource(Game& g, Context& ctx)
-{
-    g.Page.FrontMemo = GuideMemo::Change;
     PuzzleRecord& c = g.Puzzle();
-    OptionsState& o = g.Options;
-    // The dialog opens on the puzzle's own word list and uniqueness rule, so that OK without a
-    // change changes nothing (its settings may still be those of an earlier new puzzle).
-    options::SetDicChoice(g, ctx, c.Dictionary);
-    o.UniqueWordsBox = c.Unique;
-    // The mode becomes pmModify only after the dialog; its size must stay fixed already.
-    o.ForModify = true;
-    const bool ok = ctx.host.ShowOptionsDialog();
-    o.ForModify = false;
-    if (!ok)
-        return;
+    const OptionsState& o = g.Options;
+    const bool wasSettingUp = g.SettingUp();
+    const std::int32_t dictionary = c.Dictionary;
+    const bool unique = c.Unique;
     g.State.PuzzleMode = pmModify;
     g.Page.SetCurrentBtnVisible = true;
     playrun::SetUp(g, ctx);
@@ -77,33 +53,73 @@ void ModifySource(Game& g, Context& ctx)
     if (!g.State.Modified && o.UniqueWordsBox != c.Unique)
         g.State.Modified = true;
     c.Unique = o.UniqueWordsBox;
-    show::ShowRuleLabels(g);
+    const bool rulesChanged = c.Dictionary != dictionary || c.Unique != unique;
+    return !wasSettingUp || rulesChanged ? Outcome::FreshStart() : Outcome{};
 }
 
 }  // namespace
 
-void OpsGrp1Click(Game& g, Context& ctx, int index)
+std::optional<OptionsRequest> OpsGrp1Click(Game& g, Context& ctx, int index, Outcome& did)
 {
     g.Page.OpsGrp1Index = index;
     // No puzzle may be loaded, created or modified while a search works on the current one.
-    if (g.IsBusy() || !saveload::ConfirmSaveChanges(g, ctx)) {
+    if (g.IsBusy() || !saveload::ConfirmSaveChanges(g, ctx, did)) {
         g.Page.OpsGrp1Index = -1;
-        return;
+        return std::nullopt;
     }
+    // The chosen workflow's guidelines come to the front, and stay there after a Cancel.
     switch (index) {
-    case 0:   // Load a puzzle
+    case Load:
         g.Page.OpsGrp1Index = -1;
         g.State.PuzzleMode = pmPlay;
         g.Page.FrontMemo = GuideMemo::Play;
-        saveload::LoadPuzzle(g, ctx);
+        did |= saveload::LoadPuzzle(g, ctx);
         break;
-    case 1: GenerateSource(g, ctx); break;
-    case 2: ManualEntrySource(g, ctx); break;
-    case 3: ModifySource(g, ctx); break;
-    case 4: DailySource(g, ctx); break;   // "Puzzle of the day"
+    case Generate: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, false, false);
+    case ManualEntry: g.Page.FrontMemo = GuideMemo::New; return options::Request(g, false, false);
+    case Modify:
+        g.Page.FrontMemo = GuideMemo::Change;
+        PrepareModify(g, ctx);
+        return options::Request(g, true, false);
+    case Daily: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, false, true);
     default: break;
     }
     g.Page.OpsGrp1Index = -1;
+    return std::nullopt;
+}
+
+Outcome OptionsChosen(Game& g, Context& ctx, int source, const OptionsState& choice, bool accepted)
+{
+    options::Choose(g, ctx, choice);
+    Outcome did;
+    const bool wasSettingUp = g.SettingUp();
+    switch (source) {
+    case Generate:
+    case Daily:
+        if (accepted) {
+            g.State.PuzzleMode = pmManualEntry;
+            g.Page.OpsGrp1Index = -1;
+            // Its size and word list are the dialog's.
+            did = source == Daily ? runs::DailyBtnClick(g, ctx, LocalToday()) : runs::genBtnClick(g, ctx);
+        }
+        break;
+    case ManualEntry:
+        if (accepted) {
+            did = ManualEntryChosen(g, ctx);
+        } else {
+            g.State.PuzzleMode = pmPlay;
+            if (wasSettingUp != g.SettingUp())
+                did = Outcome::FreshStart();   // a puzzle being typed in is one no longer
+        }
+        break;
+    case Modify:
+        if (accepted)
+            did = ModifyChosen(g, ctx);
+        break;
+    default: break;
+    }
+    g.Page.OpsGrp1Index = -1;
+    return did;
 }
 
 namespace {
@@ -128,13 +144,13 @@ void TakeGridAsHints(Game& g, int n)
 
 }  // namespace
 
-SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx)
+SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx, Outcome& did)
 {
     if (g.IsBusy())
         return SetCurrentOutcome::Done;
     // The letters typed for this puzzle are what Set as current finishes, not a change to
     // offer for saving first.
-    if (!saveload::ConfirmSaveChanges(g, ctx, false))
+    if (!saveload::ConfirmSaveChanges(g, ctx, did, false))
         return SetCurrentOutcome::Cancelled;
     PuzzleRecord& c = g.Puzzle();
     // The shown puzzle's size: the strings and the grid both have it.
@@ -145,8 +161,10 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx)
     // Closing the box (Escape) is no answer to go on with.
     if (answer == Answer::Cancel)
         return SetCurrentOutcome::Cancelled;
-    if (answer == Answer::Yes)
+    if (answer == Answer::Yes) {
         TakeGridAsHints(g, n);
+        did = Outcome::FreshStart();   // a new starting position
+    }
     const auto total = static_cast<int>(g.Page.Available.size() + g.State.HintCells.size());
     if (total == n * n) {
         // The count is of what the window shows, so the pool is what the box shows. They differ
@@ -161,16 +179,18 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx)
         playrun::NewGame(g, ctx);
         g.State.PuzzleMode = pmPlay;
         g.Page.SetCurrentBtnVisible = false;
+        did = Outcome::FreshStart();
     } else {
-        ctx.prompter.inform("There must be " + std::to_string(n * n) +
-                            " Available letters + prefilled grid letters\rYou have defined " +
-                            std::to_string(total) + " letters, correct and retry");
+        ctx.prompter.inform(Message("There must be %1 Available letters + prefilled grid letters\rYou have "
+                                    "defined %2 letters, correct and retry")
+                                .Arg(n * n)
+                                .Arg(total));
     }
     show::HideStopPanel(g, ctx);
     return SetCurrentOutcome::Done;
 }
 
-bool AvailableKeyDown(Game& g, Context& ctx)
+bool AvailableKeyDown(Game& g, Context& ctx, Outcome& did)
 {
     // Refused while a search runs, like every handler that changes the current puzzle (the box
     // is read-only then).
@@ -182,9 +202,10 @@ bool AvailableKeyDown(Game& g, Context& ctx)
                          "removed.)",
                          Buttons::YesNo) != Answer::Yes)
         return false;
-    if (!saveload::ConfirmSaveChanges(g, ctx))
+    if (!saveload::ConfirmSaveChanges(g, ctx, did))
         return false;
 
+    did = Outcome::FreshStart();   // a puzzle being set up: its grid emptied
     PuzzleRecord& c = g.Puzzle();
     g.State.PuzzleMode = pmModify;
     g.State.HintCells.clear();
@@ -194,8 +215,8 @@ bool AvailableKeyDown(Game& g, Context& ctx)
     g.State.Score = 0;
     playrun::SetUp(g, ctx);
     const int rows = g.Grid.RowCount();
-    ctx.prompter.inform("Enter " + std::to_string(rows * rows) +
-                        " letters here, then enter initial hint letters from this set into the grid.");
+    ctx.prompter.inform(
+        Message("Enter %1 letters here, then enter initial hint letters from this set into the grid.").Arg(rows * rows));
     g.Grid.Clear();
     for (int row = 0; row < g.Grid.RowCount(); ++row)
         for (int col = 0; col < g.Grid.ColCount(); ++col) {
@@ -208,17 +229,17 @@ bool AvailableKeyDown(Game& g, Context& ctx)
     return true;
 }
 
-void AvailableKeyUp(Game& g, const std::string& text)
+Outcome AvailableKeyUp(Game& g, const std::string& text)
 {
     if (g.IsBusy())
-        return;
+        return {};
     // In plain play (no puzzle being set up, the user answered No to modify mode) the box only
     // shows the pool: a typed key must not become the pool, or a partly placed puzzle would
     // count more letters than its grid holds, and no Set-as-current check would catch it. The
     // box goes back to showing the pool.
     if (!g.SettingUp()) {
         g.Page.Available = g.Pool();
-        return;
+        return {};
     }
     std::string sorted = text;
     SortLetters(sorted);
@@ -226,8 +247,11 @@ void AvailableKeyUp(Game& g, const std::string& text)
     if (sorted != g.Page.Available)
         g.State.TypedUnsaved = true;
     g.Page.Available = sorted;
-    if (sorted.size() == static_cast<std::size_t>(g.State.GridSize * g.State.GridSize))
-        g.Puzzle().FillLetters = sorted;
+    // A full set of letters is the new puzzle's pool: where its play begins.
+    if (sorted.size() != static_cast<std::size_t>(g.State.GridSize * g.State.GridSize) || sorted == g.Pool())
+        return {};
+    g.Puzzle().FillLetters = sorted;
+    return Outcome::FreshStart();
 }
 
 }  // namespace quadlex::sources

@@ -11,9 +11,8 @@ void FormCreate(Game& g, Context& ctx)
 {
     ProgramRandom().seed(Random::clockSeed());
     ctx.dic.LoadMediumDic();
-    g.Options.OneSolutionBox = ReadSettings(ctx.dic.FilePlaces()).OneSolution;
+    g.Options.OneSolutionBox = ReadSettings(ctx.places).OneSolution;
     PlayState& s = g.State;
-    s.PuzzleFileName = ctx.dic.FilePlaces().puzzleFile;
     s.CurrentCase = DefaultCase();
     s.PuzzleMode = pmPlay;
     g.Page.FrontMemo = GuideMemo::Play;

@@ -1,9 +1,12 @@
 #pragma once
 // The questions the rules put to the user: message boxes, the input box and the beep. The GUI
-// answers them with Qt boxes; tests use a scripted implementation that answers from a queue and
-// records every text, so the exact messages and their order can be asserted.
+// answers them with Qt boxes, translating each message whole (core/common/Message); tests use a
+// scripted implementation that answers from a queue and records every text in English, so the
+// exact messages and their order can be asserted.
 #include <optional>
 #include <string>
+
+#include "core/common/Message.h"
 
 namespace quadlex {
 
@@ -14,11 +17,11 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
     // An OK box. A "\r" in any text is a line break.
-    virtual void inform(const std::string& text) = 0;
-    virtual Answer ask(const std::string& text, Buttons buttons) = 0;
+    virtual void inform(const Message& text) = 0;
+    virtual Answer ask(const Message& text, Buttons buttons) = 0;
     // The edited text on OK; nothing on Cancel (the button, Escape or closing the box), so that
     // a cancelled input box can't be mistaken for the proposed text confirmed.
-    virtual std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+    virtual std::optional<std::string> input(const Message& caption, const Message& prompt,
                                              const std::string& proposed) = 0;
     virtual void beep() = 0;
 };

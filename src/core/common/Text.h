@@ -18,8 +18,11 @@ std::string Shorten(std::string_view text, std::size_t limit = kQuotedValueLimit
 
 // Case folding of the ASCII letters only: the locale the program runs in must not change which
 // bytes are letters (puzzle letters, words, INI names); every other byte stays as it is.
+// A letter of a puzzle (grids, pools, solutions, the words searched): an upper-case ASCII letter.
+// The program's one test of the upper-case letters.
+constexpr bool IsPuzzleLetter(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-constexpr char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char LowerCase(char c) { return IsPuzzleLetter(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string UpperCase(std::string text);
 std::string LowerCase(std::string text);
 // The lines of a data file (a word list's levels, a table of squares) that hold data: each with
@@ -27,7 +30,5 @@ std::string LowerCase(std::string text);
 // "#" comments. Stops at the first call of `take` that returns false, and returns false then.
 bool ForEachDataLine(std::string_view text, const std::function<bool(std::string_view line, std::size_t number)>& take);
 
-// A letter of a puzzle (grids, pools, solutions, the words searched): an upper-case ASCII letter.
-constexpr bool IsPuzzleLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace quadlex

@@ -1,7 +1,8 @@
 #pragma once
 // What the rules need of the main window at particular moments: a repaint before a message box
 // or during a search, the message pump, the one-second timer, the focus, the grid's size, the
-// window's two modal dialogs and the busy cursor.
+// list of saved puzzles and the busy cursor. (The options dialog is the window's to show before
+// it calls the model: see MainModel::OpsGrp1Click.)
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,6 @@ public:
     virtual void FocusGrid() = 0;
     // Size the grid control to its cells (after the board's size changed for a new puzzle).
     virtual void FitGridToCells() = 0;
-    // "Options for new puzzles", modal; true on OK. Its click handlers call back into the model.
-    virtual bool ShowOptionsDialog() = 0;
     // "Available Puzzles", modal, listing `names` with `selected` preselected (-1: none).
     // True on OK (button, Enter or double click); `selected` is then the chosen row.
     virtual bool ShowPuzzleDialog(const std::vector<std::string>& names, int& selected) = 0;

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/common/Text.h"
+
 namespace quadlex::dicentry {
 
 inline constexpr unsigned char kFormatBit = 0x80;
@@ -19,7 +21,7 @@ inline constexpr std::size_t kChunk = 8;
 inline std::size_t PaddedTail(std::size_t tailLen) { return (tailLen + kChunk - 1) / kChunk * kChunk; }
 
 inline bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-inline bool IsLetter(unsigned char c) { return IsLower(c) || (c >= 'A' && c <= 'Z'); }
+inline bool IsLetter(unsigned char c) { return IsLower(c) || IsPuzzleLetter(static_cast<char>(c)); }
 inline unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
 inline unsigned char Header(bool markA, bool markB, bool markC, std::size_t shared)

@@ -4,9 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <filesystem>
 #include <new>
-#include <system_error>
 
 #include <sys/stat.h>
 
@@ -15,7 +13,6 @@
 #include "core/dictionary/DicEntry.h"
 #include "core/store/AtomicFile.h"
 #include "core/store/FileIO.h"
-#include "core/store/IniFile.h"
 
 namespace quadlex {
 
@@ -26,22 +23,7 @@ namespace {
 // Far beyond any word list; keeps the padded store within its 32-bit offsets.
 constexpr std::size_t kMaxFileSize = std::size_t{256} << 20;
 
-bool IsRegularFile(const std::string& path)
-{
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
 }  // namespace
-
-std::string ExecutableDir()
-{
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || !exe.has_parent_path())
-        return "./";
-    return WithSeparator(exe.parent_path().string());
-}
 
 Dictionary::Dictionary(Prompter& prompter, FileChooser& files, BusyCursor& cursor, std::string exeDir)
     : Dictionary(prompter, files, cursor, PortablePlaces(exeDir.empty() ? ExecutableDir() : exeDir))
@@ -143,18 +125,10 @@ void Dictionary::AppendEntry(std::string_view prevWord, std::string_view word, b
 
 // ---- Loading ---------------------------------------------------------------------------------
 
-std::optional<std::string> Dictionary::ShowDicDialog()
-{
-    std::optional<std::string> chosen = m_files.openFile(m_dialog);
-    if (chosen)
-        m_dialog.fileName = *chosen;
-    return chosen;
-}
-
-DicLoadResult Dictionary::Problem(const std::string& message)
+DicLoadResult Dictionary::Problem(const Message& message)
 {
     m_prompter.inform(message);
-    return {false, message};
+    return {false, message.Filled()};
 }
 
 DicLoadResult Dictionary::LoadDicFile(std::string FileName)
@@ -188,9 +162,14 @@ void Dictionary::ClearWords()
     m_skipped = 0;
 }
 
-std::string Dictionary::NotFound(const std::string& name)
+Message Dictionary::NotFound(const std::string& name)
 {
-    return "Dictionary file " + QuotedPath(name) + " not found";
+    return Message("Dictionary file %1 not found").Arg(QuotedPath(name));
+}
+
+Message Dictionary::NotRead(const std::string& name, const std::string& error)
+{
+    return Message("Dictionary file %1 could not be read\r%2").Arg(QuotedPath(name)).Arg(ErrorText(error));
 }
 
 DicLoadResult Dictionary::LoadRead(const std::string& name,
@@ -207,9 +186,7 @@ DicLoadResult Dictionary::LoadRead(const std::string& name,
         error = TextEncodingProblem(contents);
     if (outcome != ReadOutcome::Read || !error.empty()) {
         m_cursor.setBusyCursor(wasBusy);
-        return Problem(outcome == ReadOutcome::Missing
-                           ? NotFound(name)
-                           : "Dictionary file " + QuotedPath(name) + " could not be read\r" + error);
+        return Problem(outcome == ReadOutcome::Missing ? NotFound(name) : NotRead(name, error));
     }
     try {
         LoadDicBuffer(std::move(contents));
@@ -217,8 +194,7 @@ DicLoadResult Dictionary::LoadRead(const std::string& name,
         m_store = std::string();
         m_spans = std::vector<Span>();
         m_cursor.setBusyCursor(wasBusy);
-        return Problem("Dictionary file " + QuotedPath(name) + " could not be read\r" +
-                       std::strerror(ENOMEM));
+        return Problem(NotRead(name, std::strerror(ENOMEM)));
     }
     m_cursor.setBusyCursor(wasBusy);
     // Loaded, but of no use for a puzzle: say so rather than let every search find nothing. (An
@@ -311,44 +287,6 @@ bool Dictionary::SaveCompressed(const std::string& path, std::string& error) con
         out += "\r\n";
     }
     return AtomicWriteFile(path, out, error);
-}
-
-// ---- Medium and Large ------------------------------------------------------------------------
-
-DicLoadResult Dictionary::LoadMediumDic() { return LoadDic(true); }
-DicLoadResult Dictionary::LoadLargeDic() { return LoadDic(false); }
-
-DicLoadResult Dictionary::LoadDic(bool medium)
-{
-    const std::string key = medium ? "Medium Dictionary" : "Large Dictionary";
-    std::string& path = medium ? m_mediumDicPath : m_largeDicPath;
-    const std::string defaultName = medium ? "General.Dic" : "Full.Dic";
-    const std::string& iniPath = m_places.dicIni;
-    IniFile ini(iniPath);
-    // It then reads as empty: the default lists are looked for, and it is never written over.
-    DicLoadResult iniRead;
-    if (!ini.ReadError().empty())
-        iniRead = Problem("Could not read " + QuotedPath(iniPath) + "\r" + ini.ReadError());
-    path = ini.ReadString("Files", key, m_places.exeDir + defaultName);
-    // A list Dic.ini doesn't name, or names where it no longer is: the shipped one, wherever it
-    // was installed.
-    if (!IsRegularFile(path))
-        if (std::string shipped = FindInFolders(m_places.listDirs, defaultName, IsRegularFile); !shipped.empty())
-            path = std::move(shipped);
-    if (!IsRegularFile(path)) {
-        m_dialog.title = medium ? "Select Medium dictionary" : "Select Large dictionary";
-        m_dialog.initialDir = m_places.exeDir;
-        if (std::optional<std::string> chosen = ShowDicDialog()) {
-            path = *chosen;
-            std::string error;
-            if (!MakeFolderFor(m_places, iniPath, error) || !ini.WriteString("Files", key, path, error)) {
-                const DicLoadResult written = Problem("Could not write " + QuotedPath(iniPath) + "\r" + error);
-                return iniRead.ok ? written : iniRead;
-            }
-        }
-    }
-    const DicLoadResult loaded = LoadDicFile(path);
-    return iniRead.ok ? loaded : iniRead;
 }
 
 }  // namespace quadlex

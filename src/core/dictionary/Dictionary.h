@@ -101,8 +101,6 @@ public:
     bool IndexStale() const { return m_indexStale; }
     std::int32_t MaxWordLen() const { return m_maxWordLen; }
     const std::string& ExeDir() const { return m_places.exeDir; }
-    // Where the lists, Dic.ini and the puzzle file are.
-    const Places& FilePlaces() const { return m_places; }
     const std::string& MediumDicPath() const { return m_mediumDicPath; }
     const std::string& LargeDicPath() const { return m_largeDicPath; }
     char RangeFirst() const { return m_rangeFirst; }
@@ -134,7 +132,7 @@ private:
     std::array<std::int32_t, 27> m_letterIndex{};
     bool m_indexStale = true;
     std::int32_t m_maxWordLen = 0;
-    Places m_places;
+    Places m_places;   // read for the lists only: Dic.ini, the folders they are looked for in
     std::string m_mediumDicPath;
     std::string m_largeDicPath;
     char m_rangeFirst = 0;
@@ -170,8 +168,9 @@ private:
     std::string_view CurWord() const { return {m_curWord.data(), m_curLen}; }
     std::optional<std::string> ShowDicDialog();
     DicLoadResult LoadDic(bool medium);
-    DicLoadResult Problem(const std::string& message);   // tells the prompter, returns not ok
-    static std::string NotFound(const std::string& name);
+    DicLoadResult Problem(const Message& message);   // tells the prompter, returns not ok
+    static Message NotFound(const std::string& name);
+    static Message NotRead(const std::string& name, const std::string& error);
     // The old words gone: the state every load starts from.
     void ClearWords();
     // A load under the busy cursor: `read` fills the bytes (or says why it could not), then the

@@ -29,7 +29,7 @@ public:
     char Cell(int col, int row) const;
     void SetCell(int col, int row, char ch);
     void Clear();   // every cell empty
-    // The cell's character when it is 'A'..'Z', else 0.
+    // The cell's character when it is a puzzle letter (IsPuzzleLetter), else 0.
     char LetterAt(int col, int row) const;
 
     int Col() const { return m_col; }

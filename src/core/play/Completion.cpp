@@ -4,23 +4,12 @@
 
 #include <algorithm>
 
-#include "core/common/Random.h"
 #include "core/play/PlayRun.h"
 #include "core/play/Show.h"
 
 namespace quadlex::completion {
 
 namespace {
-
-// The first position in reading order whose letter differs from the solution's, or npos.
-std::size_t FirstWrongLetter(const PuzzleRecord& c, std::size_t cells)
-{
-    const std::size_t scan = std::min({cells, c.GridLetters.size(), c.Solution.size()});
-    for (std::size_t p = 0; p < scan; ++p)
-        if (c.GridLetters[p] != '.' && c.GridLetters[p] != c.Solution[p])
-            return p;
-    return std::string::npos;
-}
 
 // A letter of the starting position is no longer on its cell. Such a grid can be all words
 // and still be no solution of this puzzle: stored as its Solution, it would mark the puzzle's
@@ -47,15 +36,17 @@ void CheckCompletion(Game& g, Context& ctx)
     const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (cells > 0 && c.Solution.size() == cells) {
         // The high score counts for any full grid with a known solution, right or not.
-        std::string highScore;
-        if (g.State.Score > c.HighScore) {
-            highScore = "\rYou have the new high score of " + std::to_string(g.State.Score);
+        const bool highScore = g.State.Score > c.HighScore;
+        if (highScore) {
             c.HighScore = g.State.Score;
             g.State.Modified = true;
         }
-        if (c.GridLetters == c.Solution) {
+        if (IsSolved(c)) {
             const playrun::SolveReport report = playrun::Solved(g, ctx);
-            ctx.prompter.inform("You solved it! \r   Congratulations!" + highScore);
+            ctx.prompter.inform(highScore ? Message("You solved it! \r   Congratulations!\rYou have the new high "
+                                                    "score of %1")
+                                                .Arg(g.State.Score)
+                                          : Message("You solved it! \r   Congratulations!"));
             playrun::Tell(ctx, report);
         } else if (AllWordsValid(g, ctx.dic)) {
             if (MovesAStartingLetter(c))
@@ -75,7 +66,7 @@ void CheckCompletion(Game& g, Context& ctx)
         const playrun::SolveReport report = playrun::Solved(g, ctx);
         ctx.prompter.inform("You found a solution! \r   Congratulations!");
         c.Solution = c.GridLetters;
-        show::ShowSolvedLabel(g);
+        show::ForgetOtherOneSolution(g);
         playrun::Tell(ctx, report);
     }
 }
@@ -100,64 +91,28 @@ bool AllWordsValid(const Game& g, Dictionary& dic)
     return true;
 }
 
-void HintBrnClick(Game& g, Context& ctx)
+Outcome HintBrnClick(Game& g, Context& ctx)
 {
     // Refused while a search runs: the search would write its result over the hinted puzzle.
     if (g.IsBusy())
-        return;
+        return {};
     const PuzzleRecord& c = g.Puzzle();
     // A full grid still has a hint to give when one of its letters is wrong: taking it back.
     const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (c.Solution.empty() || (c.FillLetters.empty() && FirstWrongLetter(c, cells) == std::string::npos)) {
         ctx.prompter.inform("Hints are only available for solved puzzles");
-        return;
+        return {};
     }
     g.State.PuzzleMode = pmPlay;
-    GiveHint(g, ctx);
-    // The hint that places the last letter finishes the puzzle as a typed one would.
-    CheckCompletion(g, ctx);
-}
-
-void GiveHint(Game& g, Context& ctx)
-{
-    PuzzleRecord& c = g.Puzzle();
-    const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
+    Outcome did;
     if (cells == 0 || c.Solution.size() != cells) {
         ctx.prompter.inform("Cannot pre-fill, solution not yet calculated");
-        return;
-    }
-
-    // First take back the earliest wrong letter, if there is one.
-    if (const std::size_t p = FirstWrongLetter(c, cells); p != std::string::npos) {
-        c.FillLetters += c.GridLetters[p];
-        SortLetters(c.FillLetters);
-        c.GridLetters[p] = '.';
-        --g.State.Score;
+    } else {
+        did = Play(g, Move::Hint());
         show::RefreshBoard(g);
-        return;
     }
-
-    g.State.GridSize = c.Size;
-    const int n = g.State.GridSize;
-    if (n > 0 && !c.FillLetters.empty()) {
-        const auto drawn = static_cast<std::size_t>(
-            ProgramRandom().below(static_cast<int>(c.FillLetters.size())));
-        const char letter = c.FillLetters[drawn];
-        const std::size_t end = std::min(c.Solution.size(), c.GridLetters.size());
-        for (std::size_t i = 0; i < end; ++i) {
-            if (c.GridLetters[i] != '.' || c.Solution[i] != letter)
-                continue;
-            const TCell cell{static_cast<std::int32_t>(i) % n, static_cast<std::int32_t>(i) / n};
-            // A cell is a hint at most once, also when a wrong hint letter was taken back above.
-            if (std::find(g.State.HintCells.begin(), g.State.HintCells.end(), cell) == g.State.HintCells.end())
-                g.State.HintCells.push_back(cell);
-            c.GridLetters[i] = letter;
-            c.FillLetters.erase(drawn, 1);
-            --g.State.Score;
-            break;
-        }
-    }
-    show::RefreshBoard(g);
+    CheckCompletion(g, ctx);
+    return did;
 }
 
 }  // namespace quadlex::completion

@@ -1,7 +1,8 @@
 #pragma once
 // Game: everything the main window keeps, as one value: the current puzzle with its play state,
-// the play grid's board, the settings of the options dialog, and the texts and flags the play
-// page shows. The rules are free functions on it (play/, app/); the window only mirrors it, so
+// the play grid's board, the settings of the options dialog, what the play page holds beyond
+// the puzzle (its labels are worded from the rest), the busy state and the progress last shown.
+// The rules are free functions on it (play/, app/); the window only mirrors it, so
 // a copy of it is a whole snapshot of the program (tests build one directly, undo can keep them).
 #include <cstdint>
 #include <optional>
@@ -31,33 +32,38 @@ struct OptionsState {
     int Sizegrp = 0;           // 0, 1, 2 for 3x3, 4x4, 5x5
     bool UniqueWordsBox = false;
     bool OneSolutionBox = false;   // "Only puzzles with one solution"
-    bool SizegrpEnabled = true;
-    bool RuleBoxesEnabled = true;   // the uniqueness and one-solution boxes
-    // The dialog is being shown for "Modify the current puzzle" (its size stays fixed).
-    bool ForModify = false;
-    // Shown for the puzzle of the day, whose rules are fixed: unique words and one solution.
-    bool ForDaily = false;
 };
 
-// The texts and flags of the play page, as the window shows them.
+// What the options dialog is shown with for a puzzle source: the settings it opens on and which
+// of them may change there.
+struct OptionsRequest {
+    OptionsState Choice;
+    // "Modify the current puzzle" keeps the puzzle's size (also before modify mode begins).
+    bool SizeEnabled = true;
+    // The puzzle of the day has its rules fixed: unique words and one solution, shown ticked.
+    bool RulesEnabled = true;
+};
+
+// What the play page holds beyond the puzzle: the letters box, the Set-as-current button, the
+// guideline in front and the puzzle source chosen. Its labels are no state of their own: the
+// window words them from the game (gui/window/PageTexts).
 struct PlayPage {
-    std::string CurrentLbl, SolvedLbl, DIcSizeLbl, UniqueLbl, GridSizeLbl;
-    std::string OneSolutionLbl;   // beside SolvedLbl: "One solution", or empty
-    std::string ScoreLbl = "Score: 0";
-    std::string SolvetimeLbl = "0:00:00";
-    std::string LoopLbl = "0";
-    std::string PlayTimeLbl = "Time 0:00";   // the current game's play time
     // The text of the letters box. It is the pool (FillLetters) after every redraw, except
     // while a puzzle's letters are being typed in and after a declined search showed the known
     // solution (the box is then empty).
     std::string Available;
     bool SetCurrentBtnVisible = false;
-    bool StopPanelVisible = false;   // a search runs: the busy state has no other representation
     GuideMemo FrontMemo = GuideMemo::Play;
     int OpsGrp1Index = -1;           // -1: nothing selected
-    // Separators for the progress labels; the window sets them from the user's locale.
-    char DecimalSeparator = '.';
-    char ThousandsSeparator = ',';
+};
+
+// What the search's two progress labels show: nothing yet, a generation just begun, or the
+// driver's reading at the last tick, kept after the search has ended (its final figures).
+struct SearchProgress {
+    bool GenerationBegun = false;   // until the next reading
+    bool Read = false;              // a tick has read the driver
+    double Seconds = 0;
+    std::int64_t Tests = 0;
 };
 
 // A puzzle the generator gave the hints that leave it one solution, known by what decides that:
@@ -78,14 +84,20 @@ struct Game {
     Board Grid;
     OptionsState Options;
     PlayPage Page;
+    // A search runs (the busy state): the handlers that would change the puzzle under it do
+    // nothing, and the page shows the STOP panel.
+    bool Busy = false;
     // The running search was stopped by closing the window: nobody is left to answer it.
     bool SearchUnwatched = false;
     // Set by the generator for the puzzle it made; cleared once another puzzle is shown.
     std::optional<OneSolutionPuzzle> OneSolution;
+    SearchProgress Progress;
     // The current game's clock and whether its solve would be the player's.
     PlayRun Run;
 
-    bool IsBusy() const { return Page.StopPanelVisible; }
+    bool IsBusy() const { return Busy; }
+    // The puzzle is the one the generator gave the hints of one solution, unchanged since.
+    bool IsOneSolutionPuzzle() const { return OneSolution && *OneSolution == OneSolutionPuzzle::Of(Puzzle()); }
     bool SettingUp() const { return IsSettingUp(State.PuzzleMode, Page.SetCurrentBtnVisible); }
     PuzzleRecord& Puzzle() { return State.CurrentCase; }
     const PuzzleRecord& Puzzle() const { return State.CurrentCase; }

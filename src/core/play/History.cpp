@@ -6,11 +6,6 @@
 
 namespace quadlex {
 
-PlayPoint PointOf(const Game& g)
-{
-    return {g.Puzzle().GridLetters, g.Puzzle().FillLetters, g.State.Score, g.State.HintCells};
-}
-
 void ApplyPoint(Game& g, const PlayPoint& p)
 {
     PuzzleRecord& c = g.Puzzle();
@@ -23,19 +18,10 @@ void ApplyPoint(Game& g, const PlayPoint& p)
             if (changed == -2)
                 break;
         }
-    c.GridLetters = p.GridLetters;
-    c.FillLetters = p.FillLetters;
-    g.State.Score = p.Score;
-    g.State.HintCells = p.HintCells;
+    SetPosition(g, p);
     if (changed >= 0 && g.State.GridSize > 0)
         g.Grid.SetCurrent(changed % g.State.GridSize, changed / g.State.GridSize);
     show::RefreshBoard(g);
-}
-
-bool SamePuzzle(const PuzzleRecord& a, const PuzzleRecord& b)
-{
-    return a.Size == b.Size && a.InitialGrid == b.InitialGrid && a.HintCount == b.HintCount &&
-           a.Dictionary == b.Dictionary && a.Unique == b.Unique && a.Solution == b.Solution;
 }
 
 void History::Reset(PlayPoint start)

@@ -8,36 +8,18 @@
 // Invariant: the list is never empty, the position is inside it, and it holds at most the cap
 // of moves (cap + 1 positions); the oldest go first.
 #include <cstddef>
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/play/Game.h"
+#include "core/play/Move.h"
 
 namespace quadlex {
 
-struct PlayPoint {
-    std::string GridLetters;
-    std::string FillLetters;
-    std::int32_t Score = 0;
-    std::vector<TCell> HintCells;
-
-    friend bool operator==(const PlayPoint&, const PlayPoint&) = default;
-};
-
-// The position `g` is in.
-PlayPoint PointOf(const Game& g);
-
-// Puts position `p` on the game and redraws the board and its labels. What play has learnt
+// Puts position `p` on the game and redraws the board (undo and redo). What play has learnt
 // since stays: the high score (and the Modified it set), a solution found or replaced, the
 // name it was saved under, the mode. The cursor goes to the cell the step changed when it
 // changed one cell only; otherwise it stays.
 void ApplyPoint(Game& g, const PlayPoint& p);
-
-// What makes a puzzle the same puzzle to its history: its size, starting position, word list,
-// uniqueness rule and solution. A change of any of them by anything but a move (a load, a
-// solve, Set as current) starts the history afresh.
-bool SamePuzzle(const PuzzleRecord& a, const PuzzleRecord& b);
 
 class History {
 public:

@@ -10,23 +10,7 @@
 
 namespace quadlex::input {
 
-namespace {
-
-// The solution's letter at `pos`, or 0 when no solution is known there.
-char SolutionAt(const PuzzleRecord& c, std::size_t pos)
-{
-    return pos < c.Solution.size() ? c.Solution[pos] : '\0';
-}
-
-// Where the cell in `col`, `row` sits in the puzzle's strings.
-std::size_t CellPos(const PlayState& s, int col, int row)
-{
-    return static_cast<std::size_t>(row * s.GridSize + col);
-}
-
-}  // namespace
-
-bool GridKeyEvent(Game& g, Context& ctx, const KeyEvent& event)
+bool GridKeyEvent(Game& g, Context& ctx, const KeyEvent& event, Outcome& did)
 {
     Board& b = g.Grid;
     if (event.release) {
@@ -41,28 +25,29 @@ bool GridKeyEvent(Game& g, Context& ctx, const KeyEvent& event)
     if (!b.KeyPressed(event.key, event.autoRepeat))
         return false;
     int key = event.code;
-    GridKeyDown(g, ctx, key);
+    did |= GridKeyDown(g, ctx, key);
     if (key != 0)
         Navigate(g.Grid, event.code, event.extend);
     if (char ch = event.ch)
-        GridKeyPress(g, ctx, ch);
+        did |= GridKeyPress(g, ctx, ch);
     return true;
 }
 
-void GridKeyDown(Game& g, Context& ctx, int& key)
+Outcome GridKeyDown(Game& g, Context& ctx, int& key)
 {
     if (g.IsBusy())
-        return;
+        return {};
     PlayState& s = g.State;
     const int cells = s.GridSize * s.GridSize;
     if (s.PuzzleMode == pmManualEntry) {
         const auto typed = static_cast<int>(g.Page.Available.size());
         if (typed != cells) {
-            ctx.prompter.inform("Available letters box contains " + std::to_string(typed) +
-                                " letters\r" + std::to_string(cells) +
-                                " letters must be specified before changing grid");
+            ctx.prompter.inform(Message("Available letters box contains %1 letters\r%2 letters must be "
+                                        "specified before changing grid")
+                                    .Arg(typed)
+                                    .Arg(cells));
             key = 0;
-            return;
+            return {};
         }
         s.PuzzleMode = pmPlay;
     }
@@ -72,24 +57,25 @@ void GridKeyDown(Game& g, Context& ctx, int& key)
         key = vk::Space;
 
     switch (key) {
-    case vk::Space:
-        RemoveLetter(g, g.Grid.Col(), g.Grid.Row());
+    case vk::Space: {
+        const Outcome did = Play(g, Move::Remove(g.Grid.Col(), g.Grid.Row()));
         show::RefreshBoard(g);
         key = 0;
-        return;
+        return did;
+    }
     case vk::Return:
     case vk::Right:
         MoveNext(g.Grid);
         key = 0;
-        return;
+        return {};
     case vk::Left:
     case vk::Back:
         MovePrevious(g.Grid);
         key = 0;
-        return;
+        return {};
     case vk::Up:
     case vk::Down:
-        return;   // the grid's own navigation moves one row
+        return {};   // the grid's own navigation moves one row
     default:
         break;
     }
@@ -97,17 +83,18 @@ void GridKeyDown(Game& g, Context& ctx, int& key)
     const bool inPool = key > 0 && key < 256 && g.Pool().find(static_cast<char>(key)) != std::string::npos;
     if (!inPool)
         key = 0;
+    return {};
 }
 
-void GridKeyPress(Game& g, Context& ctx, char& ch)
+Outcome GridKeyPress(Game& g, Context& ctx, char& ch)
 {
     if (g.IsBusy())
-        return;
+        return {};
     // Key down has just refused this stroke (the letters box is not complete yet): the rest of
     // the stroke changes nothing either, so manual entry goes on.
     if (g.State.PuzzleMode == pmManualEntry) {
         ch = 0;
-        return;
+        return {};
     }
     g.State.PuzzleMode = pmPlay;
     ch = UpperCase(ch);
@@ -116,22 +103,23 @@ void GridKeyPress(Game& g, Context& ctx, char& ch)
     // The cell already holds this letter: typing it again (or holding its key down) is no move,
     // so it neither scores nor takes a copy from the pool nor unmakes a hint.
     if (vk::IsLetter(ch) && g.PlacedLetter(col, row) == ch)
-        return;
+        return {};
 
     const std::string& pool = g.Pool();
     const bool inPoolAnyCase = std::any_of(pool.begin(), pool.end(), [&](char p) { return UpperCase(p) == ch; });
     if (!inPoolAnyCase && ch != ' ') {
         ch = 0;
         ctx.prompter.beep();
-        return;
+        return {};
     }
     if (pool.find(ch) == std::string::npos) {
         if (ch != ' ')
             ctx.prompter.beep();
-        return;   // a space passes on to the grid and does nothing else
+        return {};   // a space passes on to the grid and does nothing else
     }
-    PlaceLetter(g, col, row, ch);
+    const Outcome did = Play(g, Move::Place(col, row, ch));
     playrun::Typed(g);
+    return did;
 }
 
 void GridKeyUp(Game& g, Context& ctx, int key)
@@ -164,42 +152,6 @@ void SelectCell(Game& g, int col, int row, bool extend)
     g.Grid.SetCurrent(col, row, extend);
 }
 
-void RemoveLetter(Game& g, int col, int row)
-{
-    PuzzleRecord& c = g.Puzzle();
-    const std::size_t pos = CellPos(g.State, col, row);
-    if (const char letter = g.PlacedLetter(col, row)) {
-        c.FillLetters += letter;
-        SortLetters(c.FillLetters);
-        if (SolutionAt(c, pos) != letter)
-            --g.State.Score;   // taking away a right letter of a solved puzzle costs nothing
-    }
-    if (pos < c.GridLetters.size())
-        c.GridLetters[pos] = '.';
-    RemoveHintCell(g.State, col, row);
-}
-
-void PlaceLetter(Game& g, int col, int row, char letter)
-{
-    PuzzleRecord& c = g.Puzzle();
-    const std::size_t pos = CellPos(g.State, col, row);
-    if (pos >= c.GridLetters.size())
-        return;   // not a cell of this puzzle: nothing may leave the pool
-    std::string pool = c.FillLetters;
-    TakeLetter(pool, letter);
-    if (const char old = g.PlacedLetter(col, row)) {
-        pool += old;
-        SortLetters(pool);
-        if (SolutionAt(c, pos) != old)
-            --g.State.Score;
-        RemoveHintCell(g.State, col, row);
-    }
-    c.GridLetters[pos] = letter;
-    if (c.Solution.empty() || SolutionAt(c, pos) == letter)
-        g.State.Score += 2;
-    c.FillLetters = pool;
-}
-
 void MoveNext(Board& b)
 {
     const int cols = b.ColCount();
@@ -222,14 +174,6 @@ void MovePrevious(Board& b)
         b.SetCurrent(b.Col() - 1, b.Row());
     else
         b.SetCurrent(cols - 1, b.Row() > 0 ? b.Row() - 1 : rows - 1);
-}
-
-void RemoveHintCell(PlayState& s, int col, int row)
-{
-    auto& cells = s.HintCells;
-    const auto it = std::find(cells.begin(), cells.end(), TCell{col, row});
-    if (it != cells.end())
-        cells.erase(it);
 }
 
 }  // namespace quadlex::input

@@ -1,10 +1,12 @@
 #pragma once
 // Keyboard and mouse play on the grid: the key sequence of a stroke (down, the grid's own
-// navigation, press, up), the three key handlers, and the letter moves they make with the
-// scoring. A cell's letter is the puzzle's placed letter (Game::PlacedLetter); positions in the
-// puzzle's strings are row × GridSize + column and are never used past the end of a string.
+// navigation, press, up) and the three key handlers, which interpret keys into the letter moves
+// of play/Move and tell their caller the move they made. A cell's letter is the puzzle's placed
+// letter (Game::PlacedLetter); positions in the puzzle's strings are row × GridSize + column
+// and are never used past the end of a string.
 #include "core/play/Context.h"
 #include "core/play/Game.h"
+#include "core/play/Move.h"
 
 namespace quadlex::input {
 
@@ -20,11 +22,12 @@ struct KeyEvent {
 
 // The whole of a key event: a press runs key down, the grid's navigation for a key that key
 // down leaves alone, and key press for the character; a release runs key up. A repeat or a
-// release whose press the grid never received is ignored. True when the grid handled it.
-bool GridKeyEvent(Game& g, Context& ctx, const KeyEvent& event);
+// release whose press the grid never received is ignored. True when the grid handled it;
+// `did` gets the move the stroke made.
+bool GridKeyEvent(Game& g, Context& ctx, const KeyEvent& event, Outcome& did);
 
-void GridKeyDown(Game& g, Context& ctx, int& key);   // may set key to 0 (swallowed)
-void GridKeyPress(Game& g, Context& ctx, char& ch);  // may set ch to 0 (swallowed) or upper-case it
+Outcome GridKeyDown(Game& g, Context& ctx, int& key);   // may set key to 0 (swallowed)
+Outcome GridKeyPress(Game& g, Context& ctx, char& ch);  // may set ch to 0 (swallowed) or upper-case it
 void GridKeyUp(Game& g, Context& ctx, int key);
 
 // The grid's own handling of a key that key down did not swallow.
@@ -32,10 +35,7 @@ void Navigate(Board& b, int code, bool extend);
 // A click (or, with `extend`, a drag or Shift+click) on a cell.
 void SelectCell(Game& g, int col, int row, bool extend);
 
-void RemoveLetter(Game& g, int col, int row);
-void PlaceLetter(Game& g, int col, int row, char letter);
 void MoveNext(Board& b);
 void MovePrevious(Board& b);
-void RemoveHintCell(PlayState& s, int col, int row);
 
 }  // namespace quadlex::input

@@ -15,14 +15,12 @@ void Start(Game& g, Context& ctx, bool game)
     g.Run.Typed = false;
     if (!game)
         g.Run.Clock.Hold(ClockHold::Over, true, ctx.host.PlayClockNow());
-    ShowPlayTime(g, ctx);
 }
 
 void End(Game& g, Context& ctx)
 {
     g.Run.Clock.Hold(ClockHold::Over, true, ctx.host.PlayClockNow());
     g.Run.Counts = false;
-    ShowPlayTime(g, ctx);
 }
 
 }  // namespace
@@ -35,12 +33,6 @@ void Typed(Game& g) { g.Run.Typed = true; }
 void Hold(Game& g, Context& ctx, ClockHold why, bool on)
 {
     g.Run.Clock.Hold(why, on, ctx.host.PlayClockNow());
-    ShowPlayTime(g, ctx);
-}
-
-void ShowPlayTime(Game& g, Context& ctx)
-{
-    g.Page.PlayTimeLbl = "Time " + FormatPlayTime(g.Run.Clock.ElapsedMs(ctx.host.PlayClockNow()));
 }
 
 SolveReport Solved(Game& g, Context& ctx)
@@ -53,9 +45,9 @@ SolveReport Solved(Game& g, Context& ctx)
         return report;
     const SolveFigures solve{c.Size, c.Dictionary, g.State.Score, g.Run.Clock.ElapsedMs(ctx.host.PlayClockNow())};
     RecordChange change;
-    const Places& places = ctx.dic.FilePlaces();
+    const Places& places = ctx.places;
     if (std::string error; !RecordSolve(places, solve, change, error))
-        report.WriteError = "Could not write " + Shorten(places.statisticsIni) + "\r" + error;
+        report.WriteError = Message("Could not write %1\r%2").Arg(Shorten(places.statisticsIni)).Arg(ErrorText(error));
     else
         report.Records = RecordMessage(solve, change);
     return report;

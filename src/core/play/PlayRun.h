@@ -18,13 +18,11 @@ void GiveUp(Game& g, Context& ctx);
 // The player placed a letter from the keyboard.
 void Typed(Game& g);
 void Hold(Game& g, Context& ctx, ClockHold why, bool on);
-// The time label from the clock, as it stands now.
-void ShowPlayTime(Game& g, Context& ctx);
 
 // What the solve did to the statistics, to be told once the solve's own message has been shown.
 struct SolveReport {
-    std::string Records;      // the fallen records' lines, or empty
-    std::string WriteError;   // why the statistics file could not be written, or empty
+    Message Records;      // the fallen records' lines, or empty
+    Message WriteError;   // why the statistics file could not be written, or empty
 };
 // The grid is solved (the completion check congratulates): the clock stops at this moment and,
 // when the solve counts, it is added to the statistics file.

@@ -1,7 +1,7 @@
 #include "core/play/PuzzleSheet.h"
 
 #include "core/common/Text.h"
-#include "core/play/Show.h"
+#include "core/puzzle/PuzzleTexts.h"
 
 namespace quadlex {
 
@@ -23,16 +23,16 @@ PuzzleSheet SheetOf(const PuzzleRecord& puzzle)
     // A solution of the wrong length (a hand-edited file) is no solution to show.
     if (c.Solution.size() == cells && CountLetters(c.Solution) == static_cast<int>(cells))
         sheet.Solution = c.Solution;
-    sheet.SizeLine = show::GridSizeText(c.Size);
-    sheet.DictionaryLine = show::DictionaryText(c.Dictionary);
-    sheet.UniqueLine = show::UniqueText(c.Unique);
+    sheet.SizeLine = GridSizeText(c.Size).Filled();
+    sheet.DictionaryLine = DictionaryText(c.Dictionary).Filled();
+    sheet.UniqueLine = UniqueText(c.Unique).Filled();
     return sheet;
 }
 
 std::vector<CellLook> SheetCells(const std::string& grid, const std::string& start, int size)
 {
     const auto letterAt = [](const std::string& s, std::size_t p) {
-        return p < s.size() && s[p] >= 'A' && s[p] <= 'Z' ? s[p] : '\0';
+        return p < s.size() && IsPuzzleLetter(s[p]) ? s[p] : '\0';
     };
     std::vector<CellLook> cells;
     for (int p = 0; p < size * size; ++p) {

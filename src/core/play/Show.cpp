@@ -30,11 +30,6 @@ void ShowCase(Game& g, Context& ctx)
     Board& grid = g.Grid;
     grid.SetSize(c.Size, c.Size);
     RefreshBoard(g);
-
-    ShowNameLabel(g);
-    ShowRuleLabels(g);
-    ShowSolvedLabel(g);
-    ShowGridSizeLabel(g);
     HideStopPanel(g, ctx);
 }
 
@@ -42,8 +37,7 @@ void RefreshBoard(Game& g)
 {
     const PuzzleRecord& c = g.Puzzle();
     g.Page.Available = c.FillLetters;
-    g.Page.ScoreLbl = "Score: " + std::to_string(g.State.Score);
-    ShowSolvedLabel(g);
+    ForgetOtherOneSolution(g);
     for (int r = 0; r < c.Size; ++r)
         for (int col = 0; col < c.Size; ++col) {
             const auto p = static_cast<std::size_t>(r * c.Size + col);
@@ -52,67 +46,34 @@ void RefreshBoard(Game& g)
         }
 }
 
-void ShowSolvedLabel(Game& g)
+void ForgetOtherOneSolution(Game& g)
 {
-    g.Page.SolvedLbl = std::string("Solution is ") + (g.Puzzle().Solution.empty() ? "Unknown" : "Known");
-    if (g.OneSolution && *g.OneSolution != OneSolutionPuzzle::Of(g.Puzzle()))
+    if (!g.IsOneSolutionPuzzle())
         g.OneSolution.reset();
-    g.Page.OneSolutionLbl = g.OneSolution ? "One solution" : "";
 }
 
-void ShowRuleLabels(Game& g)
-{
-    const PuzzleRecord& c = g.Puzzle();
-    g.Page.DIcSizeLbl = DictionaryText(c.Dictionary);
-    g.Page.UniqueLbl = UniqueText(c.Unique);
-}
-
-std::string GridSizeText(int size)
-{
-    return "Grid size is " + std::to_string(size) + " x " + std::to_string(size);
-}
-
-std::string DictionaryText(std::int32_t dictionary)
-{
-    return DictionaryName(dictionary) + " dictionary used";
-}
-
-std::string UniqueText(bool unique)
-{
-    return unique ? "All words must be unique" : "Duplicate words are allowed";
-}
-
-void ShowNameLabel(Game& g)
-{
-    g.Page.CurrentLbl = "Current Puzzle: " + g.Puzzle().Name;
-}
-
-void ShowGridSizeLabel(Game& g)
-{
-    g.Page.GridSizeLbl = GridSizeText(g.Puzzle().Size);
-}
-
-void ResetBtnClick(Game& g)
+Outcome ResetBtnClick(Game& g)
 {
     // Refused while a search runs: the search would write its result over the restarted puzzle.
     if (g.IsBusy())
-        return;
-    RestartPuzzle(g.State);
+        return {};
+    const Outcome did = Play(g, Move::Restart());
     RefreshBoard(g);
+    return did;
 }
 
 void ShowStopPanel(Game& g, Context& ctx)
 {
-    g.Page.StopPanelVisible = true;
+    g.Busy = true;
     playrun::Hold(g, ctx, ClockHold::Search, true);
     ctx.host.RefreshWindow();
-    ctx.host.PumpMessages();   // the panel is drawn before the search starts
+    ctx.search.Pump();   // the panel is drawn before the search starts
     ctx.host.setBusyCursor(true);
 }
 
 void HideStopPanel(Game& g, Context& ctx)
 {
-    g.Page.StopPanelVisible = false;
+    g.Busy = false;
     playrun::Hold(g, ctx, ClockHold::Search, false);
     ctx.host.setBusyCursor(false);
 }
@@ -141,7 +102,7 @@ void BusyScope::End() noexcept
         m_ctx.host.StopTimer();
         HideStopPanel(m_game, m_ctx);
     } catch (...) {
-        m_game.Page.StopPanelVisible = false;   // the flag at least: nothing is refused later
+        m_game.Busy = false;   // the flag at least: nothing is refused later
     }
 }
 

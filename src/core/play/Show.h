@@ -1,32 +1,23 @@
 #pragma once
-// Showing the current puzzle on the play page: ShowCase (the puzzle's checks, board and labels),
-// RefreshBoard (pool, score and cells from the puzzle's strings), the Restart button, and the
-// STOP panel that is the busy state of a search.
-#include <cstdint>
-#include <string>
+// Showing the current puzzle on the play page: ShowCase (the puzzle's checks and its board),
+// RefreshBoard (the letters box and the cells from the puzzle's strings), the Restart button, and
+// the busy state of a search that the STOP panel shows. The page's labels follow the game by
+// themselves (gui/window/PageTexts).
 
 #include "core/play/Context.h"
 #include "core/play/Game.h"
+#include "core/play/Move.h"
 
 namespace quadlex::show {
 
 void ShowCase(Game& g, Context& ctx);
 void RefreshBoard(Game& g);
-void ResetBtnClick(Game& g);
+// Restart: every placed letter back in the pool, the starting position on the grid (a move).
+Outcome ResetBtnClick(Game& g);
 
-// "Solution is Known/Unknown" from the current Solution, so the label never lags behind a
-// solution that was found, typed or removed since the puzzle was shown; beside it "One
-// solution" while the puzzle is the one-solution puzzle the generator made.
-void ShowSolvedLabel(Game& g);
-// The word-list and uniqueness labels from the puzzle's own settings.
-void ShowRuleLabels(Game& g);
-void ShowNameLabel(Game& g);
-void ShowGridSizeLabel(Game& g);
-
-// The label texts, for the play page and for a printed puzzle.
-std::string GridSizeText(int size);
-std::string DictionaryText(std::int32_t dictionary);
-std::string UniqueText(bool unique);
+// The generator's one-solution puzzle that has since become another puzzle (a solution found
+// or typed, a word list changed) is forgotten, so it does not come back as one.
+void ForgetOtherOneSolution(Game& g);
 
 // The busy state: the STOP panel and the busy cursor. Showing it repaints and pumps once, so
 // the panel is on screen before the search starts.

@@ -145,6 +145,15 @@ std::string KindName(int size, int dictionary)
     return std::to_string(size) + "x" + std::to_string(size) + " " + DictionaryName(dictionary);
 }
 
+Message KindText(int size, int dictionary)
+{
+    switch (dictionary) {
+    case 0: return Message("%1x%1 Medium").Arg(size);
+    case 1: return Message("%1x%1 Large").Arg(size);
+    default: return Message("%1x%1 %2").Arg(size).Arg(DictionaryName(dictionary));
+    }
+}
+
 bool HasRecords(int size, int dictionary)
 {
     return IsPlayableSize(size) && (dictionary == 0 || dictionary == 1);
@@ -241,16 +250,19 @@ std::string ShareText(const CivilDate& day, int size, std::int64_t ms, int hints
     return text;
 }
 
-std::string RecordMessage(const SolveFigures& solve, const RecordChange& change)
+Message RecordMessage(const SolveFigures& solve, const RecordChange& change)
 {
-    const std::string kind = KindName(solve.Size, solve.Dictionary);
-    std::string text;
+    const Message kind = KindText(solve.Size, solve.Dictionary);
+    if (change.FastestFell && change.BestScoreFell)
+        return Message("New record: fastest %1 puzzle, %2\rNew record: best score for a %1 puzzle, %3")
+            .Arg(kind)
+            .Arg(FormatPlayTime(*change.After.FastestMs))
+            .Arg(*change.After.BestScore);
     if (change.FastestFell)
-        text = "New record: fastest " + kind + " puzzle, " + FormatPlayTime(*change.After.FastestMs);
+        return Message("New record: fastest %1 puzzle, %2").Arg(kind).Arg(FormatPlayTime(*change.After.FastestMs));
     if (change.BestScoreFell)
-        text += (text.empty() ? "" : "\r") + std::string("New record: best score for a ") + kind + " puzzle, " +
-                std::to_string(*change.After.BestScore);
-    return text;
+        return Message("New record: best score for a %1 puzzle, %2").Arg(kind).Arg(*change.After.BestScore);
+    return {};
 }
 
 }  // namespace quadlex

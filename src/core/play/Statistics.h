@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/Message.h"
 #include "core/search/Daily.h"
 
 namespace quadlex {
@@ -50,8 +51,10 @@ struct Statistics {
     const KindRecord& Of(int size, int dictionary) const;
 };
 
-// "4x4 Large": the kind's section name, and how messages name it.
+// "4x4 Large": the kind's section name.
 std::string KindName(int size, int dictionary);
+// The same as messages name the kind, translated as a text of the program.
+Message KindText(int size, int dictionary);
 // Sizes 3 to 5 with dictionary 0 or 1: the kinds that have records.
 bool HasRecords(int size, int dictionary);
 
@@ -78,7 +81,7 @@ bool RecordSolve(const Places& places, const SolveFigures& solve, RecordChange& 
 
 // The lines that tell of fallen records ("New record: fastest 4x4 Large puzzle, 1:23"), joined
 // by "\r"; empty when none fell.
-std::string RecordMessage(const SolveFigures& solve, const RecordChange& change);
+Message RecordMessage(const SolveFigures& solve, const RecordChange& change);
 
 // The daily's records. A day is the date the daily belongs to.
 struct DailyRecord {

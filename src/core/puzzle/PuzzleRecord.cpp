@@ -1,7 +1,6 @@
 #include "core/puzzle/PuzzleRecord.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "core/common/Text.h"
 
@@ -28,6 +27,11 @@ std::string DictionaryName(std::int32_t dictionary)
     if (dictionary >= 0 && dictionary < static_cast<std::int32_t>(DictionaryNames.size()))
         return std::string(DictionaryNames[static_cast<std::size_t>(dictionary)]);
     return "Dictionary " + std::to_string(dictionary);
+}
+
+bool IsSolved(const PuzzleRecord& c)
+{
+    return c.FillLetters.empty() && !c.Solution.empty() && c.GridLetters == c.Solution;
 }
 
 int CountLetters(std::string_view text)
@@ -91,13 +95,6 @@ void RestartPuzzle(PlayState& state)
         TakeLetter(c.FillLetters, ch);
     }
     state.Score = 0;
-}
-
-double Now()
-{
-    using namespace std::chrono;
-    const auto us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<double>(us) / 86400e6;
 }
 
 }  // namespace quadlex

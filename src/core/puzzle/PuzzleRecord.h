@@ -3,7 +3,7 @@
 // the letter utilities. Plain data with value semantics; no window involved.
 //
 // Grid strings hold N×N characters in row-major order: the cell in column c and row r is
-// position r×N + c; '.' is an empty cell, 'A'..'Z' a letter.
+// position r×N + c; '.' is an empty cell, a puzzle letter (IsPuzzleLetter) a letter.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -64,13 +64,13 @@ struct PlayState {
     // name is another puzzle.
     std::string LoadedFrom;
     std::string SavedTo;
-    std::string PuzzleFileName;
-    double StartTime = 0;         // days, as the clock gives them (see Now())
-    std::int64_t TestCount = 0;
-    int StopRequested = 0;
+
+    friend bool operator==(const PlayState&, const PlayState&) = default;
 };
 
-// The number of characters 'A'..'Z' in `text`.
+// The grid holds the puzzle's known solution, and nothing is left to place: the game is won.
+bool IsSolved(const PuzzleRecord& c);
+// The number of puzzle letters (IsPuzzleLetter) in `text`.
 int CountLetters(std::string_view text);
 // Sorts in place, ascending by unsigned byte value.
 void SortLetters(std::string& text);
@@ -82,8 +82,5 @@ void TransposeSolution(PlayState& state);
 void RestartPuzzle(PlayState& state);
 // Deletes the first occurrence of `letter` from `pool`; false when there is none.
 bool TakeLetter(std::string& pool, char letter);
-
-// The clock, as days and fraction of a day.
-double Now();
 
 }  // namespace quadlex

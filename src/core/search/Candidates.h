@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/common/Sizes.h"
+#include "core/common/Text.h"
 #include "core/search/WordTrie.h"
 
 namespace quadlex {
@@ -31,7 +32,7 @@ public:
     explicit PoolLetters(const std::string& letters)
     {
         for (char ch : letters)
-            if (ch >= 'A' && ch <= 'Z' && m_count[static_cast<std::size_t>(ch - 'A')]++ == 0)
+            if (IsPuzzleLetter(ch) && m_count[static_cast<std::size_t>(ch - 'A')]++ == 0)
                 m_mask |= 1u << (ch - 'A');
     }
     std::uint32_t Mask() const { return m_mask; }

@@ -1,20 +1,22 @@
 #include "core/search/Progress.h"
 
 #include <cmath>
+#include <string>
 
 namespace quadlex {
 
-std::string FormatSolveTime(double seconds, char decimalSeparator)
+Message FormatSolveTime(double seconds, char decimalSeparator)
 {
     const auto minutes = static_cast<long long>(std::trunc(seconds / 60.0));
     seconds -= 60.0 * static_cast<double>(minutes);
     // Tenths by integer arithmetic: snprintf's decimal point would follow the C locale.
     const auto tenths = static_cast<long long>(std::llround(seconds * 10.0));
-    return std::to_string(minutes) + " min: " + std::to_string(tenths / 10) + decimalSeparator +
-           std::to_string(tenths % 10) + " secs";
+    return Message("%1 min: %2 secs")
+        .Arg(minutes)
+        .Arg(std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10));
 }
 
-std::string FormatTestCount(std::int64_t count, char thousandsSeparator)
+Message FormatTestCount(std::int64_t count, char thousandsSeparator)
 {
     std::string digits = std::to_string(count < 0 ? -count : count);
     std::string grouped;
@@ -24,7 +26,7 @@ std::string FormatTestCount(std::int64_t count, char thousandsSeparator)
             grouped += thousandsSeparator;
         grouped += digits[i];
     }
-    return std::string("Tests= ") + (count < 0 ? "-" : "") + grouped;
+    return Message("Tests= %1").Arg((count < 0 ? "-" : "") + grouped);
 }
 
 }  // namespace quadlex

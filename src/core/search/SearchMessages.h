@@ -4,18 +4,20 @@
 #include <cstdint>
 #include <string>
 
+#include "core/common/Message.h"
+
 namespace quadlex {
 
 // The hints and the pool don't make one letter for each of the `cells` cells.
-inline std::string PoolSizeMessage(std::size_t cells)
+inline Message PoolSizeMessage(std::size_t cells)
 {
-    return "There must be " + std::to_string(cells) + " letters in grid + letters area";
+    return Message("There must be %1 letters in grid + letters area").Arg(cells);
 }
 
 // The generator's question after `tries` start words without a square.
-inline std::string KeepLookingQuestion(std::int64_t tries)
+inline Message KeepLookingQuestion(std::int64_t tries)
 {
-    return "No solution after trying " + std::to_string(tries) + " start words.  Keep looking?";
+    return Message("No solution after trying %1 start words.  Keep looking?").Arg(tries);
 }
 
 }  // namespace quadlex

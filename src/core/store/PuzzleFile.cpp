@@ -6,11 +6,7 @@
 
 namespace quadlex {
 
-namespace {
-
-}  // namespace
-
-std::string ReadPuzzleSection(const IniFile& file, const std::string& section, PuzzleRecord& out)
+Message ReadPuzzleSection(const IniFile& file, const std::string& section, PuzzleRecord& out)
 {
     PuzzleRecord r;
     r.Name = section;
@@ -28,42 +24,41 @@ std::string ReadPuzzleSection(const IniFile& file, const std::string& section, P
     return PuzzleProblem(r);
 }
 
-std::string PuzzleProblem(const PuzzleRecord& r)
+Message PuzzleProblem(const PuzzleRecord& r)
 {
     // The size comes first: every later check and the hint cells depend on it.
     if (!IsPlayableSize(r.Size))
-        return "Size must be 3, 4 or 5 (" + std::to_string(r.Size) + ")";
+        return Message("Size must be 3, 4 or 5 (%1)").Arg(r.Size);
     // The word list names the puzzle's rules; there is no third one to show or to play by.
     if (r.Dictionary != 0 && r.Dictionary != 1)
-        return "Dictionary must be 0 (Medium) or 1 (Large) (" + std::to_string(r.Dictionary) + ")";
+        return Message("Dictionary must be 0 (Medium) or 1 (Large) (%1)").Arg(r.Dictionary);
     const auto cells = static_cast<size_t>(r.Size * r.Size);
-    const std::string n = std::to_string(cells);
     const std::string pool = Shorten(r.FillLetters);
     const std::string grid = Shorten(r.GridLetters);
     const std::string solution = Shorten(r.Solution);
     if (r.FillLetters.size() + static_cast<size_t>(CountLetters(r.GridLetters)) != cells)
-        return "Must be " + n + " Fill letters (" + pool + ")+grid letters (" + grid + ")";
+        return Message("Must be %1 Fill letters (%2)+grid letters (%3)").Arg(cells).Arg(pool).Arg(grid);
     if (r.GridLetters.size() != cells)
-        return "Must be " + n + " dots and grid letters (" + grid + ")";
+        return Message("Must be %1 dots and grid letters (%2)").Arg(cells).Arg(grid);
     if (!r.Solution.empty() && r.Solution.size() != cells)
-        return "If solution exists, it must contain " + n + " letters(" + solution + ")";
+        return Message("If solution exists, it must contain %1 letters(%2)").Arg(cells).Arg(solution);
     // Play and search index their letter tables by letter; other bytes must not reach them.
     // The pool may be typed in lower case: the grid view upper-cases it.
     for (char c : r.FillLetters)
         if (!IsPuzzleLetter(c) && !(c >= 'a' && c <= 'z'))
-            return "FillLetters may hold only the letters A to Z (" + pool + ")";
+            return Message("FillLetters may hold only the letters A to Z (%1)").Arg(pool);
     for (char c : r.GridLetters)
         if (!IsPuzzleLetter(c) && c != '.')
-            return "GridLetters may hold only dots and the letters A to Z (" + grid + ")";
+            return Message("GridLetters may hold only dots and the letters A to Z (%1)").Arg(grid);
     for (char c : r.Solution)
         if (!IsPuzzleLetter(c))
-            return "Solution may hold only the letters A to Z (" + solution + ")";
+            return Message("Solution may hold only the letters A to Z (%1)").Arg(solution);
     return {};
 }
 
-std::string PuzzleLoadError(const std::string& section, const std::string& reason)
+Message PuzzleLoadError(const std::string& section, const Message& reason)
 {
-    return "Error in puzzle " + Shorten(section) + ". Not loaded" + "\r" + reason;
+    return Message("Error in puzzle %1. Not loaded\r%2").Arg(Shorten(section)).Arg(reason);
 }
 
 void MakePuzzleOfSquare(PuzzleRecord& puzzle, const std::string& square)

@@ -9,23 +9,24 @@
 #include <utility>
 #include <vector>
 
+#include "core/common/Message.h"
 #include "core/puzzle/PuzzleRecord.h"
 #include "core/store/IniFile.h"
 
 namespace quadlex {
 
 // Reads section `section` into `out` (Name := section; HintCount and InitialGrid from the stored
-// grid). Returns the empty string when the puzzle may be loaded, otherwise the check's text,
+// grid). Returns an empty message when the puzzle may be loaded, otherwise the check's text,
 // e.g. "Must be 9 Fill letters (...)+grid letters (...)", without the "Error in puzzle" prefix.
-std::string ReadPuzzleSection(const IniFile& file, const std::string& section, PuzzleRecord& out);
+Message ReadPuzzleSection(const IniFile& file, const std::string& section, PuzzleRecord& out);
 
 // Why loading would refuse `puzzle` as it would be stored (its hints are the letters of its
-// grid), or the empty string. Saving asks the same, so nothing is written that can't be loaded.
-std::string PuzzleProblem(const PuzzleRecord& puzzle);
+// grid), or an empty message. Saving asks the same, so nothing is written that can't be loaded.
+Message PuzzleProblem(const PuzzleRecord& puzzle);
 
-// The full message shown when `section` is refused: "Error in puzzle " + section + ". Not loaded"
-// + "\r" + reason, the name shortened as every quoted stored value is.
-std::string PuzzleLoadError(const std::string& section, const std::string& reason);
+// The full message shown when `section` is refused: "Error in puzzle %1. Not loaded\r%2" with
+// the section's name, shortened as every quoted stored value is, and the reason.
+Message PuzzleLoadError(const std::string& section, const Message& reason);
 
 // The keys of a puzzle section in key order, Size being `size`; Level last, only when the
 // puzzle has one.

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/app/MainModel.h"
 #include "core/common/Sizes.h"
 #include "gui/platform/Theme.h"
 #include "gui/widgets/GroupItem.h"
@@ -35,8 +34,7 @@ void SelectButton(QButtonGroup* group, int index)
 
 }  // namespace
 
-NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(MainModel& model, QWidget* parent)
-    : QDialog(parent), m_model(model)
+NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("QuadlexOptionsDlg");
     setWindowTitle(tr("Options for new puzzles"));
@@ -131,43 +129,42 @@ NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(MainModel& model, QWidget* parent
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);   // Escape rejects too
 
-    // Only a real change of a choice runs its handler; MirrorOptions blocks these signals.
-    connect(m_dicButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked && id != m_model.Options().DicGrp)
-            m_model.DicGrpClick(id);
-    });
-    connect(m_sizeButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked && id != m_model.Options().Sizegrp)
-            m_model.SizegrpClick(id);
-    });
-    connect(m_unique, &QCheckBox::toggled, this, [this](bool on) { m_model.UniqueWordsBoxClick(on); });
-    connect(m_oneSolution, &QCheckBox::toggled, this, [this](bool on) { m_model.OneSolutionBoxClick(on); });
-
-    MirrorOptions();
+    Show(m_request);
 }
 
-void NewPuzzleOptionsDialog::MirrorOptions()
+bool NewPuzzleOptionsDialog::Ask(const OptionsRequest& request, OptionsState& choice)
 {
-    const QSignalBlocker blockDic(m_dicButtons);
-    const QSignalBlocker blockSize(m_sizeButtons);
-    const QSignalBlocker blockUnique(m_unique);
-    const QSignalBlocker blockOneSolution(m_oneSolution);
-    const OptionsState& o = m_model.Options();
+    Show(request);
+    const bool accepted = exec() == QDialog::Accepted;
+    choice = Chosen();
+    return accepted;
+}
+
+void NewPuzzleOptionsDialog::Show(const OptionsRequest& request)
+{
+    m_request = request;
+    const OptionsState& o = request.Choice;
     SelectButton(m_dicButtons, o.DicGrp);
     SelectButton(m_sizeButtons, o.Sizegrp);
     // The puzzle of the day has its rules fixed: the boxes show them while it is being chosen.
-    m_unique->setChecked(o.UniqueWordsBox || !o.RuleBoxesEnabled);
-    m_oneSolution->setChecked(o.OneSolutionBox || !o.RuleBoxesEnabled);
-    m_unique->setEnabled(o.RuleBoxesEnabled);
-    m_oneSolution->setEnabled(o.RuleBoxesEnabled);
-    m_sizeGrp->setEnabled(o.SizegrpEnabled);
+    m_unique->setChecked(o.UniqueWordsBox || !request.RulesEnabled);
+    m_oneSolution->setChecked(o.OneSolutionBox || !request.RulesEnabled);
+    m_unique->setEnabled(request.RulesEnabled);
+    m_oneSolution->setEnabled(request.RulesEnabled);
+    m_sizeGrp->setEnabled(request.SizeEnabled);
 }
 
-void NewPuzzleOptionsDialog::showEvent(QShowEvent* event)
+OptionsState NewPuzzleOptionsDialog::Chosen() const
 {
-    m_model.FormShow();
-    MirrorOptions();
-    QDialog::showEvent(event);
+    OptionsState o = m_request.Choice;
+    o.DicGrp = m_dicButtons->checkedId();
+    o.Sizegrp = m_sizeButtons->checkedId();
+    // Boxes that could not change were showing the day's rules, not the user's settings.
+    if (m_request.RulesEnabled) {
+        o.UniqueWordsBox = m_unique->isChecked();
+        o.OneSolutionBox = m_oneSolution->isChecked();
+    }
+    return o;
 }
 
 }  // namespace quadlex

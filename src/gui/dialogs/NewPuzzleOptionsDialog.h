@@ -1,9 +1,12 @@
 #pragma once
-// NewPuzzleOptionsDialog: "Options for new puzzles". Shows the model's four settings (word list,
-// size, unique words, one solution) and hands every real change of a choice to the model at once: a word list
-// chosen here is loaded even if the dialog is then cancelled. The settings live in the model
-// (MainModel::Options()); the dialog mirrors them each time it is shown.
+// NewPuzzleOptionsDialog: "Options for new puzzles". Asked with the model's four settings (word
+// list, size, unique words, one solution) and which of them may change, it lets the user choose
+// and hands back the choices and whether OK closed it; the window then tells the model
+// (MainModel::OptionsChosen). It holds no settings of its own between showings and never calls
+// the model.
 #include <QDialog>
+
+#include "core/play/Game.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -12,12 +15,10 @@ class QPushButton;
 
 namespace quadlex {
 
-class MainModel;
-
 class NewPuzzleOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit NewPuzzleOptionsDialog(MainModel& model, QWidget* parent = nullptr);
+    explicit NewPuzzleOptionsDialog(QWidget* parent = nullptr);
 
     QGroupBox* DicGrp() const { return m_dicGrp; }
     QGroupBox* Sizegrp() const { return m_sizeGrp; }
@@ -26,14 +27,15 @@ public:
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 
-    // Copies the model's settings into the controls without running any change handler.
-    void MirrorOptions();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    // Shows the dialog modally on `request`; true on OK. `choice` is what the controls hold as
+    // it closes, the choices that could not change as they were asked.
+    bool Ask(const OptionsRequest& request, OptionsState& choice);
+    // The controls set to `request`, and what they hold.
+    void Show(const OptionsRequest& request);
+    OptionsState Chosen() const;
 
 private:
-    MainModel& m_model;
+    OptionsRequest m_request;
     QGroupBox* m_dicGrp;
     QGroupBox* m_sizeGrp;
     QButtonGroup* m_dicButtons;

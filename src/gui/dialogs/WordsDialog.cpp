@@ -71,7 +71,7 @@ void WordsDialog::ShowWords(const std::vector<std::string>& rows, const std::vec
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string& word = words[i];
             const QString place = kind.arg(i + 1);
-            html += "<h3>" + place + ": " + Html(word) + "</h3>";
+            html += "<h3>" + tr("%1: %2").arg(place, Html(word)) + "</h3>";
             if (const auto seen = first.find(word); seen != first.end()) {
                 html += "<p>" + tr("The same word as %1.").arg(seen->second) + "</p>";
                 continue;

@@ -101,14 +101,15 @@ QString CellName(const CellLook& look)
 {
     if (look.letter == 0)
         return Tr("empty");
-    QString name(QLatin1Char(look.letter));
-    if (look.hint)
-        name += ", " + Tr("hint");
+    // Whole texts, one for each kind of cell, so that a language can word each its own way.
+    const char* text = look.hint ? QT_TRANSLATE_NOOP("GridAccessible", "%1, hint") : "%1";
     if (look.ink == Ink::Right)
-        name += ", " + Tr("right");
+        text = look.hint ? QT_TRANSLATE_NOOP("GridAccessible", "%1, hint, right")
+                         : QT_TRANSLATE_NOOP("GridAccessible", "%1, right");
     else if (look.ink == Ink::Wrong)
-        name += ", " + Tr("wrong");
-    return name;
+        text = look.hint ? QT_TRANSLATE_NOOP("GridAccessible", "%1, hint, wrong")
+                         : QT_TRANSLATE_NOOP("GridAccessible", "%1, wrong");
+    return Tr(text).arg(QLatin1Char(look.letter));
 }
 
 void InstallGridAccessible()

@@ -186,7 +186,7 @@ input::KeyEvent GridWidget::Translate(const QKeyEvent& event, bool release)
     e.extend = event.modifiers() & Qt::ShiftModifier;
     // A letter or digit with Ctrl held is a shortcut (Ctrl+Z with nothing to undo, say), not a
     // letter typed: it places nothing and moves nothing.
-    if ((event.modifiers() & Qt::ControlModifier) && ((e.code >= 'A' && e.code <= 'Z') || (e.code >= '0' && e.code <= '9'))) {
+    if ((event.modifiers() & Qt::ControlModifier) && (vk::IsLetter(e.code) || (e.code >= '0' && e.code <= '9'))) {
         e.code = 0;
         e.ch = 0;
     }

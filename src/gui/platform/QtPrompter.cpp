@@ -13,7 +13,7 @@ namespace quadlex {
 namespace {
 
 // Translated before the line breaks are made: a translation is looked up by the rule's own text.
-QString Shown(const std::string& text)
+QString Shown(const Message& text)
 {
     return QString::fromStdString(DisplayText(QtPrompter::Translated(text).toStdString()));
 }
@@ -25,18 +25,24 @@ QString QtPrompter::Translated(const std::string& text)
     return QCoreApplication::translate(kMessages, text.c_str());
 }
 
+QString QtPrompter::Translated(const Message& message)
+{
+    return QString::fromStdString(
+        message.Filled([](const std::string& text) { return Translated(text).toStdString(); }));
+}
+
 QWidget* QtPrompter::DialogParent() const
 {
     return m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
 }
 
-void QtPrompter::inform(const std::string& text)
+void QtPrompter::inform(const Message& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate(kMessages, "Quadlex"), Shown(text), QMessageBox::Ok, DialogParent());
     box.exec();
 }
 
-Answer QtPrompter::ask(const std::string& text, Buttons buttons)
+Answer QtPrompter::ask(const Message& text, Buttons buttons)
 {
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate(kMessages, "Confirm"), Shown(text), QMessageBox::NoButton, DialogParent());
     QAbstractButton* yes = box.addButton(QMessageBox::Yes);
@@ -56,7 +62,7 @@ Answer QtPrompter::ask(const std::string& text, Buttons buttons)
     return Answer::Cancel;
 }
 
-std::optional<std::string> QtPrompter::input(const std::string& caption, const std::string& prompt,
+std::optional<std::string> QtPrompter::input(const Message& caption, const Message& prompt,
                                              const std::string& proposed)
 {
     QInputDialog dlg(DialogParent());

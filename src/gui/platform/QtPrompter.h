@@ -17,9 +17,9 @@ public:
 
     void setParentWindow(QWidget* parent) { m_parent = parent; }
 
-    void inform(const std::string& text) override;
-    Answer ask(const std::string& text, Buttons buttons) override;
-    std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+    void inform(const Message& text) override;
+    Answer ask(const Message& text, Buttons buttons) override;
+    std::optional<std::string> input(const Message& caption, const Message& prompt,
                                      const std::string& proposed) override;
     std::optional<std::string> openFile(const FileDialogSpec& request) override;
     void beep() override;
@@ -29,6 +29,9 @@ public:
     // A text of the program's rules in the user's language, translated as it is shown (all
     // under one context, kMessages); a text with no translation comes back unchanged.
     static QString Translated(const std::string& text);
+    static QString Translated(const char* text) { return Translated(std::string(text)); }
+    // A message translated whole, then its values put in (each text among them translated too).
+    static QString Translated(const Message& message);
     static constexpr const char* kMessages = "Messages";
 
 private:

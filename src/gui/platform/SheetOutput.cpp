@@ -124,7 +124,7 @@ void SheetOutput::Print(const PuzzleRecord& puzzle)
     const QByteArray pdf = SheetPdf(sheet, withSolution, layout, printer.resolution());
     QString error = Tr("The puzzle could not be drawn.");
     if (pdf.isEmpty() || !WriteWholeFile(file, pdf, error))
-        m_prompter.inform(TrStd("Could not write ") + QuotedPath(file.toStdString()) + "\r" + error.toStdString());
+        m_prompter.inform(Message("Could not write %1\r%2").Arg(QuotedPath(file.toStdString())).Arg(error.toStdString()));
 }
 
 void SheetOutput::Export(const PuzzleRecord& puzzle)
@@ -137,8 +137,9 @@ void SheetOutput::Export(const PuzzleRecord& puzzle)
     m_folder = QFileInfo(choice->path).absolutePath();
     QString error;
     if (!WriteSheet(choice->path, sheet, choice->withSolution, error))
-        m_prompter.inform(TrStd("Could not write ") + QuotedPath(choice->path.toStdString()) + "\r" +
-                          error.toStdString());
+        m_prompter.inform(Message("Could not write %1\r%2")
+                              .Arg(QuotedPath(choice->path.toStdString()))
+                              .Arg(ErrorText(error.toStdString())));
 }
 
 }  // namespace quadlex

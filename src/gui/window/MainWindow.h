@@ -18,29 +18,21 @@
 #include "core/common/WindowHost.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/store/Places.h"
+#include "gui/window/PlayPageView.h"
 #include "gui/window/WindowCommands.h"
 
-class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QLayout;
 class QMenuBar;
-class QPushButton;
-class QScrollArea;
 class QTextEdit;
 
 namespace quadlex {
 
 class ClickLabel;
-class GridWidget;
-class LettersEdit;
 class PageControl;
 class QtPrompter;
 class SheetOutput;
 class PuzzleListDialog;
 class NewPuzzleOptionsDialog;
 class WordsDialog;
-class WrapButton;
 
 class MainWindow : public QWidget, public WindowHost {
     Q_OBJECT
@@ -90,7 +82,6 @@ public:
     void StopTimer() override;
     void FocusGrid() override;
     void FitGridToCells() override;
-    bool ShowOptionsDialog() override;
     bool ShowPuzzleDialog(const std::vector<std::string>& names, int& selected) override;
     void setBusyCursor(bool busy) override;
     bool busyCursor() const override { return m_busy; }
@@ -99,13 +90,8 @@ public:
     // Handlers of the window itself.
     void PageChanged(int index);
     void BannerClicked();
-    void Activated();
-
-    // The introduction memo's text rule: the lines of a paragraph join, word wrap on.
-    static void ReflowMemo(QTextEdit* memo);
-    // Sets the memo's text rectangle inside its client area (a negative value leaves that edge),
-    // then reflows it.
-    static void SetMemoMargins(QTextEdit* memo, int left, int top, int right, int bottom);
+    // A choice in "Select puzzle source": the options dialog first when the source asks for it.
+    void ChooseSource(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,19 +102,9 @@ protected:
 private:
     // Null `prompter` and `files`: the window's own Qt boxes.
     MainWindow(Prompter* prompter, FileChooser* files, Places places, QWidget* parent);
+    // The pages, the banner and the menu bar, laid out at the design's size.
+    void BuildPages();
     void BuildIntroPage();
-    // The play page, one group of controls each, in its layout's order.
-    void BuildPlayPage();
-    QLayout* BuildPuzzleColumn(QWidget* page);
-    QLayout* BuildPuzzleLabels(QWidget* page);
-    QGroupBox* BuildSourceGroup(QWidget* page);
-    QLayout* BuildLettersBox(QWidget* page);
-    QWidget* BuildGridArea(QWidget* page);
-    QLayout* BuildSearchColumn(QWidget* page);
-    QLayout* BuildButtons(QWidget* page);
-    QWidget* BuildGuideMemos(QWidget* page);
-    void BuildStopPanel(QWidget* page);
-    void PlaceStopPanel();
     void BuildDialogs();
     void ConnectCommands();
     // Runs a handler of the model, then mirrors the model once.
@@ -146,6 +122,7 @@ private:
 
     std::unique_ptr<QtPrompter> m_qtPrompter;   // only when no prompter was given
     bool m_busy = false;
+    Places m_places;
     Dictionary m_dic;
     MainModel m_model;
     QUrl m_webAddress;
@@ -156,35 +133,13 @@ private:
     PuzzleListDialog* m_puzzleList = nullptr;            // children of the window
     NewPuzzleOptionsDialog* m_optionsDialog = nullptr;
     WordsDialog* m_wordsDialog = nullptr;
-    std::string m_shownAvailable;   // the letters-box text last copied from the model
 
     PageControl* m_pages = nullptr;
     QWidget* m_introPage = nullptr;
     QWidget* m_playPage = nullptr;
-    QScrollArea* m_playScroll = nullptr;
     QTextEdit* m_intro = nullptr;
     ClickLabel* m_banner = nullptr;
-    QLabel* m_currentLbl = nullptr;
-    QLabel* m_solvedLbl = nullptr;
-    QLabel* m_oneSolutionLbl = nullptr;
-    QLabel* m_dicSizeLbl = nullptr;
-    QLabel* m_uniqueLbl = nullptr;
-    QLabel* m_gridSizeLbl = nullptr;
-    QGroupBox* m_opsGrp1 = nullptr;
-    QButtonGroup* m_opsButtons = nullptr;
-    LettersEdit* m_available = nullptr;
-    QPushButton* m_hintBtn = nullptr;
-    GridWidget* m_grid = nullptr;
-    QLabel* m_scoreLbl = nullptr;
-    QLabel* m_playTimeLbl = nullptr;
-    WrapButton* m_searchBtn = nullptr;
-    QLabel* m_solvetimeLbl = nullptr;
-    QLabel* m_loopLbl = nullptr;
-    QPushButton* m_resetBtn = nullptr;
-    QPushButton* m_saveBtn = nullptr;
-    QPushButton* m_setCurrentBtn = nullptr;
-    ClickLabel* m_stopPanel = nullptr;
-    std::array<QTextEdit*, 4> m_guideMemos{};   // by GuideMemo: Play, Gen, Change, New
+    PlayPageView m_play;
     QTimer m_timer1;
     QElapsedTimer m_playClock;   // the play timer's readings
     QTimer m_playTick;           // keeps its label current

@@ -1,0 +1,26 @@
+#include "core/puzzle/PuzzleTexts.h"
+
+#include "core/puzzle/PuzzleRecord.h"
+
+namespace quadlex {
+
+Message GridSizeText(int size)
+{
+    return Message("Grid size is %1 x %1").Arg(size);
+}
+
+Message DictionaryText(std::int32_t dictionary)
+{
+    switch (dictionary) {
+    case 0: return "Medium dictionary used";
+    case 1: return "Large dictionary used";
+    default: return Message("%1 dictionary used").Arg(DictionaryName(dictionary));
+    }
+}
+
+Message UniqueText(bool unique)
+{
+    return unique ? "All words must be unique" : "Duplicate words are allowed";
+}
+
+}  // namespace quadlex
