@@ -25,6 +25,7 @@
 #include "gui/platform/QtPrompter.h"
 #include "gui/platform/SheetOutput.h"
 #include "gui/platform/Theme.h"
+#include "gui/platform/WindowPlacing.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/LettersEdit.h"
 #include "gui/widgets/PageControl.h"
@@ -448,6 +449,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // window is gone.
     m_model.FormClose();
     m_model.KeepGame();
+    KeepWindowPlace(*this, m_dic.FilePlaces());
     event->accept();
 }
 

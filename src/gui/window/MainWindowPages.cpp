@@ -16,6 +16,7 @@
 #include "gui/grid/GridArea.h"
 #include "gui/grid/GridWidget.h"
 #include "gui/platform/Theme.h"
+#include "gui/platform/WindowPlacing.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/GroupItem.h"
 #include "gui/widgets/LettersEdit.h"
@@ -316,6 +317,9 @@ void MainWindow::PlaceStopPanel()
 
 void MainWindow::PlaceOnScreen()
 {
+    // Where the window was when it last closed; the first time, centred.
+    if (RestoreWindowPlace(*this, m_dic.FilePlaces()))
+        return;
     const QScreen* screen = this->screen();
     if (!screen)
         return;
