@@ -137,10 +137,12 @@ make_run() {
   [ "$started" = yes ]
 }
 
-# newcomer_messages LOG: the lines of a log that a newcomer would take for trouble.
+# newcomer_messages LOG: the lines of a log that a newcomer would take for trouble. Left out:
+# the names of tests, and invoke-rc.d's, which only a root without an init system (a chroot)
+# prints while apt installs a service.
 newcomer_messages() {
-  grep -n -i -E 'warning|could not|error' "$1" |
-    grep -v -E 'tests passed|Test +#|Start +[0-9]+:|WARNING: apt does not have a stable CLI interface' || true
+  grep -n -i -E '\b(warning|error)s?\b|could not' "$1" |
+    grep -v -E 'tests passed|Test +#|Start +[0-9]+:|^[0-9]+:invoke-rc.d: ' || true
 }
 
 echo "== Root 1: a user with sudo, LANG unset"

@@ -90,14 +90,18 @@ private slots:
         QVERIFY(browser->toPlainText().contains("Menus and keys"));
         QVERIFY(!help->findChild<QPushButton*>("HelpOpenInBrowser"));
 
-        // Every picture is found beside the page and fits the text's width.
+        // Every picture is found beside the page and fits the text's width: the page reads
+        // without scrolling sideways.
         const QStringList pictures = Pictures(browser->document());
         QVERIFY(pictures.contains("screenshots/play.png"));
         for (const QString& name : pictures) {
             const QVariant image = browser->document()->resource(QTextDocument::ImageResource, QUrl(name));
             QVERIFY2(image.canConvert<QImage>() && !image.value<QImage>().isNull(), qPrintable(name));
-            QVERIFY2(image.value<QImage>().width() <= std::max(320, browser->viewport()->width()), qPrintable(name));
         }
+        QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
+        // A narrower window fits them again.
+        help->resize(help->width() - 150, help->height());
+        QTRY_COMPARE(browser->horizontalScrollBar()->maximum(), 0);
 
         // F1 again raises the same window, where the reader left it.
         browser->verticalScrollBar()->setValue(200);

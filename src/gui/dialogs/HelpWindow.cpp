@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeySequence>
@@ -15,6 +16,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,7 +28,8 @@ namespace quadlex {
 namespace {
 
 // The guide's screenshots are as wide as the main window; here they shrink to the text's width,
-// so that the page reads without scrolling sideways.
+// and again whenever the window's width changes, so that the page reads without scrolling
+// sideways.
 class GuideBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
@@ -37,11 +40,54 @@ public:
         if (type != QTextDocument::ImageResource || loaded.typeId() != QMetaType::QByteArray)
             return loaded;
         const QImage image = QImage::fromData(loaded.toByteArray());
-        const int room = std::max(320, viewport()->width() - 2 * static_cast<int>(document()->documentMargin()) - 8);
-        if (image.isNull() || image.width() <= room)
+        if (image.isNull())
             return loaded;
-        return image.scaledToWidth(room, Qt::SmoothTransformation);
+        m_pictures.insert(name, image);
+        return Fitted(image, name);
     }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTextBrowser::resizeEvent(event);
+        if (m_pictures.isEmpty() || viewport()->width() == m_fittedWidth)
+            return;
+        // The document keeps what it loaded; the pictures it is given again take its place.
+        for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
+            document()->addResource(QTextDocument::ImageResource, it.key(), Fitted(it.value(), it.key()));
+        document()->markContentsDirty(0, document()->characterCount());
+    }
+
+private:
+    QImage Fitted(const QImage& image, const QUrl& name)
+    {
+        m_fittedWidth = viewport()->width();
+        const int room = std::max(320, TextWidthAround(name));
+        return image.width() <= room ? image : image.scaledToWidth(room, Qt::SmoothTransformation);
+    }
+
+    // The width the text has where the picture `name` stands: the page's less its margins and
+    // those of the picture's paragraph (the guide's body margins come to every paragraph).
+    int TextWidthAround(const QUrl& name) const
+    {
+        // The document asks by the address the page's name resolves to, from the page's folder
+        // (which it knows before the browser's source is set).
+        const QUrl base = document()->baseUrl();
+        const QUrl wanted = base.resolved(name);
+        qreal side = 2 * document()->documentMargin();
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (const QTextCharFormat f = it.fragment().charFormat();
+                    f.isImageFormat() && base.resolved(QUrl(f.toImageFormat().name())) == wanted) {
+                    const QTextBlockFormat block = b.blockFormat();
+                    side += block.leftMargin() + block.rightMargin() + block.textIndent();
+                    return static_cast<int>(viewport()->width() - side) - 2;
+                }
+        return static_cast<int>(viewport()->width() - side) - 2;
+    }
+
+    QHash<QUrl, QImage> m_pictures;   // as loaded, by the name the document asked for
+    int m_fittedWidth = -1;
 };
 
 QToolButton* MakeToolButton(QWidget* parent, const char* name, const QString& text, QStyle::StandardPixmap icon)
