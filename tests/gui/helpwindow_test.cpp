@@ -1,6 +1,7 @@
 // The help window: F1 opens the shipped guide with its pictures inside the program, with no
 // browser on the system; back and forward follow the links; find goes round the page; "Open in
 // browser" is offered only where a browser would open the page.
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,24 @@ QStringList Pictures(const QTextDocument* doc)
 }
 
 // F1 on the main window; the help window, in front, or null.
+// The pictures whose paragraph leaves more room below them than the paragraphs' margins: the
+// page should read on at once after a picture.
+QStringList BlankBelowPictures(const QTextDocument* doc)
+{
+    QStringList blank;
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    for (QTextBlock b = doc->begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+        const QTextCharFormat f = b.begin().atEnd() ? QTextCharFormat() : b.begin().fragment().charFormat();
+        if (!f.isImageFormat())
+            continue;
+        const QRectF here = layout->blockBoundingRect(b);
+        const qreal gap = layout->blockBoundingRect(b.next()).top() - here.bottom();
+        if (gap > b.blockFormat().bottomMargin() + b.next().blockFormat().topMargin() + 1)
+            blank << QString("%1 (%2 px)").arg(f.toImageFormat().name()).arg(gap);
+    }
+    return blank;
+}
+
 HelpWindow* PressF1(GuiWindow& w)
 {
     QTest::keyClick(w.Form.get(), Qt::Key_F1);
@@ -99,9 +118,11 @@ private slots:
             QVERIFY2(image.canConvert<QImage>() && !image.value<QImage>().isNull(), qPrintable(name));
         }
         QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(BlankBelowPictures(browser->document()), QStringList());
         // A narrower window fits them again.
         help->resize(help->width() - 150, help->height());
         QTRY_COMPARE(browser->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(BlankBelowPictures(browser->document()), QStringList());
 
         // F1 again raises the same window, where the reader left it.
         browser->verticalScrollBar()->setValue(200);

@@ -16,10 +16,13 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "gui/widgets/WidgetHelpers.h"
 
@@ -27,12 +30,21 @@ namespace quadlex {
 
 namespace {
 
-// The guide's screenshots are as wide as the main window; here they shrink to the text's width,
-// and again whenever the window's width changes, so that the page reads without scrolling
-// sideways.
+// The guide's screenshots are as wide as the main window; here they shrink to the width of their
+// paragraph, and again whenever the window's width changes, so that the page reads without
+// scrolling sideways.
 class GuideBrowser : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit GuideBrowser(QWidget* parent) : QTextBrowser(parent)
+    {
+        // The fitting edits the pictures' sizes: nothing for an undo to take back.
+        document()->setUndoRedoEnabled(false);
+        // After the layout has taken the new width.
+        m_refit.setSingleShot(true);
+        m_refit.setInterval(0);
+        connect(&m_refit, &QTimer::timeout, this, &GuideBrowser::FitPictures);
+        connect(this, &QTextBrowser::sourceChanged, this, &GuideBrowser::SingleSpacePictures);
+    }
 
     QVariant loadResource(int type, const QUrl& name) override
     {
@@ -43,51 +55,104 @@ public:
         if (image.isNull())
             return loaded;
         m_pictures.insert(name, image);
-        return Fitted(image, name);
+        return Fitted(image, BlockShowing(name));
     }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QTextBrowser::resizeEvent(event);
-        if (m_pictures.isEmpty() || viewport()->width() == m_fittedWidth)
-            return;
-        // The document keeps what it loaded; the pictures it is given again take its place.
-        for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
-            document()->addResource(QTextDocument::ImageResource, it.key(), Fitted(it.value(), it.key()));
-        document()->markContentsDirty(0, document()->characterCount());
+        if (!m_pictures.isEmpty())
+            m_refit.start();
     }
 
 private:
-    QImage Fitted(const QImage& image, const QUrl& name)
+    struct Picture {
+        int position;
+        QTextImageFormat format;
+        QUrl url;
+        QImage image;
+    };
+
+    // Sizes every loaded picture to its paragraph's width, in the document (so that the layout
+    // makes room for that size) and in the image drawn (at its own size, so it stays sharp).
+    void FitPictures()
     {
-        m_fittedWidth = viewport()->width();
-        const int room = std::max(320, TextWidthAround(name));
+        const QUrl base = document()->baseUrl();
+        std::vector<Picture> changes;   // gathered first: a change of format splits fragments
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (!f.charFormat().isImageFormat())
+                    continue;
+                QTextImageFormat format = f.charFormat().toImageFormat();
+                const QUrl url = base.resolved(QUrl(format.name()));
+                const auto picture = m_pictures.constFind(url);
+                if (picture == m_pictures.cend())
+                    continue;   // not loaded yet: it is fitted when it is
+                const QImage image = Fitted(*picture, b);
+                if (format.hasProperty(QTextFormat::ImageWidth) && qRound(format.width()) == image.width())
+                    continue;
+                format.setWidth(image.width());
+                format.setHeight(image.height());
+                changes.push_back({f.position(), format, url, image});
+            }
+        for (const Picture& p : changes) {
+            document()->addResource(QTextDocument::ImageResource, p.url, p.image);
+            QTextCursor cursor(document());
+            cursor.setPosition(p.position);
+            cursor.setPosition(p.position + 1, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(p.format);
+        }
+    }
+
+    // A picture's paragraph without the page's line spacing, which Qt gives its one line too:
+    // a line height of 145 % left half a picture's height blank below it.
+    void SingleSpacePictures()
+    {
+        std::vector<int> paragraphs;
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    paragraphs.push_back(b.position());
+                    break;
+                }
+        QTextBlockFormat single;
+        single.setLineHeight(0, QTextBlockFormat::SingleHeight);
+        for (int position : paragraphs) {
+            QTextCursor cursor(document());
+            cursor.setPosition(position);
+            cursor.mergeBlockFormat(single);
+        }
+    }
+
+    QImage Fitted(const QImage& image, const QTextBlock& paragraph) const
+    {
+        qreal side = 2 * document()->documentMargin();
+        if (paragraph.isValid()) {
+            const QTextBlockFormat f = paragraph.blockFormat();
+            side += f.leftMargin() + f.rightMargin() + f.textIndent();
+        }
+        const int room = std::max(320, static_cast<int>(viewport()->width() - side) - 2);
         return image.width() <= room ? image : image.scaledToWidth(room, Qt::SmoothTransformation);
     }
 
-    // The width the text has where the picture `name` stands: the page's less its margins and
-    // those of the picture's paragraph (the guide's body margins come to every paragraph).
-    int TextWidthAround(const QUrl& name) const
+    // The paragraph of the picture that the document asks for as `name`: the address the
+    // page's name resolves to from its folder (known before the browser's source is set).
+    QTextBlock BlockShowing(const QUrl& name) const
     {
-        // The document asks by the address the page's name resolves to, from the page's folder
-        // (which it knows before the browser's source is set).
         const QUrl base = document()->baseUrl();
         const QUrl wanted = base.resolved(name);
-        qreal side = 2 * document()->documentMargin();
         for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 if (const QTextCharFormat f = it.fragment().charFormat();
-                    f.isImageFormat() && base.resolved(QUrl(f.toImageFormat().name())) == wanted) {
-                    const QTextBlockFormat block = b.blockFormat();
-                    side += block.leftMargin() + block.rightMargin() + block.textIndent();
-                    return static_cast<int>(viewport()->width() - side) - 2;
-                }
-        return static_cast<int>(viewport()->width() - side) - 2;
+                    f.isImageFormat() && base.resolved(QUrl(f.toImageFormat().name())) == wanted)
+                    return b;
+        return {};
     }
 
-    QHash<QUrl, QImage> m_pictures;   // as loaded, by the name the document asked for
-    int m_fittedWidth = -1;
+    QHash<QUrl, QImage> m_pictures;   // as loaded, by the address the document asked for
+    QTimer m_refit;
 };
 
 QToolButton* MakeToolButton(QWidget* parent, const char* name, const QString& text, QStyle::StandardPixmap icon)
