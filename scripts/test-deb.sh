@@ -7,7 +7,7 @@
 #
 # 1. A root where a user with sudo, with LANG unset, installs make and git as the README says,
 #    then runs "make test" and "make run" in a copy of this checkout (its tracked and new files
-#    as they are now); "make test" again with LANG=C and LANG=C.UTF-8; then the "Installing"
+#    as they are when the run starts); "make test" again with LANG=C and LANG=C.UTF-8; then the "Installing"
 #    commands: cpack, "sudo apt install ./build/quadlex_*.deb", "cmake --install ... ~/.local".
 #    lintian on the .deb must print nothing; desktop-file-validate and appstreamcli validate
 #    --pedantic on the installed files nothing but the note on the ID's upper-case letter.
@@ -94,12 +94,15 @@ as_user() {
     HOME=/home/dev USER=dev LOGNAME=dev "$@"
 }
 
-# copy_checkout DIR: the checkout's tracked and new files, as they are now, into DIR.
+# The checkout's tracked and new files as they are when the run starts, for every root, so that
+# an edit made meanwhile changes none of them.
+snapshot="$cache/checkout.tar"
+git -c safe.directory="*" -C "$src" ls-files -z --cached --others --exclude-standard |
+  (cd "$src" && xargs -0 sh -c 'for f; do [ ! -e "$f" ] || printf "%s\0" "$f"; done' sh) |
+  tar -C "$src" --null -T - -cf "$snapshot"
 copy_checkout() {
   mkdir -p "$1"
-  git -c safe.directory="*" -C "$src" ls-files -z --cached --others --exclude-standard |
-    (cd "$src" && xargs -0 sh -c 'for f; do [ ! -e "$f" ] || printf "%s\0" "$f"; done' sh) |
-    tar -C "$src" --null -T - -cf - | tar -C "$1" -xf -
+  tar -C "$1" -xf "$snapshot"
 }
 
 # make_test LOG RUNNER ROOT [VAR=value...]: "make test" in the project folder; passes when make
