@@ -58,25 +58,26 @@ check() { what="$1"; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 # The roots made by this run, to be unmounted at the end.
 roots=""
 cleanup() {
-  for r in $roots; do
-    umount "$r/var/cache/apt/archives" 2>/dev/null || true
-    umount "$r/proc" 2>/dev/null || true
-  done
+  for r in $roots; do unmount_root "$r"; done
 }
 trap cleanup EXIT INT TERM
+unmount_root() {
+  for m in var/cache/apt/archives dev/pts proc; do umount "$1/$m" 2>/dev/null || true; done
+}
 
 # new_root NAME: a fresh copy of the pristine root at $cache/NAME, as a new installation has it
 # (its host name in /etc/hosts), sharing the downloaded packages.
 new_root() {
   r="$cache/$1"
-  umount "$r/var/cache/apt/archives" 2>/dev/null || true
-  umount "$r/proc" 2>/dev/null || true
+  unmount_root "$r"
   rm -rf "$r"
   mkdir -p "$r"
   tar -C "$r" -xf "$base"
   cp /etc/resolv.conf "$r/etc/resolv.conf"
   printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$r/etc/hosts"
   mount -t proc proc "$r/proc"
+  # Terminals, as a real system has them (apt logs its installs through one).
+  mount --bind /dev/pts "$r/dev/pts"
   mount --bind "$cache/archives" "$r/var/cache/apt/archives"
   roots="$roots $r"
 }
@@ -144,7 +145,7 @@ make_run() {
 # the names of tests, and invoke-rc.d's, which only a root without an init system (a chroot)
 # prints while apt installs a service.
 newcomer_messages() {
-  grep -n -i -E '\b(warning|error)s?\b|could not' "$1" |
+  grep -n -i -E '\b(warning|error)s?\b|could not|^[EW]: ' "$1" |
     grep -v -E 'tests passed|Test +#|Start +[0-9]+:|^[0-9]+:invoke-rc.d: ' || true
 }
 
