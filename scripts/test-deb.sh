@@ -70,6 +70,11 @@ unmount_root() {
 new_root() {
   r="$cache/$1"
   unmount_root "$r"
+  # Never remove through a mount into the host's own folders.
+  if grep -q " $r/" /proc/mounts; then
+    echo "test-deb.sh: $r still has mounts; not removed" >&2
+    exit 1
+  fi
   rm -rf "$r"
   mkdir -p "$r"
   tar -C "$r" -xf "$base"
