@@ -4,7 +4,6 @@
 //   quadlex_render_icon SVG OUT_DIR SIZE...   writes OUT_DIR/<S>x<S>/apps/<name of SVG>.png
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -16,9 +15,9 @@ int main(int argc, char** argv)
         std::fputs("Usage: quadlex_render_icon SVG OUT_DIR SIZE...\n", stderr);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // No application object: drawing strokes into an image needs neither a display nor a font,
+    // and without one Qt has nothing to say about the session (XDG_RUNTIME_DIR) in the build's
+    // output.
     const QString svg = QString::fromLocal8Bit(argv[1]);
     const QString outDir = QString::fromLocal8Bit(argv[2]);
     QSvgRenderer renderer(svg);

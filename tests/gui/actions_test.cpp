@@ -276,7 +276,8 @@ private slots:
         });
         w.Form->Commands().about->trigger();
         QCOMPARE(title, QString("About Quadlex"));
-        for (const char* part : {"Quadlex 3.01", "SCOWL", "Kevin Atkinson", "CC-BY-4.0", "WordNet", "Princeton", "user guide"})
+        for (const char* part : {"Quadlex 3.01", "SCOWL", "Kevin Atkinson", "CC-BY-4.0", "WordNet", "Princeton", "user guide",
+                                 "GNU General Public License", "GPL-3.0-or-later"})
             QVERIFY2(text.contains(part), part);
         QVERIFY(text.contains(w.Form->GuideAddress().toString().toHtmlEscaped()));
     }

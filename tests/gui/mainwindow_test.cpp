@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "GuiHarness.h"
+#include "gui/dialogs/HelpWindow.h"
 #include "gui/widgets/FlatTabBar.h"
 #include "gui/widgets/MemoText.h"
 #include "gui/widgets/PageControl.h"
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(memo.lineWrapMode(), QTextEdit::WidgetWidth);
     }
 
-    void bannerOpensTheWebAddress()
+    void bannerOpensTheGuideInTheHelpWindow()
     {
         GuiWindow w;
         w.Form->show();
@@ -186,12 +187,16 @@ private slots:
         QVERIFY(banner->text().contains(w.Form->WebAddress().toDisplayString()));
         QCOMPARE(banner->cursor().shape(), Qt::PointingHandCursor);
 
+        // By default the banner points at the user guide beside the program, which opens in the
+        // help window, not in a browser.
+        QCOMPARE(w.Form->WebAddress(), QUrl::fromLocalFile(w.Dir() + "user-guide.html"));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
         QTest::mouseClick(banner, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler("file");
-        // By default the banner points at the user guide beside the program.
-        QCOMPARE(catcher.Opened, QList<QUrl>{QUrl::fromLocalFile(w.Dir() + "user-guide.html")});
+        QVERIFY(catcher.Opened.isEmpty());
+        auto* help = w.Form->findChild<HelpWindow*>("HelpWindow");
+        QVERIFY(help && help->isVisible());
     }
 
     void theSourceChoiceActsLikeCommandButtons()

@@ -1,20 +1,36 @@
 #pragma once
-// The choices of the options dialog that are kept between runs, in Settings.ini beside Dic.ini
-// (Places::settingsIni). A missing or unreadable file reads as the defaults; each change is
-// written at once, under the file's lock and atomically, so two windows never lose each
-// other's keys.
+// What is kept between runs in Settings.ini beside Dic.ini (Places::settingsIni): the choices of
+// the options dialog and the main window's place. A missing or unreadable file reads as the
+// defaults; each change is written at once, under the file's lock and atomically, so two
+// windows never lose each other's keys.
+#include <optional>
 #include <string>
 
 namespace quadlex {
 
 struct Places;
 
+// The main window's place when it last closed: the top-left corner of its frame and the size
+// inside it, in the desktop's coordinates; when it was maximised, the place it goes back to.
+struct WindowPlace {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool maximised = false;
+    bool operator==(const WindowPlace&) const = default;
+};
+
 struct Settings {
     bool OneSolution = false;   // generated puzzles get the hints that leave one solution
+    // None before the window first closed, or when the keys are damaged (a size below one).
+    std::optional<WindowPlace> Window;
 };
 
 Settings ReadSettings(const Places& places);
 // False with the system's error text when the file could not be written; it is then as it was.
 bool WriteOneSolutionSetting(const Places& places, bool on, std::string& error);
+// All five keys in one replacement of the file, so a reader never sees half a place.
+bool WriteWindowPlace(const Places& places, const WindowPlace& place, std::string& error);
 
 }  // namespace quadlex

@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
 
+#include "gui/dialogs/HelpWindow.h"
 #include "gui/dialogs/NewPuzzleOptionsDialog.h"
 #include "gui/dialogs/PuzzleListDialog.h"
 #include "gui/dialogs/StatisticsDialog.h"
@@ -14,6 +16,7 @@
 #include "gui/grid/GridWidget.h"
 #include "gui/platform/QtPrompter.h"
 #include "gui/platform/SheetOutput.h"
+#include "gui/platform/WindowPlacing.h"
 #include "gui/widgets/MemoText.h"
 #include "gui/widgets/PageControl.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -137,7 +140,7 @@ void MainWindow::ConnectCommands()
     connect(c.stop, &QAction::triggered, this, [this] { m_model.StopPanelClick(); });
     // The same road as the window's close button: the save question first.
     connect(c.quit, &QAction::triggered, this, &QWidget::close);
-    connect(c.userGuide, &QAction::triggered, this, [this] { QDesktopServices::openUrl(m_guideAddress); });
+    connect(c.userGuide, &QAction::triggered, this, [this] { HelpWindow::Open(this, m_guideAddress); });
     connect(c.about, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(c.words, &QAction::triggered, this, &MainWindow::ShowWords);
     connect(c.undo, &QAction::triggered, this, [this] { Handle([&] { m_model.Undo(); }); });
@@ -175,6 +178,14 @@ void MainWindow::ShowAbout()
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     box.setIconPixmap(windowIcon().pixmap(64, 64));
+    // The guide's link opens the help window, which needs no browser.
+    if (auto* text = box.findChild<QLabel*>("qt_msgbox_label")) {
+        text->setOpenExternalLinks(false);
+        connect(text, &QLabel::linkActivated, &box, [this, &box](const QString& link) {
+            box.accept();
+            HelpWindow::Open(this, QUrl(link));
+        });
+    }
     box.exec();
 }
 
@@ -276,8 +287,12 @@ void MainWindow::PageChanged(int index)
 
 void MainWindow::BannerClicked()
 {
-    // A web address that can't be opened shows nothing.
-    QDesktopServices::openUrl(m_webAddress);
+    // The shipped guide opens in the help window; a web address in the browser, and one that
+    // can't be opened shows nothing.
+    if (m_webAddress.isLocalFile())
+        HelpWindow::Open(this, m_webAddress);
+    else
+        QDesktopServices::openUrl(m_webAddress);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -292,6 +307,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // window is gone.
     m_model.FormClose();
     m_model.KeepGame();
+    KeepWindowPlace(*this, m_model.FilePlaces());
     event->accept();
 }
 

@@ -10,6 +10,7 @@
 
 #include "gui/grid/GridWidget.h"
 #include "gui/platform/Theme.h"
+#include "gui/platform/WindowPlacing.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/PageControl.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -90,6 +91,9 @@ void MainWindow::BuildIntroPage()
 
 void MainWindow::PlaceOnScreen()
 {
+    // Where the window was when it last closed; the first time, centred.
+    if (RestoreWindowPlace(*this, m_model.FilePlaces()))
+        return;
     const QScreen* screen = this->screen();
     if (!screen)
         return;
