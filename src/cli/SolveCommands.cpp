@@ -167,7 +167,11 @@ std::optional<std::string> SearchGrid(Dictionary& dic, const SolveInput& input, 
     return SolveQuadlex(input, words, hooks);
 }
 
-int Solve(const Options& o)
+namespace {
+
+// The puzzle of the command line (a stored one with --puzzles, where the command takes it) and
+// its word list, then `run` on them.
+int WithPuzzle(const Options& o, const std::string& command, int (*run)(const Options&, Dictionary&, SolveInput&))
 {
     if (!NoArguments(o))
         return 2;
@@ -177,18 +181,14 @@ int Solve(const Options& o)
     Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
     SolveInput input;
     const bool ready =
-        o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, "solve", dic, input);
-    return ready ? RunSolve(o, dic, input) : 2;
+        o.Value("--puzzles") != nullptr ? StoredPuzzle(o, dic, input) : GivenPuzzle(o, command, dic, input);
+    return ready ? run(o, dic, input) : 2;
 }
 
-int Count(const Options& o)
-{
-    if (!NoArguments(o))
-        return 2;
-    CliPrompter prompter;
-    Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
-    SolveInput input;
-    return GivenPuzzle(o, "count", dic, input) ? RunCount(o, dic, input) : 2;
-}
+}  // namespace
+
+int Solve(const Options& o) { return WithPuzzle(o, "solve", RunSolve); }
+
+int Count(const Options& o) { return WithPuzzle(o, "count", RunCount); }
 
 }  // namespace quadlex::cli

@@ -26,9 +26,11 @@ CountTree::CountTree(int n, const std::vector<std::string_view>& words, const st
         node.ChildMask = trie[static_cast<int>(i)].ChildMask;
         node.FirstChild = trie[static_cast<int>(i)].FirstChild;
         node.Below = below[i];
-        for (int l = 0; l < 26; ++l)
-            node.Rank[static_cast<std::size_t>(l)] =
-                static_cast<std::uint8_t>(WordTrie::BitCount(node.ChildMask & ((1u << l) - 1u)));
+        std::uint8_t before = 0;
+        for (std::size_t l = 0; l < 26; ++l) {
+            node.Rank[l] = before;
+            before = static_cast<std::uint8_t>(before + (node.ChildMask >> l & 1u));
+        }
     }
     // With every letter allowed in every cell and no pool, the walk leaves out the rules' tests
     // and the column check: below a column's prefix a cell then holds what some word has at its

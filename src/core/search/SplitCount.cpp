@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(__linux__)
@@ -75,6 +76,7 @@ public:
         if (m_progress)
             m_progress->Parts = static_cast<std::int64_t>(m_parts.size());
         m_running = std::min(threads, m_parts.size());
+        m_chunk = std::max<std::size_t>(1, m_parts.size() / (threads * kPartsPerThread / 4));
         std::vector<std::jthread> workers;
         try {
             for (std::size_t t = m_running; t > 0; --t)
@@ -112,10 +114,14 @@ private:
     void WorkParts()
     {
         int stop = 0;
-        std::int64_t tests = 0, passed = 0;
+        std::int64_t tests = 0, counted = 0, done = 0;
+        std::int64_t passedTests = 0, passedCounted = 0, passedDone = 0;
+        // A worker's sums go to the shared ones at its pumps and when it is done, not after
+        // every part: a small count has thousands of parts, and the shared sums one cache line.
         const auto passOn = [&] {
-            m_tests += tests - passed;
-            passed = tests;
+            m_tests += tests - std::exchange(passedTests, tests);
+            m_counted += counted - std::exchange(passedCounted, counted);
+            m_partsDone += done - std::exchange(passedDone, done);
         };
         SearchHooks hooks{[&] {
                               passOn();
@@ -131,28 +137,33 @@ private:
                 std::unique_lock lock(m_mutex);
                 m_workerWake.wait(lock, [this] { return m_stop || m_waitingBytes < kWaitingBytes; });
             }
-            const std::size_t i = m_next++;
-            if (m_stop || i >= m_parts.size())
-                return;
-            std::string found;
-            grids = &found;
-            const CountResult result = walk.Run(m_parts[i]);
-            passOn();
-            m_counted += result.Solutions;
-            ++m_partsDone;
-            // A count that nobody lists needs only its sum: no lock, no wake-up per part.
-            if (!m_listing) {
-                if (m_limit > 0 && m_counted >= m_limit)
+            const std::size_t first = m_next.fetch_add(m_chunk);
+            if (m_stop || first >= m_parts.size())
+                break;
+            for (std::size_t i = first; i < std::min(first + m_chunk, m_parts.size()) && !m_stop; ++i) {
+                std::string found;
+                grids = &found;
+                const CountResult result = walk.Run(m_parts[i]);
+                counted += result.Solutions;
+                ++done;
+                if (m_listing)
+                    HandIn(i, result, std::move(found));
+                else if (m_limit > 0 && (passOn(), m_counted >= m_limit))
                     StopWorkers();
-                continue;
             }
-            {
-                const std::lock_guard lock(m_mutex);
-                m_outcomes[i] = {result, std::move(found), true};
-                m_waitingBytes += m_outcomes[i].Grids.size();
-            }
-            m_driverWake.notify_one();
         }
+        passOn();
+    }
+
+    // A finished part of a listed count, for the driver to hand over in order.
+    void HandIn(std::size_t i, const CountResult& result, std::string grids)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_outcomes[i] = {result, std::move(grids), true};
+            m_waitingBytes += m_outcomes[i].Grids.size();
+        }
+        m_driverWake.notify_one();
     }
 
     // The calling thread's loop: the finished parts handed over in order, the pump on its
@@ -250,11 +261,14 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_workerWake, m_driverWake;
     std::vector<PartOutcome> m_outcomes;
-    std::atomic<std::size_t> m_next{0};   // the next part a worker takes
+    std::size_t m_chunk = 1;          // the parts a worker takes at a time
+    // Each on a cache line of its own: the workers take parts and add to the sums all the
+    // time, and read the stop flag at every pump.
+    alignas(64) std::atomic<std::size_t> m_next{0};   // the next part a worker takes
     std::size_t m_running = 0;        // workers still at work
     std::size_t m_waitingBytes = 0;   // grids of finished parts not handed over yet
-    std::atomic<bool> m_stop{false};
-    std::atomic<std::int64_t> m_tests{0};
+    alignas(64) std::atomic<bool> m_stop{false};
+    alignas(64) std::atomic<std::int64_t> m_tests{0};
     std::atomic<std::int64_t> m_counted{0};
     std::atomic<std::int64_t> m_partsDone{0};
     std::exception_ptr m_error;
