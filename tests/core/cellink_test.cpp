@@ -38,8 +38,10 @@ TEST(CellInk, GivensAreTheStartingLettersAndTheLettersOfHints)
     const TCell hinted = p.State().HintCells.front();
     EXPECT_TRUE(p.Look(hinted.Col, hinted.Row).Given());
 
-    // Typed over, a given is the player's letter.
-    p.TypeAt(2, 0, 'e');
+    // Typed over, a given is the player's letter. (The hint drew its letter at random: type one
+    // the pool still holds; none of them is the B.)
+    ASSERT_FALSE(p.State().CurrentCase.FillLetters.empty());
+    p.TypeAt(2, 0, static_cast<char>(p.State().CurrentCase.FillLetters.front() - 'A' + 'a'));
     EXPECT_FALSE(p.Look(2, 0).Given());
     EXPECT_EQ(p.Look(2, 0).ink, Ink::Wrong);
 }
