@@ -15,7 +15,7 @@ using testing::PlayModel;
 
 PlayPoint P(const char* grid, int score = 0)
 {
-    return {grid, "", score, {}};
+    return {grid, "", score, {}, {}};
 }
 
 TEST(History, PushUndoRedoBranchResetAndCap)
@@ -149,6 +149,7 @@ TEST(Undo, EveryKindOfMoveIsTakenBackAndMadeAgainExactly)
         int col, row;                             // the cursor when the move is made
         std::function<void(PlayModel&)> move;
         int changedCell;                          // where undo puts the cursor; -1: it stays
+        int paid = 0;                             // what the move cost that undo leaves paid
     };
     const auto type = [](char ch) { return [ch](PlayModel& p) { p.Type(ch); }; };
     const auto nothing = [](PlayModel&) {};
@@ -162,8 +163,8 @@ TEST(Undo, EveryKindOfMoveIsTakenBackAndMadeAgainExactly)
         {"a hint letter removed", nothing, 2, 0, [](PlayModel& p) { p.Stroke(vk::Delete); }, 2},
         {"a letter swapped for another", [](PlayModel& p) { p.TypeAt(0, 0, 'N'); }, 0, 0, type('T'), 0},
         {"a hint that takes back a wrong letter", [](PlayModel& p) { p.TypeAt(2, 2, 'T'); }, 0, 0,
-         [](PlayModel& p) { p.Model.HintBrnClick(); }, 8},
-        {"a hint that places a letter", nothing, 0, 0, [](PlayModel& p) { p.Model.HintBrnClick(); }, -2},
+         [](PlayModel& p) { p.Model.HintBrnClick(); }, 8, 1},
+        {"a hint that places a letter", nothing, 0, 0, [](PlayModel& p) { p.Model.HintBrnClick(); }, -2, 1},
         {"Restart",
          [](PlayModel& p) {
              p.TypeAt(0, 0, 'T');
@@ -187,7 +188,9 @@ TEST(Undo, EveryKindOfMoveIsTakenBackAndMadeAgainExactly)
         EXPECT_FALSE(p.Model.CanRedo());
 
         p.Model.Undo();
-        EXPECT_EQ(See(p), before);
+        Seen undone = before;
+        undone.point.Score -= c.paid;   // a hint stays paid for
+        EXPECT_EQ(See(p), undone);
         EXPECT_EQ(p.Model.CanUndo(), couldUndo);
         EXPECT_TRUE(p.Model.CanRedo());
         int cell = c.changedCell;

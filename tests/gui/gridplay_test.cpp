@@ -83,7 +83,8 @@ private slots:
         // Row 2, column 0 wants A; row 2, column 1 wants N.
         // The cell's own letter again is no move at all.
         QTest::newRow("no solution, same letter again") << false << 0 << 'A' << 'A' << 0 << "AENRTUY";
-        QTest::newRow("no solution, another letter") << false << 0 << 'T' << 'A' << 1 << "AENRTUY";
+        // The cell earned its +2 with T: A over it only gives T's point back.
+        QTest::newRow("no solution, another letter") << false << 0 << 'T' << 'A' << -1 << "AENRTUY";
         QTest::newRow("right letter again") << true << 0 << 'A' << 'A' << 0 << "AENRTUY";
         QTest::newRow("wrong letter again") << true << 1 << 'A' << 'A' << 0 << "AENRTUY";
         QTest::newRow("wrong over right") << true << 0 << 'A' << 'T' << 0 << "AAENRUY";

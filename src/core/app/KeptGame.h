@@ -16,7 +16,7 @@
 
 namespace quadlex::resume {
 
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
 // The letters box takes any key while a puzzle is set up, up to a line edit's 32767
 // characters; in UTF-8 at most three bytes each.
 inline constexpr std::size_t kMaxLettersBox = 32767 * 3;
@@ -34,6 +34,11 @@ struct KeptGame {
     bool OneSolution = false;   // the generator gave it the hints of one solution
     std::int32_t CursorCol = 0;
     std::int32_t CursorRow = 0;
+    // The game's run: the time played, the hints taken (undo does not give them back) and
+    // whether the player typed a letter, so that a solve after the restart is recorded whole.
+    std::int64_t PlayedMs = 0;
+    std::int32_t Hints = 0;
+    bool Typed = false;
     std::vector<PlayPoint> Points;   // the history; Points[Position] is the position above
     std::size_t Position = 0;
 

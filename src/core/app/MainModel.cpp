@@ -71,7 +71,10 @@ void MainModel::Note(const Outcome& did)
         return;
     switch (did.Kind) {
     case MoveKind::None: break;
-    case MoveKind::Move: m_history.Push(did.Position); break;
+    case MoveKind::Move:
+        m_history.Charge(did.Paid);
+        m_history.Push(did.Position);
+        break;
     case MoveKind::Fresh: m_history.Reset(PointOf(m_game)); break;
     }
 }
@@ -102,7 +105,7 @@ bool MainModel::ResumeGame()
 
 void MainModel::KeepGame() const
 {
-    resume::Keep(resume::GameToKeep(m_game, m_history), m_places, m_places.resumeFile);
+    resume::Keep(resume::GameToKeep(m_game, m_history, m_ctx.host.PlayClockNow()), m_places, m_places.resumeFile);
 }
 
 bool MainModel::ConfirmSaveChanges(bool typedCounts)

@@ -109,6 +109,8 @@ Outcome HintBrnClick(Game& g, Context& ctx)
         ctx.prompter.inform("Cannot pre-fill, solution not yet calculated");
     } else {
         did = Play(g, Move::Hint());
+        if (did.Kind == MoveKind::Move)
+            playrun::HintTaken(g);
         show::RefreshBoard(g);
     }
     CheckCompletion(g, ctx);

@@ -20,6 +20,7 @@ struct PlayPoint {
     std::string FillLetters;
     std::int32_t Score = 0;
     std::vector<TCell> HintCells;
+    std::vector<TCell> ScoredCells;   // the cells whose +2 is earned in this position's game
 
     friend bool operator==(const PlayPoint&, const PlayPoint&) = default;
 };
@@ -63,8 +64,11 @@ enum class MoveKind {
 struct Outcome {
     MoveKind Kind = MoveKind::None;
     PlayPoint Position;   // a move's: the position it led to
+    // Points the move cost that stay paid whatever undo does (a hint's): every position of the
+    // history is charged them, so stepping back over the move does not give them back.
+    std::int32_t Paid = 0;
 
-    static Outcome FreshStart() { return {MoveKind::Fresh, {}}; }
+    static Outcome FreshStart() { return {MoveKind::Fresh, {}, 0}; }
     // One more step of the same rule: the stronger kind wins, a later move's position.
     Outcome& operator|=(const Outcome& later);
 };
