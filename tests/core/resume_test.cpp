@@ -460,5 +460,45 @@ TEST(ResumeModel, APuzzleBeingTypedInComesBackAsItWas)
     EXPECT_EQ(m.State().TypedUnsaved, left.State.TypedUnsaved);
 }
 
+// Closing without saving keeps the game, so its work is still unsaved in the next run: the
+// next new puzzle asks first. Both kinds of unsaved work: letters typed for a puzzle being set
+// up, and a puzzle whose changes are not saved.
+TEST(ResumeModel, WorkLeftUnsavedAtCloseIsStillUnsavedInTheNextRun)
+{
+    const struct {
+        const char* name;
+        std::function<void(ProgramRun&, TwoRuns&)> work;
+    } cases[] = {
+        {"letters typed in",
+         [](ProgramRun& run, TwoRuns& runs) {
+             runs.host.OptionsAnswers.push_back([](OptionsState&) { return true; });
+             testing::ChooseSource(run.m, runs.host, 2);
+             run.m.AvailableKeyUp("QAZ");
+         }},
+        {"a changed puzzle",
+         [](ProgramRun& run, TwoRuns&) {
+             testing::Edit(run.m, [](Game& g) { g.State.Modified = true; });
+             testing::Stroke(run.m, 'T', 'T');
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoRuns runs;
+        {
+            ProgramRun first(runs);
+            c.work(first, runs);
+            runs.prompter.Answers.push_back(Answer::No);   // "Save current case first?"
+            ASSERT_TRUE(first.m.FormCloseQuery());
+            first.m.KeepGame();
+        }
+        ASSERT_EQ(runs.prompter.Questions.size(), 1u);
+        ProgramRun second(runs);
+        ASSERT_TRUE(second.m.ResumeGame());
+        runs.prompter.Answers.push_back(Answer::Cancel);
+        EXPECT_FALSE(second.m.ConfirmSaveChanges());
+        EXPECT_EQ(runs.prompter.Questions.size(), 2u);
+    }
+}
+
 }  // namespace
 }  // namespace quadlex
