@@ -37,7 +37,7 @@ resume::KeptGame Played()
     p.TypeAt(1, 0, 'U');
     p.TypeAt(0, 1, 'N');
     p.Model.Undo();
-    auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
+    auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves(), p.Host.PlayClockNow());
     EXPECT_TRUE(kept.has_value());
     return kept.value_or(resume::KeptGame{});
 }
@@ -105,7 +105,7 @@ TEST(Resume, WhichGamesAreKept)
         p.Show(DefaultCase());
         p.Edit([](Game& g) { g.State.PuzzleMode = pmReady; });
         c.play(p);
-        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
+        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves(), p.Host.PlayClockNow());
         EXPECT_EQ(kept.has_value(), c.kept);
         if (kept) {
             EXPECT_EQ(resume::Problem(*kept), "");
@@ -147,7 +147,7 @@ TEST(Resume, APuzzleBeingTypedInIsKeptInEveryStateItReaches)
             g.Puzzle().GridLetters = ".........";
         });
         c.reach(p);
-        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
+        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves(), p.Host.PlayClockNow());
         ASSERT_TRUE(kept);
         EXPECT_EQ(resume::Problem(*kept), "");
         EXPECT_EQ(kept->LettersBox, p.Model.LettersBoxText());
@@ -497,6 +497,39 @@ TEST(ResumeModel, WorkLeftUnsavedAtCloseIsStillUnsavedInTheNextRun)
         runs.prompter.Answers.push_back(Answer::Cancel);
         EXPECT_FALSE(second.m.ConfirmSaveChanges());
         EXPECT_EQ(runs.prompter.Questions.size(), 2u);
+    }
+}
+
+// A kept game that was read is kept again whatever the player does next. A puzzle being typed
+// in may hold any characters in its letters box; Set as current makes play of it only when
+// they are all letters (play could place nothing else, and such a game could not be kept).
+TEST(ResumeModel, AGameReadIsKeptAgainAfterSetAsCurrent)
+{
+    for (const std::string box : {"AAENRTU1Y", "AAENRTU Y", "AAENRTU.Y"}) {
+        SCOPED_TRACE(box);
+        TwoRuns runs;
+        {
+            ProgramRun first(runs);
+            runs.host.OptionsAnswers.push_back([](OptionsState&) { return true; });
+            testing::ChooseSource(first.m, runs.host, 2);
+            first.m.AvailableKeyUp(box);
+            first.m.KeepGame();
+        }
+        const std::string path = PortablePlaces(runs.dir.Dir()).resumeFile;
+        ASSERT_TRUE(resume::Read(path));
+        ProgramRun second(runs);
+        ASSERT_TRUE(second.m.ResumeGame());
+        runs.prompter.Answers.push_back(Answer::No);   // "Current grid contents will become permanent hint...?"
+        second.m.SetCurrentBtnClick();
+        second.m.KeepGame();
+        const auto again = resume::Read(path);
+        ASSERT_TRUE(again);
+        std::string sorted = box;
+        SortLetters(sorted);   // as the box shows it
+        EXPECT_EQ(again->LettersBox, sorted);
+        EXPECT_TRUE(second.m.Page().SetCurrentBtnVisible);   // still being set up
+        ASSERT_FALSE(runs.prompter.Informs.empty());
+        EXPECT_EQ(runs.prompter.Informs.back(), "The Available letters must be letters from A to Z\rcorrect and retry");
     }
 }
 

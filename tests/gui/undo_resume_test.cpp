@@ -337,7 +337,7 @@ private slots:
             e.key = e.code = 'T';
             e.ch = 'T';
             form->Model().GridKeyEvent(e);
-            k = resume::GameToKeep(form->Model().Snapshot(), form->Model().Moves()).value_or(k);
+            k = resume::GameToKeep(form->Model().Snapshot(), form->Model().Moves(), form->PlayClockNow()).value_or(k);
         }
         const std::string good = resume::Text(k);
         QTest::newRow("cut short") << QByteArray::fromStdString(good.substr(0, good.size() / 2)) << true;
