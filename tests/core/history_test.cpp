@@ -391,7 +391,7 @@ TEST(Undo, IsRefusedWhileASearchRuns)
 
 // Undo never lowers a high score already recorded; the solve it takes back is reported again
 // when the last letter is placed again, without the high-score line of a score not beaten.
-TEST(Undo, KeepsTheHighScoreAndReportsTheSolveAgain)
+TEST(Undo, KeepsTheHighScoreAndReportsASolveOnce)
 {
     PlayModel p;
     p.Show(DefaultCase());
@@ -412,12 +412,22 @@ TEST(Undo, KeepsTheHighScoreAndReportsTheSolveAgain)
     EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{"You solved it! \r   Congratulations!"});
     EXPECT_EQ(p.Case().HighScore, 16);
 
-    // Redo to the solved grid says nothing itself; the next key release reports it, as every
-    // key release on a full grid does.
+    // The solved grid brought back by redo, or by undo after Restart, is no new solve: no key
+    // released on it tells of it again.
     p.Model.Undo();
     p.Prompter.Informs.clear();
     p.Model.Redo();
-    EXPECT_TRUE(p.Prompter.Informs.empty());
+    p.Stroke(vk::Right);
+    p.Model.ResetBtnClick();
+    p.Model.Undo();
+    ASSERT_EQ(p.Case().GridLetters, "TUBERAANY");
+    for (const int key : {vk::Right, vk::Shift, vk::Escape, vk::Return})
+        p.Stroke(key);
+    EXPECT_TRUE(p.Prompter.Informs.empty()) << p.Prompter.Informs.front();
+    // Solved again letter by letter after Restart: that is a solve, told once.
+    p.Model.ResetBtnClick();
+    for (const Letter& l : kSolution)
+        p.TypeAt(l.col, l.row, l.ch);
     p.Stroke(vk::Right);
     EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{"You solved it! \r   Congratulations!"});
 }

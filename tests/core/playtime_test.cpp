@@ -157,10 +157,10 @@ TEST(Statistics, TheRecordsMessageComesRightAfterTheSolve)
               (std::vector<std::string>{std::string(kSolved) + "\rYou have the new high score of 16",
                                         "New record: fastest 3x3 Medium puzzle, 0:30\r"
                                         "New record: best score for a 3x3 Medium puzzle, 16"}));
-    // Another key release repeats the congratulation; the solve is not counted again.
+    // Another key release tells nothing more, and the solve is not counted again.
     p.Prompter.Informs.clear();
     p.Stroke(vk::Right);
-    EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{kSolved});
+    EXPECT_TRUE(p.Prompter.Informs.empty());
     EXPECT_EQ(p.Record(), (KindRecord{2, 16, 30000, 1}));
 }
 

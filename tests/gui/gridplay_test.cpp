@@ -66,10 +66,9 @@ private slots:
         QVERIFY(w.Model().State().Modified);
         QCOMPARE(w.Prompter.Beeps, 0);
 
-        // Any further key release checks again, now without a new high score.
+        // One box per solve: a further key release tells nothing.
         w.Key(Qt::Key_Right);
-        QCOMPARE(w.Prompter.Informs.size(), std::size_t(2));
-        QCOMPARE(w.Prompter.Informs.back(), std::string("You solved it! \r   Congratulations!"));
+        QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));
     }
 
     void typingOverALetter_data()
@@ -202,10 +201,10 @@ private slots:
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));   // closed for good
 
-        // A whole stroke on the grid still checks the full grid again.
+        // A whole stroke on the grid does not tell of the same solve again.
         w.Prompter.OnShow = nullptr;
         w.Key(Qt::Key_Right);
-        QCOMPARE(w.Prompter.Informs.size(), std::size_t(2));
+        QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));
     }
 
     void aHintThatFinishesTheGridSaysSoAtOnce()

@@ -169,6 +169,10 @@ Outcome Play(Game& g, const Move& move)
     if (!to)
         return {};
     SetPosition(g, *to);
+    // A letter put on the grid makes whatever full grid follows a solve of the player's own;
+    // a grid only brought back (undo, redo, a removal undone) is not.
+    if (move.kind == Move::Kind::Place || move.kind == Move::Kind::Hint)
+        g.Run.Told.clear();
     const std::int32_t paid = move.kind == Move::Kind::Hint ? 1 : 0;
     return {MoveKind::Move, std::move(*to), paid};
 }

@@ -46,6 +46,9 @@ struct PlayRun {
     bool Typed = false;
     // The hints given in this game, whatever undo did since.
     std::int32_t Hints = 0;
+    // The full grid the completion check last spoke of (a solve, a question about it): the same
+    // grid reached again by undo, redo or Restart and undo is not told of a second time.
+    std::string Told;
 
     friend bool operator==(const PlayRun&, const PlayRun&) = default;
 };

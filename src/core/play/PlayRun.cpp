@@ -16,6 +16,7 @@ void Start(Game& g, Context& ctx, bool game)
     g.Run.Counts = game;
     g.Run.Typed = false;
     g.Run.Hints = 0;
+    g.Run.Told.clear();
     g.State.ScoredCells.clear();   // a new game: every cell may earn its placement again
     if (!game)
         g.Run.Clock.Hold(ClockHold::Over, true, ctx.host.PlayClockNow());
