@@ -155,6 +155,28 @@ TEST(Resume, APuzzleBeingTypedInIsKeptInEveryStateItReaches)
     }
 }
 
+// A puzzle being set up may hold any characters in its pool; only its letters go on the grid,
+// so the game stays one that is kept.
+TEST(Resume, OnlyLettersOfAPoolBeingSetUpGoOnTheGrid)
+{
+    for (const char typed : {'1', '=', '.', ' '}) {
+        SCOPED_TRACE(std::string(1, typed));
+        PlayModel p;
+        PuzzleRecord c = DefaultCase();
+        c.FillLetters = "AENRU1= .";   // a full box of the grid's nine characters
+        SortLetters(c.FillLetters);
+        c.Solution.clear();
+        p.Show(c, pmModify);
+        p.Edit([](Game& g) { g.Page.SetCurrentBtnVisible = true; });
+        p.TypeAt(0, 0, typed);
+        EXPECT_EQ(p.Case().GridLetters, "..B......");
+        EXPECT_EQ(p.Prompter.Beeps, typed == ' ' ? 0 : 1);
+        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves(), p.Host.PlayClockNow());
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(resume::Problem(*kept), "");
+    }
+}
+
 TEST(Resume, ACutShortFileIsIgnoredAtEveryLength)
 {
     const std::string text = resume::Text(Played());

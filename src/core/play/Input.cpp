@@ -106,13 +106,15 @@ Outcome GridKeyPress(Game& g, Context& ctx, char& ch)
         return {};
 
     const std::string& pool = g.Pool();
-    const bool inPoolAnyCase = std::any_of(pool.begin(), pool.end(), [&](char p) { return UpperCase(p) == ch; });
+    // Only a letter goes on the grid, whatever else the letters box of a puzzle being set up holds.
+    const bool inPoolAnyCase =
+        IsPuzzleLetter(ch) && std::any_of(pool.begin(), pool.end(), [&](char p) { return UpperCase(p) == ch; });
     if (!inPoolAnyCase && ch != ' ') {
         ch = 0;
         ctx.prompter.beep();
         return {};
     }
-    if (pool.find(ch) == std::string::npos) {
+    if (!inPoolAnyCase || pool.find(ch) == std::string::npos) {
         if (ch != ' ')
             ctx.prompter.beep();
         return {};   // a space passes on to the grid and does nothing else
