@@ -240,6 +240,13 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
          }},
         {"a history position of another size", [](resume::KeptGame& k) { k.Points[0].GridLetters += "......."; }},
         {"a history hint cell outside the grid", [](resume::KeptGame& k) { k.Points[1].HintCells.push_back({0, 5}); }},
+        {"a history scored cell outside the grid", [](resume::KeptGame& k) { k.Points[1].ScoredCells.push_back({3, 0}); }},
+        {"a negative play time", [](resume::KeptGame& k) { k.PlayedMs = -1; }},
+        // Undo would make it the pool, which no game holds (the pool's rule above).
+        {"a history pool longer than the grid while a puzzle is set up", [](resume::KeptGame& k) {
+             k.SetCurrentShown = true;
+             k.Points[0].FillLetters = std::string(12, '=') + k.Points[0].FillLetters;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

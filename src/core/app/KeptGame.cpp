@@ -351,7 +351,7 @@ std::string Problem(const KeptGame& k)
     // Restart puts back a starting grid that the typed pool need not hold the letters of.
     const auto letters = LetterCounts(c.GridLetters, c.FillLetters);
     for (const PlayPoint& p : k.Points)
-        if (!IsGrid(p.GridLetters, n) || !poolChars(p.FillLetters) ||
+        if (!IsGrid(p.GridLetters, n) || !poolChars(p.FillLetters) || p.FillLetters.size() > cells ||
             !std::is_sorted(p.FillLetters.begin(), p.FillLetters.end()) || !CellsFit(p.HintCells, n) ||
             !CellsFit(p.ScoredCells, n) ||
             (!setUp && LetterCounts(p.GridLetters, p.FillLetters) != letters))
