@@ -69,6 +69,17 @@ private slots:
         // One box per solve: a further key release tells nothing.
         w.Key(Qt::Key_Right);
         QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));
+
+        // Restart, then Ctrl+Z on the grid: the solved grid is back, and no key on it (the
+        // Escape that would close the Words window among them) brings the box back.
+        QTest::mouseClick(w.Find<QPushButton>("ResetBtn"), Qt::LeftButton);
+        w.Grid()->setFocus();
+        w.Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.Case().GridLetters, std::string("TUBERAANY"));
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Shift, Qt::Key_Escape, Qt::Key_Return})
+            w.Key(key);
+        QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));
+        QCOMPARE(w.Case().GridLetters, std::string("TUBERAANY"));   // nothing restarted it
     }
 
     void typingOverALetter_data()
