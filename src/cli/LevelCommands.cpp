@@ -158,11 +158,9 @@ int Everyday(const Options& o)
 {
     int n = 0;
     int threads = 1;
-    if (!NoArguments(o) || !ParseSize(o, n) || !ParseThreads(o, threads))
-        return 2;
     CliPrompter prompter;
     Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
-    if (!LoadCommandWords(o, dic))
+    if (!SizeThreadsAndWords(o, dic, n, threads))
         return 2;
     const std::string path = WordListPath(o, dic);
     WordLevels levels;
