@@ -51,7 +51,7 @@ TEST(Resume, TheTextReadsBackAsWritten)
     const std::string text = resume::Text(kept);
     EXPECT_EQ(resume::Parse(text), kept);
     // Nothing in it but what a game of this program holds: one line each, in order.
-    EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1), "[Quadlex game in progress]\nVersion=1\n");
+    EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1), "[Quadlex game in progress]\nVersion=2\n");
 }
 
 TEST(Resume, WhichGamesAreKept)
@@ -240,7 +240,9 @@ TEST(Resume, LinesThatAreNotTheFormatAreRefused)
         const char* to;
     };
     const Case cases[] = {
-        {"another version", "Version=1\n", "Version=2\n"},
+        {"a later version", "Version=2\n", "Version=3\n"},
+        {"no version", "Version=2\n", "Version=0\n"},
+        {"a level no program writes", "Level=\n", "Level=Harder\n"},
         {"a mode past the four", "Mode=0\n", "Mode=4\n"},
         {"a missing line", "Unique=1\n", ""},
         {"a line twice", "Unique=1\n", "Unique=1\nUnique=1\n"},

@@ -15,6 +15,7 @@
 #include "core/search/Daily.h"
 #include "core/search/Generator.h"
 #include "core/search/OneSolution.h"
+#include "core/search/PuzzleMaker.h"
 #include "core/search/SearchMessages.h"
 #include "core/search/SolutionCount.h"
 #include "core/search/Solver.h"
@@ -168,9 +169,10 @@ namespace {
 // A generated square becomes the current puzzle: its first letter the hint, the rest the pool;
 // with `start`, the hints that leave it one solution.
 void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::optional<OneSolutionStart>& start,
-                const std::string& name)
+                Difficulty level, const std::string& name)
 {
     PuzzleRecord& c = g.Puzzle();
+    c.Level = level;
     g.State.Score = 0;
     if (start) {
         MakePuzzleOfSquare(c, square, start->Grid);
@@ -191,6 +193,7 @@ void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::opt
 struct Made {
     std::optional<std::string> square;
     std::optional<OneSolutionStart> start;
+    Difficulty level = Difficulty::None;
 };
 // Makes the square (and its hints) of a generation of size n from the list's n-letter words.
 using MakeFn = std::function<Made(int n, const std::vector<std::string>& words, SearchHooks& hooks,
@@ -228,7 +231,7 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
     const bool watched = EndSearch(g, ctx);
 
     if (made.square && g.Puzzle().Size == n) {
-        TakeSquare(g, ctx, *made.square, made.start, name);
+        TakeSquare(g, ctx, *made.square, made.start, made.level, name);
     } else {
         // The blank puzzle stays, as the grid already shows it; showing it again would only add
         // a definition error (it has no letters) to "No solution found". The search is over,
@@ -244,8 +247,67 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
 
 }  // namespace
 
+namespace {
+
+// The puzzle maker for a level or everyday words, the one quadlex-cli's generate uses; none for
+// the Parts' generator (also when the list has no levels for everyday words). False (told)
+// when the levels or the table of everyday squares can't be read.
+bool LevelMaker(Game& g, Context& ctx, std::optional<PuzzleMaker>& out)
+{
+    const OptionsState& o = g.Options;
+    const bool everyday = o.EverydayBox && options::ListHasLevels(ctx.dic);
+    if (o.Level == Difficulty::None && !everyday)
+        return true;
+    const int n = (o.Sizegrp >= 0 ? o.Sizegrp : 0) + kMinGridSize;
+    std::optional<EverydaySource> source;
+    if (everyday) {
+        source.emplace();
+        std::string error;
+        if (ReadEverydaySource(ctx.dic.LoadedPath(), n, *source, error) == ReadOutcome::Failed) {
+            ctx.prompter.inform(Message("Could not read the familiarity levels of %1\r%2")
+                                    .Arg(Shorten(ctx.dic.LoadedPath()))
+                                    .Arg(ErrorText(error)));
+            return false;
+        }
+    }
+    const NewPuzzleSpec spec{n, o.UniqueWordsBox, o.OneSolutionBox, o.Level, everyday, WindowCountThreads()};
+    out.emplace(spec, ctx.dic.WholeWordsOfLength(n), CountWords(ctx.dic, n, CountRule::Completion), std::move(source));
+    return true;
+}
+
+// The maker's puzzle as the generator's steps take it: the givens as hints, and the hints of one
+// solution when it has them (a level's, or with "Only puzzles with one solution").
+Made MadeOf(const std::optional<MadePuzzle>& puzzle, bool oneSolution)
+{
+    Made m;
+    if (!puzzle)
+        return m;
+    m.square = puzzle->Square;
+    m.level = puzzle->Level;
+    if (oneSolution || puzzle->Level != Difficulty::None) {
+        OneSolutionStart start{puzzle->Start, {}};
+        for (std::size_t p = 0; p < puzzle->Start.size(); ++p)
+            if (puzzle->Start[p] != '.')
+                start.Hints.push_back(static_cast<int>(p));
+        m.start = std::move(start);
+    }
+    return m;
+}
+
+}  // namespace
+
 Outcome genBtnClick(Game& g, Context& ctx)
 {
+    std::optional<PuzzleMaker> maker;
+    if (g.IsBusy() || !LevelMaker(g, ctx, maker))
+        return {};
+    if (maker) {
+        const MakeFn made = [&g, &maker](int, const std::vector<std::string>&, SearchHooks& hooks,
+                                         const KeepLookingFn& keepLooking) {
+            return MadeOf(maker->Next(ProgramRandom(), hooks, keepLooking), g.Options.OneSolutionBox);
+        };
+        return Generate(g, ctx, made, "GenCase");
+    }
     const MakeFn make = [&g, &ctx](int n, const std::vector<std::string>& words, SearchHooks& hooks,
                                    const KeepLookingFn& keepLooking) {
         Made m;

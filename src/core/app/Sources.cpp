@@ -75,13 +75,13 @@ std::optional<OptionsRequest> OpsGrp1Click(Game& g, Context& ctx, int index, Out
         g.Page.FrontMemo = GuideMemo::Play;
         did |= saveload::LoadPuzzle(g, ctx);
         break;
-    case Generate: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, false, false);
-    case ManualEntry: g.Page.FrontMemo = GuideMemo::New; return options::Request(g, false, false);
+    case Generate: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, ctx, false, false);
+    case ManualEntry: g.Page.FrontMemo = GuideMemo::New; return options::Request(g, ctx, false, false);
     case Modify:
         g.Page.FrontMemo = GuideMemo::Change;
         PrepareModify(g, ctx);
-        return options::Request(g, true, false);
-    case Daily: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, false, true);
+        return options::Request(g, ctx, true, false);
+    case Daily: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, ctx, false, true);
     default: break;
     }
     g.Page.OpsGrp1Index = -1;

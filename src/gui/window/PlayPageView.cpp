@@ -329,6 +329,11 @@ void PlayPageView::Mirror(std::int64_t now)
     available->setReadOnly(m_model.IsBusy());
 
     grid->EnsureCellsVisible();
+    // "Show right and wrong letters as I type"; what a check shows stays the grid's.
+    if (InkRules ink = grid->Rules(); ink.judgeAsTyped != m_model.Options().JudgeAsTypedBox) {
+        ink.judgeAsTyped = m_model.Options().JudgeAsTypedBox;
+        grid->SetInkRules(ink);
+    }
     grid->ModelShown();
     setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 
