@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/search/SearchMessages.h"
 #include "GuiHarness.h"
 #include "TempDir.h"
 #include "core/app/Resume.h"
@@ -211,6 +212,7 @@ private slots:
         w.Model().ShowCase();
         w.Type("AC");
         PressUndo(w);
+        const PuzzleRecord typed = w.Case();
         const WindowCommands& c = w.Form->Commands();
         QVERIFY(c.undo->isEnabled() && c.redo->isEnabled());
 
@@ -238,10 +240,15 @@ private slots:
         QVERIFY(!undoShown);
         QVERIFY(!redoShown);
         QCOMPARE(gridAfterKeys, gridThen);
-        QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
-        // The search restarted the puzzle: a new start, with nothing to take back.
-        QVERIFY(!c.undo->isEnabled());
-        QVERIFY(!c.redo->isEnabled());
+        QCOMPARE(w.Prompter.Informs,
+                 std::vector<std::string>{SearchStoppedMessage(w.Model().Search().Tests()).Filled()});
+        // The stopped search leaves the player's letters and their undo and redo as they were.
+        QCOMPARE(w.Case().GridLetters, typed.GridLetters);
+        QCOMPARE(w.Case().FillLetters, typed.FillLetters);
+        QVERIFY(c.undo->isEnabled());
+        QVERIFY(c.redo->isEnabled());
+        PressRedo(w);
+        QCOMPARE(w.Model().Grid().Cell(1, 0), 'C');
     }
 
     void aGameSurvivesARestart()

@@ -72,7 +72,14 @@ void MainModel::Note(const Outcome& did)
     switch (did.Kind) {
     case MoveKind::None: break;
     case MoveKind::Move: m_history.Push(did.Position); break;
-    case MoveKind::Fresh: m_history.Reset(PointOf(m_game)); break;
+    case MoveKind::Fresh:
+        if (did.StartedAt) {
+            m_history.Reset(*did.StartedAt);
+            m_history.Push(did.Position);
+        } else {
+            m_history.Reset(PointOf(m_game));
+        }
+        break;
     }
 }
 
