@@ -205,7 +205,11 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
         {"a letters box that is not the pool in play", [](resume::KeptGame& k) { k.LettersBox = "AB"; }},
         {"a letters box longer than the box holds", [](resume::KeptGame& k) {
              k.State.PuzzleMode = pmManualEntry;
-             k.LettersBox.assign(resume::kMaxLettersBox + 1, 'A');
+             k.LettersBox.assign(10, 'A');   // the grid holds 9
+         }},
+        {"a letters box with more than letters", [](resume::KeptGame& k) {
+             k.State.PuzzleMode = pmManualEntry;
+             k.LettersBox = "AB1\xC3\xA9";
          }},
         {"a name with a line break", [](resume::KeptGame& k) { k.Puzzle().Name = "a\rb"; }},
         {"no history", [](resume::KeptGame& k) { k.Points.clear(); }},

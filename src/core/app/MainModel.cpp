@@ -204,6 +204,6 @@ bool MainModel::AvailableKeyDown()
     Note(did);
     return passes;
 }
-void MainModel::AvailableKeyUp(const std::string& text) { Note(sources::AvailableKeyUp(m_game, text)); }
+void MainModel::AvailableKeyUp(const std::string& text) { Note(sources::AvailableKeyUp(m_game, m_ctx, text)); }
 
 }  // namespace quadlex

@@ -140,8 +140,10 @@ public:
     // false when the offer was declined, so that the box, which then shows the pool, gets no
     // stray letter (its key release went to the question and never reaches AvailableKeyUp).
     bool AvailableKeyDown();
-    // Key up in the letters box, with the box's text as typed (already upper case).
+    // Key up in the letters box, with the box's text as typed: letters only, at most the grid's.
     void AvailableKeyUp(const std::string& text);
+    // A key or a paste the letters box refused (not a letter A-Z): the beep.
+    void AvailableRefused() { m_ctx.prompter.beep(); }
 
 private:
     // Keeps the history as the rule that ran says: a move is pushed, a new start begins the
