@@ -93,6 +93,19 @@ std::optional<std::string> AskSaveName(const Game& g, Context& ctx, const IniFil
     }
 }
 
+// The puzzle as it is stored: a grid letter the known solution contradicts goes back into the
+// pool rather than becoming a given.
+PuzzleRecord StoredPuzzle(const PuzzleRecord& c)
+{
+    PuzzleRecord stored = c;
+    stored.GridLetters = StorableGrid(c);
+    for (std::size_t i = 0; i < c.GridLetters.size(); ++i)
+        if (stored.GridLetters[i] != c.GridLetters[i])
+            stored.FillLetters += c.GridLetters[i];
+    SortLetters(stored.FillLetters);
+    return stored;
+}
+
 void MarkSaved(PlayState& s)
 {
     s.Modified = false;
@@ -138,16 +151,17 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
 {
     PuzzleRecord& c = g.Puzzle();
     IniFile file(ctx.places.puzzleFile);
+    PuzzleRecord stored = StoredPuzzle(c);
 
     // Nothing is stored that loading would refuse (the blank grid a failed generation leaves,
     // a pool of the wrong size): it would be lost the next time it was wanted.
-    if (const Message problem = PuzzleProblem(c); !problem.empty()) {
+    if (const Message problem = PuzzleProblem(stored); !problem.empty()) {
         ctx.prompter.inform(Message("Error in puzzle %1. Not saved\r%2").Arg(Shorten(c.Name)).Arg(problem));
         return SaveOutcome::Failed;
     }
     // The stored size is the one the strings have; the working size may differ.
     const int size = c.Size;
-    const Answer a = AskSaveAnyway(c, ctx);
+    const Answer a = AskSaveAnyway(stored, ctx);
     if (a == Answer::Cancel)
         return SaveOutcome::Cancelled;
     if (a == Answer::No) {
@@ -158,8 +172,7 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     if (!name)
         return SaveOutcome::Cancelled;
     c.Name = *name;
-
-    PuzzleRecord stored = c;
+    stored.Name = c.Name;
     if (IsSolved(c) && g.State.Score > c.HighScore)
         stored.HighScore = g.State.Score;
     std::string error;
