@@ -411,6 +411,11 @@ TEST_F(PuzzleFileTest, SaveWarnsAboutNewHintsAndAMissingSolution)
          "4 current grid letters will be saved as hints.\r save anyway?"},
         {"both", "T.B.R.A..", "AENUY", "",
          "4 current grid letters will be saved as hints.\rSolution not known. \r save anyway?"},
+        {"a full grid", "TUBERAANY", "", "TUBERAANY",
+         "All 9 grid letters will be saved as hints: nothing would be left to place.\r save anyway?"},
+        {"a full grid without a solution", "TUBERAANY", "", "",
+         "All 9 grid letters will be saved as hints: nothing would be left to place.\rSolution not known. \r "
+         "save anyway?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

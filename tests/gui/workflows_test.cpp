@@ -684,6 +684,25 @@ private slots:
         QVERIFY(!QFile::exists(w.Dir() + "PuzzleFile.ini"));
     }
 
+    // Saving right after a solve: Return in the real hints question answers No, so the puzzle is
+    // stored at its starting position, not as a grid with nothing left to place.
+    void returnAfterASolveSavesTheStartingPosition()
+    {
+        GuiWindow w;
+        QtPrompter real(w.Form.get());
+        w.ShowPlay();
+        SolveDefaultByHand(w);
+        w.Prompter.RealBoxes = &real;
+        BoxSteps boxes({BoxSteps::Press(Qt::Key_Return), BoxSteps::Enter("Again")});
+        Click(w, "SaveBtn");
+        QCOMPARE(boxes.Seen.size(), 2);
+        QVERIFY2(boxes.Seen.front().startsWith("Do you want to save current grid contents as initial hints"),
+                 qPrintable(boxes.Seen.front()));
+        QCOMPARE(boxes.Unexpected, 0);
+        QVERIFY(ReadFile(w.Dir() + "PuzzleFile.ini").contains("[Again]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"));
+        QCOMPARE(w.Case().GridLetters, std::string("..B......"));
+    }
+
     // The real replace question: Escape writes nothing; No asks for another name.
     void aStoredPuzzleIsReplacedOnlyOnYes()
     {

@@ -56,11 +56,19 @@ Answer AskSaveAnyway(const PuzzleRecord& c, Context& ctx)
     const bool unsolved = c.Solution.empty();
     if (!hints && !unsolved)
         return Answer::Yes;
-    const Message warning =
-        !unsolved ? Message("%1 current grid letters will be saved as hints.\r save anyway?").Arg(onGrid)
-        : !hints  ? Message("\rSolution not known. \r save anyway?")
-                  : Message("%1 current grid letters will be saved as hints.\rSolution not known. \r save anyway?")
-                        .Arg(onGrid);
+    if (!hints)
+        return ctx.prompter.ask("\rSolution not known. \r save anyway?", Buttons::YesNoCancel);
+    // A full grid stored as hints is a puzzle with nothing left to play: said so.
+    Message warning;
+    if (onGrid == c.Size * c.Size)
+        warning = unsolved ? Message("All %1 grid letters will be saved as hints: nothing would be left to "
+                                     "place.\rSolution not known. \r save anyway?")
+                           : Message("All %1 grid letters will be saved as hints: nothing would be left to "
+                                     "place.\r save anyway?");
+    else
+        warning = unsolved ? Message("%1 current grid letters will be saved as hints.\rSolution not known. \r save anyway?")
+                           : Message("%1 current grid letters will be saved as hints.\r save anyway?");
+    warning.Arg(onGrid);
     return ctx.prompter.ask(warning, Buttons::YesNoCancel);
 }
 
@@ -194,10 +202,13 @@ SaveOutcome SaveAsChosen(Game& g, Context& ctx, Outcome& did)
     // is always untouched: the search restarted it, and play is refused until it ends.)
     if (g.Puzzle().GridLetters == g.Puzzle().InitialGrid)
         return SavePuzzle(g, ctx);
+    // A full grid (a solve just finished) as hints would leave nothing to play: Return answers
+    // No, the starting position.
+    const bool full = g.Puzzle().GridLetters.find('.') == std::string::npos;
     switch (ctx.prompter.ask("Do you want to save current grid contents as initial hints after "
                              "saving?\rClick \"No\" to restore grid to initial condition before "
                              "saving\rClick \"Cancel\" to abort save operation",
-                             Buttons::YesNoCancel)) {
+                             full ? Buttons::YesNoCancelNoByDefault : Buttons::YesNoCancel)) {
     case Answer::Yes:
         return SavePuzzle(g, ctx);
     case Answer::No:
