@@ -2,6 +2,7 @@
 // while a search runs), and the game in progress kept when the window closes and brought back
 // by the next window, in a home of its own; a damaged state file is ignored without a word.
 #include <QAction>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -291,6 +292,27 @@ private slots:
         QVERIFY(form->Commands().undo->isEnabled());
         form->Commands().redo->trigger();
         QCOMPARE(form->Model().Puzzle().GridLetters, std::string("TUE......"));   // the E typed over the B
+    }
+
+    // A game that can't be kept (a folder where the file goes) is said once at close, with the
+    // file and the cause; the folder stays as it was.
+    void aGameThatCannotBeKeptIsSaidAtClose()
+    {
+        Home home;
+        QVERIFY(QDir().mkpath(QString::fromStdString(home.StateFile())));
+        DialogPrompter prompter;
+        auto form = home.Window(prompter);
+        form->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        GridWidget* grid = form->findChild<GridWidget*>("Grid");
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        grid->setFocus();
+        QTest::keyClick(grid, 'T');
+        prompter.Log.clear();
+        QVERIFY(form->close());
+        QCOMPARE(prompter.Log, std::vector<std::string>{"inform: The game in progress could not be kept in " +
+                                                        home.StateFile() + "\rIt is a folder."});
+        QVERIFY(QFileInfo(QString::fromStdString(home.StateFile())).isDir());
     }
 
     // Cancel in the save question keeps the window and keeps nothing; No closes and keeps the

@@ -107,9 +107,9 @@ bool MainModel::ResumeGame()
     return kept && resume::Bring(m_game, m_ctx, m_history, *kept);
 }
 
-void MainModel::KeepGame() const
+Message MainModel::KeepGame() const
 {
-    resume::Keep(resume::GameToKeep(m_game, m_history), m_places, m_places.resumeFile);
+    return resume::Keep(resume::GameToKeep(m_game, m_history), m_places, m_places.resumeFile);
 }
 
 bool MainModel::ConfirmSaveChanges(bool typedCounts)

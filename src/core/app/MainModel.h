@@ -57,8 +57,9 @@ public:
     // The game kept when the window last closed comes back, if there is one that reads cleanly
     // (app/Resume); true when it did.
     bool ResumeGame();
-    // The window has closed: the game in progress is kept for the next start.
-    void KeepGame() const;
+    // The window has closed: the game in progress is kept for the next start. Empty when it was
+    // (or there was none); otherwise the message that it could not be, for the window to show.
+    Message KeepGame() const;
 
     // Undo and redo of the player's moves (a letter placed, removed or swapped, a hint,
     // Restart); refused while a search runs.
