@@ -145,10 +145,12 @@ TEST(NewPuzzleOptions, TheWindowGeneratesThroughThePuzzleMaker)
         for (const TCell& h : p.State().HintCells)
             EXPECT_NE(made->Start[static_cast<std::size_t>(h.Row * c.size + h.Col)], '.');
         EXPECT_EQ(p.Model.Snapshot().IsOneSolutionPuzzle(), c.level != Difficulty::None);
-        if (c.level != Difficulty::None)
+        if (c.level != Difficulty::None) {
             EXPECT_EQ(CompletionCount(p), 1);
-        if (c.everyday)
+        }
+        if (c.everyday) {
             EXPECT_TRUE(KeepsEverydayRule(r.Solution, c.size, source.Levels)) << r.Solution;
+        }
     }
 }
 

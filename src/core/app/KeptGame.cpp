@@ -336,9 +336,8 @@ std::string Problem(const KeptGame& k)
         return "hint cells";
     if (k.CursorCol < 0 || k.CursorRow < 0 || k.CursorCol >= n || k.CursorRow >= n)
         return "cursor";
-    // Any line the box can hold: it takes digits, blanks or a held key while a puzzle is set up,
-    // and the player's typing is kept as the page showed it. In play it is the pool (below).
-    if (HasLineBreak(k.LettersBox) || k.LettersBox.size() > kMaxLettersBox)
+    // The box takes letters only, no more than the grid holds; in play it is the pool (below).
+    if (!AllLetters(k.LettersBox) || k.LettersBox.size() > cells)
         return "letters box";
     if (!setUp) {
         // In play every letter is on the grid or in the pool, as loading demands of a puzzle.

@@ -18,9 +18,6 @@ namespace quadlex::resume {
 
 // 2 added the puzzle's level; a game kept by version 1 reads as one without a level.
 inline constexpr int kVersion = 2;
-// The letters box takes any key while a puzzle is set up, up to a line edit's 32767
-// characters; in UTF-8 at most three bytes each.
-inline constexpr std::size_t kMaxLettersBox = 32767 * 3;
 
 struct KeptGame {
     // The play state: the puzzle record and what play keeps beside it, its grid size and

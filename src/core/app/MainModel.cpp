@@ -72,7 +72,14 @@ void MainModel::Note(const Outcome& did)
     switch (did.Kind) {
     case MoveKind::None: break;
     case MoveKind::Move: m_history.Push(did.Position); break;
-    case MoveKind::Fresh: m_history.Reset(PointOf(m_game)); break;
+    case MoveKind::Fresh:
+        if (did.StartedAt) {
+            m_history.Reset(*did.StartedAt);
+            m_history.Push(did.Position);
+        } else {
+            m_history.Reset(PointOf(m_game));
+        }
+        break;
     }
 }
 
@@ -100,9 +107,9 @@ bool MainModel::ResumeGame()
     return kept && resume::Bring(m_game, m_ctx, m_history, *kept);
 }
 
-void MainModel::KeepGame() const
+Message MainModel::KeepGame() const
 {
-    resume::Keep(resume::GameToKeep(m_game, m_history), m_places, m_places.resumeFile);
+    return resume::Keep(resume::GameToKeep(m_game, m_history), m_places, m_places.resumeFile);
 }
 
 bool MainModel::ConfirmSaveChanges(bool typedCounts)
@@ -197,6 +204,6 @@ bool MainModel::AvailableKeyDown()
     Note(did);
     return passes;
 }
-void MainModel::AvailableKeyUp(const std::string& text) { Note(sources::AvailableKeyUp(m_game, text)); }
+void MainModel::AvailableKeyUp(const std::string& text) { Note(sources::AvailableKeyUp(m_game, m_ctx, text)); }
 
 }  // namespace quadlex

@@ -129,19 +129,39 @@ void BeginSearch(Context& ctx)
 
 }  // namespace
 
+namespace {
+
+// The solve ended without a grid: the player's letters come back as they were before the
+// search restarted the puzzle, and the message says whether STOP ended it.
+Message NoGridFound(Game& g, Context& ctx, const PlayPoint& before)
+{
+    SetPosition(g, before);
+    show::RefreshBoard(g);
+    if (ctx.search.StopRequested())
+        return SearchStoppedMessage(ctx.search.Tests());
+    return "No solution found";
+}
+
+}  // namespace
+
 Outcome SearchBtnClick(Game& g, Context& ctx)
 {
     Outcome did;
     if (g.IsBusy() || !ReadyToSolve(g, ctx, did))
         return did;
     const int n = g.Puzzle().Size;
-    did |= AsFreshStart(show::ResetBtnClick(g));
+    // The player's position: undo comes back to it after a solve, a search without a grid
+    // leaves it as it was. The restart below is only the search's own starting point.
+    const PlayPoint before = PointOf(g);
+    show::ResetBtnClick(g);
     BeginSearch(ctx);
     const show::BusyScope busy(g, ctx);
 
     const std::optional<SolveInput> input = SolveInputOf(g);
     if (!input) {
         ctx.host.StopTimer();
+        SetPosition(g, before);
+        show::RefreshBoard(g);
         show::HideStopPanel(g, ctx);
         ctx.prompter.inform(PoolSizeMessage(static_cast<std::size_t>(n * n)));
         return did;
@@ -150,13 +170,18 @@ Outcome SearchBtnClick(Game& g, Context& ctx)
     const std::optional<std::string> grid = SolveQuadlex(*input, ctx.dic.WholeWordsOfLength(n), hooks);
     const bool watched = EndSearch(g, ctx);
 
-    std::string message = "No solution found";
+    Message message;
     // The size can't change while the search runs (everything that could change it is refused
     // while busy); the test keeps a result of one size out of a puzzle of another all the same.
     if (grid && g.Puzzle().Size == n) {
         StoreSolution(g, ctx, *grid, n);
         message = "Solution found";
-        did = Outcome::FreshStart();   // the solved grid: nothing of the play before it to undo
+        // One step from the player's position; after a set-up that began a new puzzle, the
+        // history starts at that puzzle as the search found it.
+        did = did.Kind == MoveKind::Fresh ? Outcome::FreshThenMove(before, PointOf(g))
+                                          : Outcome{MoveKind::Move, PointOf(g), {}};
+    } else {
+        message = NoGridFound(g, ctx, before);
     }
     show::HideStopPanel(g, ctx);
     if (watched)

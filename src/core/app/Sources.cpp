@@ -3,6 +3,7 @@
 #include "core/app/Options.h"
 #include "core/app/SaveLoad.h"
 #include "core/app/SearchRuns.h"
+#include "core/common/Text.h"
 #include "core/play/PlayRun.h"
 #include "core/play/Show.h"
 #include "core/search/Daily.h"
@@ -229,10 +230,14 @@ bool AvailableKeyDown(Game& g, Context& ctx, Outcome& did)
     return true;
 }
 
-Outcome AvailableKeyUp(Game& g, const std::string& text)
+Outcome AvailableKeyUp(Game& g, Context& ctx, const std::string& text)
 {
     if (g.IsBusy())
         return {};
+    const int n = g.State.GridSize;
+    std::string sorted = BoxLetters(text, static_cast<std::size_t>(n > 0 ? n * n : 0));
+    if (sorted.size() != text.size())
+        ctx.prompter.beep();
     // In plain play (no puzzle being set up, the user answered No to modify mode) the box only
     // shows the pool: a typed key must not become the pool, or a partly placed puzzle would
     // count more letters than its grid holds, and no Set-as-current check would catch it. The
@@ -241,7 +246,6 @@ Outcome AvailableKeyUp(Game& g, const std::string& text)
         g.Page.Available = g.Pool();
         return {};
     }
-    std::string sorted = text;
     SortLetters(sorted);
     // Letters typed for a puzzle being set up are work that no later action may drop unasked.
     if (sorted != g.Page.Available)

@@ -153,6 +153,7 @@ Outcome& Outcome::operator|=(const Outcome& later)
     if (later.Kind == MoveKind::Fresh || Kind != MoveKind::Fresh)
         Kind = later.Kind;
     Position = later.Position;
+    StartedAt = later.StartedAt;
     return *this;
 }
 
@@ -162,7 +163,7 @@ Outcome Play(Game& g, const Move& move)
     if (!to)
         return {};
     SetPosition(g, *to);
-    return {MoveKind::Move, std::move(*to)};
+    return {MoveKind::Move, std::move(*to), {}};
 }
 
 }  // namespace quadlex

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/play/Game.h"
@@ -63,8 +64,15 @@ enum class MoveKind {
 struct Outcome {
     MoveKind Kind = MoveKind::None;
     PlayPoint Position;   // a move's: the position it led to
+    // A new start at this position and then the move to Position (the player's grid before a
+    // solve, which undo brings back): the history holds the two.
+    std::optional<PlayPoint> StartedAt;
 
-    static Outcome FreshStart() { return {MoveKind::Fresh, {}}; }
+    static Outcome FreshStart() { return {MoveKind::Fresh, {}, {}}; }
+    static Outcome FreshThenMove(PlayPoint start, PlayPoint to)
+    {
+        return {MoveKind::Fresh, std::move(to), std::move(start)};
+    }
     // One more step of the same rule: the stronger kind wins, a later move's position.
     Outcome& operator|=(const Outcome& later);
 };

@@ -119,8 +119,12 @@ private:
     // After a move or a search: a square that has just become whole and valid shows its words,
     // once, until play breaks it again.
     void OfferWords();
+    // The game in progress could not be kept: said once, in a box, or on standard error while
+    // the session ends (no box may hold up a logout).
+    void ReportNotKept(const Message& lost);
 
     std::unique_ptr<QtPrompter> m_qtPrompter;   // only when no prompter was given
+    Prompter& m_prompter;                       // the given one, or m_qtPrompter
     bool m_busy = false;
     Places m_places;
     Dictionary m_dic;
