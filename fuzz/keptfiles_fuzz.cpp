@@ -177,11 +177,11 @@ void CheckResume(const std::string& text, const std::string& moves)
     Run run(read->Puzzle().Dictionary);
     CHECK(run.model.ResumeGame());
     // Nothing happened since: the game the window would keep is the one it read.
-    const std::optional<resume::KeptGame> back = resume::GameToKeep(run.model.Snapshot(), run.model.Moves());
+    const std::optional<resume::KeptGame> back = resume::GameToKeep(run.model.Snapshot(), run.model.Moves(), run.host.PlayClockNow());
     CHECK(!back || *back == *read);
 
     Play(run, moves);
-    const std::optional<resume::KeptGame> kept = resume::GameToKeep(run.model.Snapshot(), run.model.Moves());
+    const std::optional<resume::KeptGame> kept = resume::GameToKeep(run.model.Snapshot(), run.model.Moves(), run.host.PlayClockNow());
     // A game the player can reach is one that can be kept.
     if (kept && !resume::Problem(*kept).empty())
         std::fprintf(stderr, "not kept: %s\n", resume::Problem(*kept).c_str());
@@ -196,7 +196,7 @@ void CheckResume(const std::string& text, const std::string& moves)
     CHECK(ReadAll(path) == resume::Text(*kept));
     Run next(kept->Puzzle().Dictionary);
     CHECK(next.model.ResumeGame());
-    const std::optional<resume::KeptGame> brought = resume::GameToKeep(next.model.Snapshot(), next.model.Moves());
+    const std::optional<resume::KeptGame> brought = resume::GameToKeep(next.model.Snapshot(), next.model.Moves(), next.host.PlayClockNow());
     CHECK(brought == kept);
 }
 

@@ -51,11 +51,11 @@ TEST(Completion, TheLastLetterPlacedRightSolvesThePuzzle)
     EXPECT_EQ(p.Case().HighScore, 18);
     EXPECT_TRUE(p.State().Modified);
 
-    // Every further release says it again, without a high score this time.
+    // One box per solve: a further release (the key that closed the box, say) tells nothing.
     p.Prompter.Log.clear();
     p.Edit([&](Game& g) { g.State.Modified = false; });
     Release(p);
-    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   Congratulations!"});
+    EXPECT_TRUE(p.Prompter.Log.empty());
     EXPECT_FALSE(p.State().Modified);
 }
 
@@ -153,10 +153,11 @@ TEST(Completion, AnUnsolvedPuzzleFilledWithWordsGetsItsSolution)
     EXPECT_EQ(p.Case().HighScore, 0);
     EXPECT_FALSE(p.State().Modified);
 
+    // The solve was told; the next release raises the high score of the solution now known
+    // without a second box.
     p.Prompter.Log.clear();
     Release(p);
-    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{"inform: You solved it! \r   Congratulations!"
-                                                       "\rYou have the new high score of 16"});
+    EXPECT_TRUE(p.Prompter.Log.empty());
     EXPECT_EQ(p.Case().HighScore, 16);
 }
 

@@ -69,7 +69,8 @@ TEST(GridInput, TypingOverALetterGivesTheOldOneBack)
     const Case cases[] = {
         {"wrong over right", true, 0, 0, 'T', 'A', 0},
         {"right over wrong", true, 0, 0, 'A', 'T', +1},
-        {"other letter, no solution", false, 0, 0, 'T', 'U', +1},
+        // The cell earned its +2 with the first letter: the second earns nothing more.
+        {"other letter, no solution", false, 0, 0, 'T', 'U', -1},
     };
     for (const Case& c : cases) {
         PlayModel p;
@@ -425,6 +426,54 @@ TEST(GridInput, WhileBusyKeysGoToTheGridUnhandled)
     EXPECT_EQ(p.Case().GridLetters, "..B......");
     EXPECT_EQ(p.Prompter.Beeps, 0);
     EXPECT_EQ(p.Model.Grid().Col(), 1);   // the release still moves on
+}
+
+TEST(GridInput, ACellEarnsItsPlacementOnceAGame)
+{
+    // Placing T on the top-left cell and taking it away again, five times over.
+    struct Case {
+        const char* name;
+        bool solved;
+        int afterRounds;   // the score after the five rounds
+    };
+    const Case cases[] = {
+        {"right letter: +2 once, taken away for nothing", true, 2},
+        {"no solution: +2 once, -1 for each removal", false, 2 - 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayModel p;
+        p.Show(Puzzle(c.solved));
+        for (int round = 0; round < 5; ++round) {
+            p.TypeAt(0, 0, 'T');
+            p.Model.GridSelectCell(0, 0);
+            p.Stroke(vk::Delete);
+        }
+        EXPECT_EQ(p.State().Score, c.afterRounds);
+
+        // Undo puts back what the cell had earned with the position: before the first T, the
+        // cell may earn again; redone, it may not.
+        p.TypeAt(0, 0, 'T');
+        const int placed = p.State().Score;
+        EXPECT_EQ(placed, c.afterRounds);
+        while (p.Model.CanUndo())
+            p.Model.Undo();
+        EXPECT_EQ(p.State().Score, 0);
+        p.Model.Redo();
+        EXPECT_EQ(p.State().Score, 2);
+        p.Model.Undo();
+        p.TypeAt(0, 0, 'T');
+        EXPECT_EQ(p.State().Score, 2);
+
+        // Restart begins the scoring afresh: every cell may earn its placement again.
+        p.Model.ResetBtnClick();
+        EXPECT_EQ(p.State().Score, 0);
+        p.TypeAt(0, 0, 'T');
+        EXPECT_EQ(p.State().Score, 2);
+        // Another letter over it: the old one's point as the table says, nothing for the new.
+        p.TypeAt(0, 0, 'U');
+        EXPECT_EQ(p.State().Score, c.solved ? 2 : 1);
+    }
 }
 
 }  // namespace

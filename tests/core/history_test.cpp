@@ -15,7 +15,7 @@ using testing::PlayModel;
 
 PlayPoint P(const char* grid, int score = 0)
 {
-    return {grid, "", score, {}};
+    return {grid, "", score, {}, {}};
 }
 
 TEST(History, PushUndoRedoBranchResetAndCap)
@@ -149,6 +149,7 @@ TEST(Undo, EveryKindOfMoveIsTakenBackAndMadeAgainExactly)
         int col, row;                             // the cursor when the move is made
         std::function<void(PlayModel&)> move;
         int changedCell;                          // where undo puts the cursor; -1: it stays
+        int paid = 0;                             // what the move cost that undo leaves paid
     };
     const auto type = [](char ch) { return [ch](PlayModel& p) { p.Type(ch); }; };
     const auto nothing = [](PlayModel&) {};
@@ -162,8 +163,8 @@ TEST(Undo, EveryKindOfMoveIsTakenBackAndMadeAgainExactly)
         {"a hint letter removed", nothing, 2, 0, [](PlayModel& p) { p.Stroke(vk::Delete); }, 2},
         {"a letter swapped for another", [](PlayModel& p) { p.TypeAt(0, 0, 'N'); }, 0, 0, type('T'), 0},
         {"a hint that takes back a wrong letter", [](PlayModel& p) { p.TypeAt(2, 2, 'T'); }, 0, 0,
-         [](PlayModel& p) { p.Model.HintBrnClick(); }, 8},
-        {"a hint that places a letter", nothing, 0, 0, [](PlayModel& p) { p.Model.HintBrnClick(); }, -2},
+         [](PlayModel& p) { p.Model.HintBrnClick(); }, 8, 1},
+        {"a hint that places a letter", nothing, 0, 0, [](PlayModel& p) { p.Model.HintBrnClick(); }, -2, 1},
         {"Restart",
          [](PlayModel& p) {
              p.TypeAt(0, 0, 'T');
@@ -187,7 +188,9 @@ TEST(Undo, EveryKindOfMoveIsTakenBackAndMadeAgainExactly)
         EXPECT_FALSE(p.Model.CanRedo());
 
         p.Model.Undo();
-        EXPECT_EQ(See(p), before);
+        Seen undone = before;
+        undone.point.Score -= c.paid;   // a hint stays paid for
+        EXPECT_EQ(See(p), undone);
         EXPECT_EQ(p.Model.CanUndo(), couldUndo);
         EXPECT_TRUE(p.Model.CanRedo());
         int cell = c.changedCell;
@@ -382,7 +385,7 @@ TEST(Undo, IsRefusedWhileASearchRuns)
 
 // Undo never lowers a high score already recorded; the solve it takes back is reported again
 // when the last letter is placed again, without the high-score line of a score not beaten.
-TEST(Undo, KeepsTheHighScoreAndReportsTheSolveAgain)
+TEST(Undo, KeepsTheHighScoreAndReportsASolveOnce)
 {
     PlayModel p;
     p.Show(DefaultCase());
@@ -403,12 +406,22 @@ TEST(Undo, KeepsTheHighScoreAndReportsTheSolveAgain)
     EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{"You solved it! \r   Congratulations!"});
     EXPECT_EQ(p.Case().HighScore, 16);
 
-    // Redo to the solved grid says nothing itself; the next key release reports it, as every
-    // key release on a full grid does.
+    // The solved grid brought back by redo, or by undo after Restart, is no new solve: no key
+    // released on it tells of it again.
     p.Model.Undo();
     p.Prompter.Informs.clear();
     p.Model.Redo();
-    EXPECT_TRUE(p.Prompter.Informs.empty());
+    p.Stroke(vk::Right);
+    p.Model.ResetBtnClick();
+    p.Model.Undo();
+    ASSERT_EQ(p.Case().GridLetters, "TUBERAANY");
+    for (const int key : {vk::Right, vk::Shift, vk::Escape, vk::Return})
+        p.Stroke(key);
+    EXPECT_TRUE(p.Prompter.Informs.empty()) << p.Prompter.Informs.front();
+    // Solved again letter by letter after Restart: that is a solve, told once.
+    p.Model.ResetBtnClick();
+    for (const Letter& l : kSolution)
+        p.TypeAt(l.col, l.row, l.ch);
     p.Stroke(vk::Right);
     EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{"You solved it! \r   Congratulations!"});
 }

@@ -183,7 +183,7 @@ TEST(NewPuzzleOptions, TheKeptGameKeepsTheLevel)
     });
     p.Model.genBtnClick();
     p.TypeAt(1, 1, p.Case().Solution[4]);
-    const std::optional<resume::KeptGame> kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
+    const std::optional<resume::KeptGame> kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves(), p.Host.PlayClockNow());
     ASSERT_TRUE(kept);
     const std::string text = resume::Text(*kept);
     EXPECT_NE(text.find("\nLevel=Hard\n"), std::string::npos);

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/search/SearchMessages.h"
 #include "PlayFixture.h"
 #include "core/play/Statistics.h"
+#include "core/store/Places.h"
 #include "core/search/Daily.h"
 #include "core/search/SolutionCount.h"
 
@@ -80,7 +83,7 @@ TEST(PlayTime, RunsWhileThePlayerCanPlayAndStopsAtTheSolve)
     p.Finish();
     p.Wait(100);
     EXPECT_EQ(p.Time(), "Time 1:07");   // stopped at the last letter
-    EXPECT_EQ(p.Record(), (KindRecord{1, 16, 67000}));
+    EXPECT_EQ(p.Record(), (KindRecord{1, 16, 67000, 1}));
 }
 
 TEST(PlayTime, AStoppedSearchIsNoPlayTime)
@@ -143,7 +146,7 @@ TEST(Statistics, TheRecordsMessageComesRightAfterTheSolve)
     p.Finish(1);   // one hint: a score of 13
     EXPECT_EQ(p.Prompter.Informs,
               std::vector<std::string>{std::string(kSolved) + "\rYou have the new high score of 13"});
-    EXPECT_EQ(p.Record(), (KindRecord{1, 13, 65000}));
+    EXPECT_EQ(p.Record(), (KindRecord{1, 13, 65000, 0}));   // a solve with a hint
 
     // Faster and higher: both records fall, told in a box of their own after the solve's.
     p.Prompter.Answers.push_back(Answer::No);   // "Save current case first?" (the high score)
@@ -155,11 +158,11 @@ TEST(Statistics, TheRecordsMessageComesRightAfterTheSolve)
               (std::vector<std::string>{std::string(kSolved) + "\rYou have the new high score of 16",
                                         "New record: fastest 3x3 Medium puzzle, 0:30\r"
                                         "New record: best score for a 3x3 Medium puzzle, 16"}));
-    // Another key release repeats the congratulation; the solve is not counted again.
+    // Another key release tells nothing more, and the solve is not counted again.
     p.Prompter.Informs.clear();
     p.Stroke(vk::Right);
-    EXPECT_EQ(p.Prompter.Informs, std::vector<std::string>{kSolved});
-    EXPECT_EQ(p.Record(), (KindRecord{2, 16, 30000}));
+    EXPECT_TRUE(p.Prompter.Informs.empty());
+    EXPECT_EQ(p.Record(), (KindRecord{2, 16, 30000, 1}));
 }
 
 TEST(Statistics, OnlyThePlayersOwnSolvesCount)
@@ -259,6 +262,42 @@ TEST(DailySource, TheFifthSourceAsksForSizeAndListWithItsRulesFixed)
     p.Source(1);
     EXPECT_TRUE(p.Host.OptionsShown->RulesEnabled);
     EXPECT_FALSE(p.Host.OptionsShown->Choice.UniqueWordsBox);
+}
+
+TEST(Statistics, AHintStaysPaidForAfterUndo)
+{
+    Played p;
+    p.Model.HintBrnClick();
+    ASSERT_EQ(p.State().Score, -1);
+    p.Model.Undo();   // the hint's letter goes back to the pool, its point does not
+    EXPECT_EQ(p.State().Score, -1);
+    p.Wait(20);
+    p.Finish();
+    EXPECT_EQ(p.Prompter.Informs,
+              std::vector<std::string>{std::string(kSolved) + "\rYou have the new high score of 15"});
+    EXPECT_EQ(p.Record(), (KindRecord{1, 15, 20000, 0}));   // solved, but not without hints
+}
+
+TEST(PlayTime, TheGameGoesOnWithItsTimeAndHintsAfterTheProgramStartsAgain)
+{
+    Played p;
+    p.Wait(19);
+    p.TypeAt(0, 0, 'T');
+    p.Model.HintBrnClick();
+    p.Model.KeepGame();
+    std::ifstream in(p.Folder.Path(kResumeFileName), std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    Played q;
+    q.Folder.Write(kResumeFileName, kept);
+    q.Host.NowMs += 5000;   // another run's clock reads otherwise
+    ASSERT_TRUE(q.Model.ResumeGame());
+    EXPECT_EQ(q.Time(), "Time 0:19");
+    q.Wait(14);
+    q.Finish();
+    // The record is the whole game's time, and the hint taken before the restart still counts.
+    EXPECT_EQ(q.Record(), (KindRecord{1, 13, 33000, 0}));
 }
 
 }  // namespace

@@ -857,7 +857,8 @@ TEST_F(PuzzleFileTest, TheCloseQuestionSavesDiscardsOrKeepsTheProgramRunning)
     const Case cases[] = {
         {"nothing to save", false, {}, true, false, false},
         {"Cancel", true, {Answer::Cancel}, false, true, false},
-        {"No", true, {Answer::No}, true, false, false},
+        // The game is kept for the next run, its changes still unsaved there.
+        {"No", true, {Answer::No}, true, true, false},
         {"Yes", true, {Answer::Yes}, true, false, true},
         {"Yes, then Cancel in the save's warning", true, {Answer::Yes, Answer::Cancel}, false,
          true, false},

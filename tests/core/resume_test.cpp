@@ -37,7 +37,7 @@ resume::KeptGame Played()
     p.TypeAt(1, 0, 'U');
     p.TypeAt(0, 1, 'N');
     p.Model.Undo();
-    auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
+    auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves(), p.Host.PlayClockNow());
     EXPECT_TRUE(kept.has_value());
     return kept.value_or(resume::KeptGame{});
 }
@@ -105,7 +105,7 @@ TEST(Resume, WhichGamesAreKept)
         p.Show(DefaultCase());
         p.Edit([](Game& g) { g.State.PuzzleMode = pmReady; });
         c.play(p);
-        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
+        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves(), p.Host.PlayClockNow());
         EXPECT_EQ(kept.has_value(), c.kept);
         if (kept) {
             EXPECT_EQ(resume::Problem(*kept), "");
@@ -147,7 +147,7 @@ TEST(Resume, APuzzleBeingTypedInIsKeptInEveryStateItReaches)
             g.Puzzle().GridLetters = ".........";
         });
         c.reach(p);
-        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves());
+        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves(), p.Host.PlayClockNow());
         ASSERT_TRUE(kept);
         EXPECT_EQ(resume::Problem(*kept), "");
         EXPECT_EQ(kept->LettersBox, p.Model.LettersBoxText());
@@ -475,6 +475,83 @@ TEST(ResumeModel, APuzzleBeingTypedInComesBackAsItWas)
     EXPECT_EQ(runs.host.Fits, fits + 1);
     EXPECT_EQ(m.Options().Sizegrp, 1);
     EXPECT_EQ(m.State().TypedUnsaved, left.State.TypedUnsaved);
+}
+
+// Closing without saving keeps the game, so its work is still unsaved in the next run: the
+// next new puzzle asks first. Both kinds of unsaved work: letters typed for a puzzle being set
+// up, and a puzzle whose changes are not saved.
+TEST(ResumeModel, WorkLeftUnsavedAtCloseIsStillUnsavedInTheNextRun)
+{
+    const struct {
+        const char* name;
+        std::function<void(ProgramRun&, TwoRuns&)> work;
+    } cases[] = {
+        {"letters typed in",
+         [](ProgramRun& run, TwoRuns& runs) {
+             runs.host.OptionsAnswers.push_back([](OptionsState&) { return true; });
+             testing::ChooseSource(run.m, runs.host, 2);
+             run.m.AvailableKeyUp("QAZ");
+         }},
+        {"a changed puzzle",
+         [](ProgramRun& run, TwoRuns&) {
+             testing::Edit(run.m, [](Game& g) { g.State.Modified = true; });
+             testing::Stroke(run.m, 'T', 'T');
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoRuns runs;
+        {
+            ProgramRun first(runs);
+            c.work(first, runs);
+            runs.prompter.Answers.push_back(Answer::No);   // "Save current case first?"
+            ASSERT_TRUE(first.m.FormCloseQuery());
+            first.m.KeepGame();
+        }
+        ASSERT_EQ(runs.prompter.Questions.size(), 1u);
+        ProgramRun second(runs);
+        ASSERT_TRUE(second.m.ResumeGame());
+        runs.prompter.Answers.push_back(Answer::Cancel);
+        EXPECT_FALSE(second.m.ConfirmSaveChanges());
+        EXPECT_EQ(runs.prompter.Questions.size(), 2u);
+    }
+}
+
+// A kept game that was read is kept again whatever the player does next. The letters box of a
+// puzzle being typed in keeps only the letters of what is typed into it; Set as current refuses
+// a box that is short, and the game is kept again as it was.
+TEST(ResumeModel, AGameReadIsKeptAgainAfterSetAsCurrent)
+{
+    for (const std::string box : {"AAENRTU1Y", "AAENRTU Y", "AAENRTU.Y"}) {
+        SCOPED_TRACE(box);
+        TwoRuns runs;
+        {
+            ProgramRun first(runs);
+            runs.host.OptionsAnswers.push_back([](OptionsState&) { return true; });
+            testing::ChooseSource(first.m, runs.host, 2);
+            first.m.AvailableKeyUp(box);
+            first.m.KeepGame();
+        }
+        const std::string path = PortablePlaces(runs.dir.Dir()).resumeFile;
+        ASSERT_TRUE(resume::Read(path));
+        ProgramRun second(runs);
+        ASSERT_TRUE(second.m.ResumeGame());
+        runs.prompter.Answers.push_back(Answer::No);   // "Current grid contents will become permanent hint...?"
+        second.m.SetCurrentBtnClick();
+        second.m.KeepGame();
+        const auto again = resume::Read(path);
+        ASSERT_TRUE(again);
+        std::string letters;   // the box takes letters only, and shows them sorted
+        for (char ch : box)
+            if (IsPuzzleLetter(ch))
+                letters += ch;
+        SortLetters(letters);
+        EXPECT_EQ(again->LettersBox, letters);
+        EXPECT_TRUE(second.m.Page().SetCurrentBtnVisible);   // still being set up
+        ASSERT_FALSE(runs.prompter.Informs.empty());
+        EXPECT_EQ(runs.prompter.Informs.back(),
+                  "There must be 9 Available letters + prefilled grid letters\rYou have defined 8 letters, correct and retry");
+    }
 }
 
 }  // namespace

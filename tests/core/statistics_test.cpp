@@ -24,9 +24,9 @@ std::string ReadText(const std::string& path)
     return s.str();
 }
 
-SolveFigures Solve(int score, std::int64_t seconds, int size = 4, int dictionary = 1)
+SolveFigures Solve(int score, std::int64_t seconds, int size = 4, int dictionary = 1, int hints = 0)
 {
-    return {size, dictionary, score, seconds * 1000};
+    return {size, dictionary, score, seconds * 1000, hints};
 }
 
 TEST(Statistics, EachSolveOfAKindCountsAndARecordFallsOnlyWhenBeaten)
@@ -37,14 +37,14 @@ TEST(Statistics, EachSolveOfAKindCountsAndARecordFallsOnlyWhenBeaten)
         KindRecord after;
         const char* message;
     } steps[] = {
-        {"the first solve sets both records, beating none", Solve(20, 90), {1, 20, 90000}, ""},
-        {"slower and lower", Solve(12, 100), {2, 20, 90000}, ""},
-        {"equal is no record", Solve(20, 90), {3, 20, 90000}, ""},
-        {"faster only", Solve(18, 83), {4, 20, 83000}, "New record: fastest 4x4 Large puzzle, 1:23"},
-        {"higher only", Solve(28, 200), {5, 28, 83000}, "New record: best score for a 4x4 Large puzzle, 28"},
-        {"both at once", Solve(30, 61), {6, 30, 61000},
+        {"the first solve sets both records, beating none", Solve(20, 90), {1, 20, 90000, 1}, ""},
+        {"slower and lower", Solve(12, 100), {2, 20, 90000, 2}, ""},
+        {"equal is no record", Solve(20, 90), {3, 20, 90000, 3}, ""},
+        {"faster only, with two hints", Solve(18, 83, 4, 1, 2), {4, 20, 83000, 3}, "New record: fastest 4x4 Large puzzle, 1:23"},
+        {"higher only", Solve(28, 200), {5, 28, 83000, 4}, "New record: best score for a 4x4 Large puzzle, 28"},
+        {"both at once", Solve(30, 61), {6, 30, 61000, 5},
          "New record: fastest 4x4 Large puzzle, 1:01\rNew record: best score for a 4x4 Large puzzle, 30"},
-        {"a negative score after many hints", Solve(-3, 300), {7, 30, 61000}, ""},
+        {"a negative score after many hints", Solve(-3, 300, 4, 1, 19), {7, 30, 61000, 5}, ""},
     };
     testing::TempDir dir;
     const Places places = PortablePlaces(dir.Dir());
@@ -56,7 +56,7 @@ TEST(Statistics, EachSolveOfAKindCountsAndARecordFallsOnlyWhenBeaten)
         EXPECT_EQ(RecordMessage(s.solve, change).Filled(), s.message) << s.name;
         EXPECT_EQ(ReadStatistics(places.statisticsIni).Of(4, 1), s.after) << s.name;
     }
-    EXPECT_EQ(ReadText(places.statisticsIni), "[4x4 Large]\nSolved=7\nBestScore=30\nFastestMs=61000\n");
+    EXPECT_EQ(ReadText(places.statisticsIni), "[4x4 Large]\nSolved=7\nWithoutHints=5\nBestScore=30\nFastestMs=61000\n");
 }
 
 TEST(Statistics, KindsAreKeptApart)
@@ -69,8 +69,8 @@ TEST(Statistics, KindsAreKeptApart)
     ASSERT_TRUE(RecordSolve(places, Solve(40, 300, 5, 1), change, error)) << error;
     ASSERT_TRUE(RecordSolve(places, Solve(10, 50, 3, 0), change, error)) << error;
     const Statistics s = ReadStatistics(places.statisticsIni);
-    EXPECT_EQ(s.Of(3, 0), (KindRecord{2, 16, 40000}));
-    EXPECT_EQ(s.Of(5, 1), (KindRecord{1, 40, 300000}));
+    EXPECT_EQ(s.Of(3, 0), (KindRecord{2, 16, 40000, 2}));
+    EXPECT_EQ(s.Of(5, 1), (KindRecord{1, 40, 300000, 1}));
     for (const auto& [size, dictionary] : {std::pair{3, 1}, {4, 0}, {4, 1}, {5, 0}})
         EXPECT_EQ(s.Of(size, dictionary), KindRecord{}) << KindName(size, dictionary);
     EXPECT_FALSE(HasRecords(6, 0));
@@ -92,7 +92,7 @@ TEST(Statistics, ValuesThatAreNoRecordReadAsNoneAndAreWrittenAfresh)
     ASSERT_TRUE(RecordSolve(places, Solve(9, 70, 3, 0), change, error)) << error;
     EXPECT_EQ(change.Before, KindRecord{});
     EXPECT_FALSE(change.BestScoreFell || change.FastestFell);
-    EXPECT_EQ(ReadStatistics(places.statisticsIni).Of(3, 0), (KindRecord{1, 9, 70000}));
+    EXPECT_EQ(ReadStatistics(places.statisticsIni).Of(3, 0), (KindRecord{1, 9, 70000, 1}));
     // The rest of the file is left as it was.
     const std::string text = ReadText(places.statisticsIni);
     EXPECT_NE(text.find("; kept\r\n"), std::string::npos);
@@ -109,7 +109,7 @@ TEST(Statistics, AFileOfNoIniTextIsRebuiltAndAnUnreadableOneLeftAlone)
     dir.Write("Statistics.ini", std::string(64, '\0'));
     EXPECT_EQ(ReadStatistics(places.statisticsIni).Of(3, 0), KindRecord{});
     ASSERT_TRUE(RecordSolve(places, Solve(5, 20, 3, 0), change, error)) << error;
-    EXPECT_EQ(ReadText(places.statisticsIni), "[3x3 Medium]\nSolved=1\nBestScore=5\nFastestMs=20000\n");
+    EXPECT_EQ(ReadText(places.statisticsIni), "[3x3 Medium]\nSolved=1\nWithoutHints=1\nBestScore=5\nFastestMs=20000\n");
 
     // A folder in the file's place is not the program's to replace.
     testing::TempDir other;

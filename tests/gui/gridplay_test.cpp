@@ -66,10 +66,9 @@ private slots:
         QVERIFY(w.Model().State().Modified);
         QCOMPARE(w.Prompter.Beeps, 0);
 
-        // Any further key release checks again, now without a new high score.
+        // One box per solve: a further key release tells nothing.
         w.Key(Qt::Key_Right);
-        QCOMPARE(w.Prompter.Informs.size(), std::size_t(2));
-        QCOMPARE(w.Prompter.Informs.back(), std::string("You solved it! \r   Congratulations!"));
+        QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));
     }
 
     void typingOverALetter_data()
@@ -83,7 +82,8 @@ private slots:
         // Row 2, column 0 wants A; row 2, column 1 wants N.
         // The cell's own letter again is no move at all.
         QTest::newRow("no solution, same letter again") << false << 0 << 'A' << 'A' << 0 << "AENRTUY";
-        QTest::newRow("no solution, another letter") << false << 0 << 'T' << 'A' << 1 << "AENRTUY";
+        // The cell earned its +2 with T: A over it only gives T's point back.
+        QTest::newRow("no solution, another letter") << false << 0 << 'T' << 'A' << -1 << "AENRTUY";
         QTest::newRow("right letter again") << true << 0 << 'A' << 'A' << 0 << "AENRTUY";
         QTest::newRow("wrong letter again") << true << 1 << 'A' << 'A' << 0 << "AENRTUY";
         QTest::newRow("wrong over right") << true << 0 << 'A' << 'T' << 0 << "AAENRUY";
@@ -201,10 +201,10 @@ private slots:
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));   // closed for good
 
-        // A whole stroke on the grid still checks the full grid again.
+        // A whole stroke on the grid does not tell of the same solve again.
         w.Prompter.OnShow = nullptr;
         w.Key(Qt::Key_Right);
-        QCOMPARE(w.Prompter.Informs.size(), std::size_t(2));
+        QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));
     }
 
     void aHintThatFinishesTheGridSaysSoAtOnce()

@@ -114,21 +114,24 @@ private slots:
         QVERIFY(prompter.Informs[1].find("\rNew record: best score for a 3x3 Medium puzzle, 16") != std::string::npos);
         const QString text = ReadFile(QString::fromStdString(places.statisticsIni));
         QVERIFY2(text.startsWith("[3x3 Medium]\nSolved=5\nBestScore=16\nFastestMs="), qPrintable(text));
+        QVERIFY2(text.contains("\nWithoutHints=1\n"), qPrintable(text));   // a key the older file lacked
 
         // The dialog shows the file's records, one row per size and word list.
-        QString solved, best;
+        QString solved, withoutHints, best;
         WhenStatisticsShown([&](StatisticsDialog* d) {
             QTableWidget* t = d->Table();
             QCOMPARE(t->rowCount(), 6);
             QCOMPARE(t->item(0, 0)->text() + " " + t->item(0, 1)->text(), QString("3x3 Medium"));
             solved = t->item(0, 2)->text();
-            best = t->item(0, 3)->text();
+            withoutHints = t->item(0, 3)->text();
+            best = t->item(0, 4)->text();
             QCOMPARE(t->item(5, 0)->text() + " " + t->item(5, 1)->text() + " " + t->item(5, 2)->text() + " " +
-                         t->item(5, 3)->text() + " " + t->item(5, 4)->text(),
-                     QString("5x5 Large 0 - -"));
+                         t->item(5, 3)->text() + " " + t->item(5, 4)->text() + " " + t->item(5, 5)->text(),
+                     QString("5x5 Large 0 0 - -"));
         });
         form.Commands().statistics->trigger();
         QCOMPARE(solved, QString("5"));
+        QCOMPARE(withoutHints, QString("1"));   // the file held none; this solve took no hint
         QCOMPARE(best, QString("16"));
     }
 

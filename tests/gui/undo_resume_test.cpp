@@ -24,6 +24,16 @@ namespace {
 
 // Everything the player can see or the rules keep of the play state, the widgets' own texts
 // among it, one entry each so that a difference shows by name. The cursor comes last.
+// `seen` (a Whole) with the hint's point taken off its score.
+QStringList Paid(QStringList seen)
+{
+    for (QString& line : seen)
+        for (const QString key : {"score=", "ScoreLbl=Score: "})
+            if (line.startsWith(key))
+                line = key + QString::number(line.mid(key.size()).toInt() - 1);
+    return seen;
+}
+
 QStringList Whole(GuiWindow& w)
 {
     const MainModel& m = w.Model();
@@ -145,13 +155,14 @@ private slots:
         QVERIFY(c.undo->isEnabled());
         QVERIFY(!c.redo->isEnabled());
 
+        // The hint stays paid for: every position before it comes back a point lower.
         PressUndo(w);
-        QCOMPARE(Whole(w), typed.mid(0, typed.size() - 1) << "cursor=0,1");
+        QCOMPARE(Whole(w), Paid(typed.mid(0, typed.size() - 1)) << "cursor=0,1");
         PressUndo(w);
-        QCOMPARE(Whole(w), before);
+        QCOMPARE(Whole(w), Paid(before));
         QVERIFY(c.redo->isEnabled());
         PressRedo(w);
-        QCOMPARE(WithoutCursor(Whole(w)), WithoutCursor(typed));
+        QCOMPARE(WithoutCursor(Whole(w)), WithoutCursor(Paid(typed)));
         QCOMPARE(Whole(w).last(), QString("cursor=0,1"));   // on the cell that changed
         PressRedo(w, true);
         QCOMPARE(WithoutCursor(Whole(w)), WithoutCursor(hinted));
@@ -163,7 +174,7 @@ private slots:
         w.Type("Y");
         QVERIFY(!c.redo->isEnabled());
         w.Form->Commands().undo->trigger();   // the menu item does what the key does
-        QCOMPARE(WithoutCursor(Whole(w)), WithoutCursor(typed));
+        QCOMPARE(WithoutCursor(Whole(w)), WithoutCursor(Paid(typed)));
         QVERIFY(w.Prompter.Unexpected.empty());
         QCOMPARE(w.Prompter.Beeps, 0);
     }
@@ -355,7 +366,7 @@ private slots:
             e.key = e.code = 'T';
             e.ch = 'T';
             form->Model().GridKeyEvent(e);
-            k = resume::GameToKeep(form->Model().Snapshot(), form->Model().Moves()).value_or(k);
+            k = resume::GameToKeep(form->Model().Snapshot(), form->Model().Moves(), form->PlayClockNow()).value_or(k);
         }
         const std::string good = resume::Text(k);
         QTest::newRow("cut short") << QByteArray::fromStdString(good.substr(0, good.size() / 2)) << true;

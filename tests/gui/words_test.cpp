@@ -98,10 +98,10 @@ private slots:
                  qPrintable(text));
         QCOMPARE(text.count("Not in WordNet."), 1);
 
-        // Later key releases repeat the message, not the dialog; the menu brings it back.
+        // Later key releases bring back neither the message nor the dialog; the menu does.
         dlg->close();
         w.Key(Qt::Key_Right);
-        QCOMPARE(w.Prompter.Informs.size(), std::size_t(2));
+        QCOMPARE(w.Prompter.Informs.size(), std::size_t(1));
         QVERIFY(!dlg->isVisible());
         WordsAction(w)->trigger();
         QVERIFY(dlg->isVisible());

@@ -879,7 +879,8 @@ private slots:
         QCOMPARE(w.Prompter.Questions.front(), std::string(kSaveQuestion));
         QCOMPARE(w.Prompter.Questions.size(), std::size_t(answers.size()));
         QVERIFY(w.Prompter.Unexpected.empty());
-        QCOMPARE(w.Model().State().Modified, !closes);
+        // Unsaved until a save: No closes, and the kept game is still unsaved in the next run.
+        QCOMPARE(w.Model().State().Modified, !written);
         const QString file = w.Dir() + "PuzzleFile.ini";
         QCOMPARE(QFile::exists(file), written);
         // The whole solved grid as the hints only when chosen; the high score it earned either way.

@@ -74,6 +74,7 @@ std::string Hex(std::uint32_t v)
 std::string Format(const std::string& s) { return s; }
 std::string Format(std::int32_t n) { return std::to_string(n); }
 std::string Format(std::size_t n) { return std::to_string(n); }
+std::string Format(std::int64_t n) { return std::to_string(n); }
 std::string Format(bool b) { return b ? "1" : "0"; }
 std::string Format(TPuzzleMode m) { return std::to_string(static_cast<int>(m)); }
 std::string Format(GuideMemo m) { return std::to_string(static_cast<int>(m)); }
@@ -123,6 +124,7 @@ bool ParseValue(std::string_view s, std::string& out)
 }
 bool ParseValue(std::string_view s, std::int32_t& out) { return ParseInt(s, out); }
 bool ParseValue(std::string_view s, std::size_t& out) { return ParseInt(s, out); }
+bool ParseValue(std::string_view s, std::int64_t& out) { return ParseInt(s, out); }
 bool ParseValue(std::string_view s, bool& out)
 {
     if (s != "0" && s != "1")
@@ -158,15 +160,16 @@ bool ParseValue(std::string_view s, std::vector<TCell>& out)
     return true;
 }
 
-// A history position on one line: grid/pool/score/cells.
+// A history position on one line: grid/pool/score/hint cells/scored cells.
 std::string Format(const PlayPoint& p)
 {
-    return p.GridLetters + '/' + p.FillLetters + '/' + std::to_string(p.Score) + '/' + Format(p.HintCells);
+    return p.GridLetters + '/' + p.FillLetters + '/' + std::to_string(p.Score) + '/' + Format(p.HintCells) + '/' +
+           Format(p.ScoredCells);
 }
 
 bool ParseValue(std::string_view s, PlayPoint& p)
 {
-    std::array<std::string_view, 4> f;
+    std::array<std::string_view, 5> f;
     for (std::size_t i = 0; i < f.size(); ++i) {
         const auto slash = s.find('/');
         if ((slash == std::string_view::npos) != (i + 1 == f.size()))
@@ -177,7 +180,7 @@ bool ParseValue(std::string_view s, PlayPoint& p)
     }
     p.GridLetters = std::string(f[0]);
     p.FillLetters = std::string(f[1]);
-    return ParseInt(f[2], p.Score) && ParseValue(f[3], p.HintCells);
+    return ParseInt(f[2], p.Score) && ParseValue(f[3], p.HintCells) && ParseValue(f[4], p.ScoredCells);
 }
 
 // ---- The fields, in the order of the text ------------------------------------------------------
@@ -225,6 +228,7 @@ const std::vector<Field>& Fields()
         Since(2, Kept("Level", &KeptGame::State, &PlayState::CurrentCase, &PuzzleRecord::Level)),
         Kept("Score", &KeptGame::State, &PlayState::Score),
         Kept("HintCells", &KeptGame::State, &PlayState::HintCells),
+        Kept("ScoredCells", &KeptGame::State, &PlayState::ScoredCells),
         Kept("Modified", &KeptGame::State, &PlayState::Modified),
         Kept("TypedUnsaved", &KeptGame::State, &PlayState::TypedUnsaved),
         Kept("LoadedFrom", &KeptGame::State, &PlayState::LoadedFrom),
@@ -235,6 +239,9 @@ const std::vector<Field>& Fields()
         Kept("OneSolution", &KeptGame::OneSolution),
         {"Cursor", [](const KeptGame& k) { return Format(k.CursorCol) + ',' + Format(k.CursorRow); },
          [](std::string_view v, KeptGame& k) { return ParsePair(v, k.CursorCol, k.CursorRow); }},
+        Kept("PlayedMs", &KeptGame::PlayedMs),
+        Kept("Hints", &KeptGame::Hints),
+        Kept("Typed", &KeptGame::Typed),
         Kept("Position", &KeptGame::Position),
     };
     return fields;
@@ -334,6 +341,10 @@ std::string Problem(const KeptGame& k)
         return "hint count";
     if (!CellsFit(s.HintCells, n))
         return "hint cells";
+    if (!CellsFit(s.ScoredCells, n))
+        return "scored cells";
+    if (k.PlayedMs < 0 || k.Hints < 0)
+        return "run";
     if (k.CursorCol < 0 || k.CursorRow < 0 || k.CursorCol >= n || k.CursorRow >= n)
         return "cursor";
     // The box takes letters only, no more than the grid holds; in play it is the pool (below).
@@ -348,7 +359,7 @@ std::string Problem(const KeptGame& k)
     }
     if (k.Points.empty() || k.Points.size() > History::kDefaultCap + 1 || k.Position >= k.Points.size())
         return "history";
-    const PlayPoint now{c.GridLetters, c.FillLetters, s.Score, s.HintCells};
+    const PlayPoint now{c.GridLetters, c.FillLetters, s.Score, s.HintCells, s.ScoredCells};
     if (k.Points[k.Position] != now)
         return "history position";
     // In play, moves only move letters between the grid and the pool. While a puzzle is set up,
@@ -357,6 +368,7 @@ std::string Problem(const KeptGame& k)
     for (const PlayPoint& p : k.Points)
         if (!IsGrid(p.GridLetters, n) || !poolChars(p.FillLetters) ||
             !std::is_sorted(p.FillLetters.begin(), p.FillLetters.end()) || !CellsFit(p.HintCells, n) ||
+            !CellsFit(p.ScoredCells, n) ||
             (!setUp && LetterCounts(p.GridLetters, p.FillLetters) != letters))
             return "history point";
     return {};

@@ -16,7 +16,8 @@
 
 namespace quadlex::resume {
 
-// 2 added the puzzle's level; a game kept by version 1 reads as one without a level.
+// 2 added the puzzle's level, the play time, the hints paid and whether the puzzle was typed
+// in; a game kept by version 1 reads as one without them.
 inline constexpr int kVersion = 2;
 
 struct KeptGame {
@@ -32,6 +33,11 @@ struct KeptGame {
     bool OneSolution = false;   // the generator gave it the hints of one solution
     std::int32_t CursorCol = 0;
     std::int32_t CursorRow = 0;
+    // The game's run: the time played, the hints taken (undo does not give them back) and
+    // whether the player typed a letter, so that a solve after the restart is recorded whole.
+    std::int64_t PlayedMs = 0;
+    std::int32_t Hints = 0;
+    bool Typed = false;
     std::vector<PlayPoint> Points;   // the history; Points[Position] is the position above
     std::size_t Position = 0;
 

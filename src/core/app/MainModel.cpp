@@ -71,7 +71,10 @@ void MainModel::Note(const Outcome& did)
         return;
     switch (did.Kind) {
     case MoveKind::None: break;
-    case MoveKind::Move: m_history.Push(did.Position); break;
+    case MoveKind::Move:
+        m_history.Charge(did.Paid);
+        m_history.Push(did.Position);
+        break;
     case MoveKind::Fresh:
         if (did.StartedAt) {
             m_history.Reset(*did.StartedAt);
@@ -109,7 +112,8 @@ bool MainModel::ResumeGame()
 
 Message MainModel::KeepGame() const
 {
-    return resume::Keep(resume::GameToKeep(m_game, m_history), m_places, m_places.resumeFile);
+    return resume::Keep(resume::GameToKeep(m_game, m_history, m_ctx.host.PlayClockNow()), m_places,
+                        m_places.resumeFile);
 }
 
 bool MainModel::ConfirmSaveChanges(bool typedCounts)

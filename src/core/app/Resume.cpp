@@ -16,7 +16,7 @@
 
 namespace quadlex::resume {
 
-std::optional<KeptGame> GameToKeep(const Game& g, const History& history)
+std::optional<KeptGame> GameToKeep(const Game& g, const History& history, std::int64_t clockNow)
 {
     if (g.IsBusy())
         return std::nullopt;
@@ -31,6 +31,9 @@ std::optional<KeptGame> GameToKeep(const Game& g, const History& history)
     k.OneSolution = g.OneSolution.has_value();
     k.CursorCol = g.Grid.Col();
     k.CursorRow = g.Grid.Row();
+    k.PlayedMs = g.Run.Clock.ElapsedMs(clockNow);
+    k.Hints = g.Run.Hints;
+    k.Typed = g.Run.Typed;
     k.Points = history.Points();
     k.Position = history.Position();
     // The history follows the game; should it ever not, the game alone is kept.
@@ -145,6 +148,10 @@ bool Bring(Game& g, Context& ctx, History& history, const KeptGame& kept)
     g.Page.Available = kept.LettersBox;
     g.Page.SetCurrentBtnVisible = kept.SetCurrentShown;
     g.Page.FrontMemo = kept.Memo;
+    // The same game goes on: its clock from the time already played, its hints still taken.
+    g.Run.Clock.Reset(ctx.host.PlayClockNow(), kept.PlayedMs);
+    g.Run.Hints = kept.Hints;
+    g.Run.Typed = kept.Typed;
     history.Assign(kept.Points, kept.Position);
     return true;
 }

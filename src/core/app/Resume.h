@@ -5,6 +5,7 @@
 // is ignored without a word, and is never written through a link or over a file that is not
 // one of ours.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,9 @@ inline constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
 
 // The game to keep when the window closes, or nothing: nothing while a search runs (its
 // puzzle is half replaced), for a solved puzzle (that game is over) and for the untouched
-// puzzle the program starts with anyway.
-std::optional<KeptGame> GameToKeep(const Game& g, const History& history);
+// puzzle the program starts with anyway. `clockNow` is the play clock's reading (the host's),
+// for the time played so far.
+std::optional<KeptGame> GameToKeep(const Game& g, const History& history, std::int64_t clockNow);
 
 // Writes the game to keep into `path` (its folder made when `places` says so), or removes an
 // earlier one when there is none to keep. Empty when that was done; otherwise the message that

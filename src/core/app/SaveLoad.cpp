@@ -122,7 +122,11 @@ void MarkSaved(PlayState& s)
 
 }  // namespace
 
-bool ConfirmSaveChanges(Game& g, Context& ctx, Outcome& did, bool typedCounts)
+namespace {
+
+// `closing`: the window closes and its game is kept for the next run, so No leaves the game's
+// changes marked unsaved there (the next new puzzle asks again).
+bool Confirm(Game& g, Context& ctx, Outcome& did, bool typedCounts, bool closing)
 {
     PlayState& s = g.State;
     if (!s.Modified && !(typedCounts && s.TypedUnsaved))
@@ -130,6 +134,8 @@ bool ConfirmSaveChanges(Game& g, Context& ctx, Outcome& did, bool typedCounts)
     const Answer a = ctx.prompter.ask("Save current case first?", Buttons::YesNoCancel);
     if (a == Answer::Cancel)
         return false;
+    if (a == Answer::No && closing)
+        return true;
     const bool modified = s.Modified;
     const bool typed = s.TypedUnsaved;
     s.Modified = false;
@@ -148,6 +154,13 @@ bool ConfirmSaveChanges(Game& g, Context& ctx, Outcome& did, bool typedCounts)
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool ConfirmSaveChanges(Game& g, Context& ctx, Outcome& did, bool typedCounts)
+{
+    return Confirm(g, ctx, did, typedCounts, false);
 }
 
 std::string NewPuzzleName(const Context& ctx, const std::string& base)
@@ -230,7 +243,7 @@ Outcome SaveBtnClick(Game& g, Context& ctx)
 
 bool FormCloseQuery(Game& g, Context& ctx, Outcome& did)
 {
-    return ConfirmSaveChanges(g, ctx, did);
+    return Confirm(g, ctx, did, true, true);
 }
 
 namespace {

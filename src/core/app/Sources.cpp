@@ -1,5 +1,7 @@
 #include "core/app/Sources.h"
 
+#include <algorithm>
+
 #include "core/app/Options.h"
 #include "core/app/SaveLoad.h"
 #include "core/app/SearchRuns.h"
@@ -167,7 +169,12 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx, Outcome& did)
         did = Outcome::FreshStart();   // a new starting position
     }
     const auto total = static_cast<int>(g.Page.Available.size() + g.State.HintCells.size());
-    if (total == n * n) {
+    const std::string& box = g.Page.Available;
+    if (!std::all_of(box.begin(), box.end(), IsPuzzleLetter)) {
+        // Play places letters only: a digit or a blank in the pool could never be placed, and
+        // the game could not be kept.
+        ctx.prompter.inform("The Available letters must be letters from A to Z\rcorrect and retry");
+    } else if (total == n * n) {
         // The count is of what the window shows, so the pool is what the box shows. They differ
         // only after a declined search put the known solution on the grid and emptied the box;
         // keeping the old pool there would leave more letters than cells.

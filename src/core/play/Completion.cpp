@@ -33,6 +33,9 @@ void CheckCompletion(Game& g, Context& ctx)
     PuzzleRecord& c = g.Puzzle();
     if (!c.FillLetters.empty())
         return;
+    // Once per grid: a key released after the box (even the key that closed it) or the solved
+    // grid brought back by undo is no new solve, and nothing is told of it again.
+    const bool told = c.GridLetters == g.Run.Told;
     const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (cells > 0 && c.Solution.size() == cells) {
         // The high score counts for any full grid with a known solution, right or not.
@@ -41,7 +44,10 @@ void CheckCompletion(Game& g, Context& ctx)
             c.HighScore = g.State.Score;
             g.State.Modified = true;
         }
+        if (told)
+            return;
         if (IsSolved(c)) {
+            g.Run.Told = c.GridLetters;
             const playrun::SolveReport report = playrun::Solved(g, ctx);
             ctx.prompter.inform(highScore ? Message("You solved it! \r   Congratulations!\rYou have the new high "
                                                     "score of %1")
@@ -49,6 +55,7 @@ void CheckCompletion(Game& g, Context& ctx)
                                           : Message("You solved it! \r   Congratulations!"));
             playrun::Tell(ctx, report);
         } else if (AllWordsValid(g, ctx.dic)) {
+            g.Run.Told = c.GridLetters;
             if (MovesAStartingLetter(c))
                 ctx.prompter.inform(kValidButMoved);
             else if (ctx.prompter.ask("You have a valid solution which doesn't match previous "
@@ -58,7 +65,8 @@ void CheckCompletion(Game& g, Context& ctx)
         }
         return;
     }
-    if (AllWordsValid(g, ctx.dic)) {
+    if (!told && AllWordsValid(g, ctx.dic)) {
+        g.Run.Told = c.GridLetters;
         if (MovesAStartingLetter(c)) {
             ctx.prompter.inform(kValidButMoved);
             return;
@@ -109,6 +117,8 @@ Outcome HintBrnClick(Game& g, Context& ctx)
         ctx.prompter.inform("Cannot pre-fill, solution not yet calculated");
     } else {
         did = Play(g, Move::Hint());
+        if (did.Kind == MoveKind::Move)
+            playrun::HintTaken(g);
         show::RefreshBoard(g);
     }
     CheckCompletion(g, ctx);

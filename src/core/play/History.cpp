@@ -55,6 +55,12 @@ bool History::Redo()
     return true;
 }
 
+void History::Charge(std::int32_t points)
+{
+    for (PlayPoint& p : m_points)
+        p.Score -= points;
+}
+
 bool History::Assign(std::vector<PlayPoint> points, std::size_t position)
 {
     if (points.empty() || position >= points.size() || points.size() > m_cap + 1)

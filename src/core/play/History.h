@@ -36,6 +36,8 @@ public:
     // Steps back or forward; false (and nothing moves) at either end.
     bool Undo();
     bool Redo();
+    // Takes `points` off the score of every position: a cost that undo must not give back.
+    void Charge(std::int32_t points);
     const PlayPoint& Current() const { return m_points[m_pos]; }
 
     const std::vector<PlayPoint>& Points() const { return m_points; }

@@ -38,8 +38,12 @@ std::optional<PlayPoint> Place(const Game& g, PlayPoint p, int col, int row, cha
         RemoveHintCell(p, col, row);
     }
     p.GridLetters[pos] = letter;
-    if (c.Solution.empty() || SolutionAt(c, pos) == letter)
+    const TCell cell{col, row};
+    const bool earned = std::find(p.ScoredCells.begin(), p.ScoredCells.end(), cell) != p.ScoredCells.end();
+    if ((c.Solution.empty() || SolutionAt(c, pos) == letter) && !earned) {
         p.Score += 2;
+        p.ScoredCells.push_back(cell);
+    }
     return p;
 }
 
@@ -101,8 +105,9 @@ std::optional<PlayPoint> Restart(const Game& g, const PlayPoint& from)
     s.CurrentCase = g.Puzzle();
     s.Score = from.Score;
     s.HintCells = from.HintCells;
+    s.ScoredCells = from.ScoredCells;
     RestartPuzzle(s);
-    PlayPoint to{s.CurrentCase.GridLetters, s.CurrentCase.FillLetters, s.Score, s.HintCells};
+    PlayPoint to{s.CurrentCase.GridLetters, s.CurrentCase.FillLetters, s.Score, s.HintCells, s.ScoredCells};
     // A puzzle already at its start is no move.
     if (to == from)
         return std::nullopt;
@@ -113,7 +118,7 @@ std::optional<PlayPoint> Restart(const Game& g, const PlayPoint& from)
 
 PlayPoint PointOf(const Game& g)
 {
-    return {g.Puzzle().GridLetters, g.Puzzle().FillLetters, g.State.Score, g.State.HintCells};
+    return {g.Puzzle().GridLetters, g.Puzzle().FillLetters, g.State.Score, g.State.HintCells, g.State.ScoredCells};
 }
 
 void SetPosition(Game& g, const PlayPoint& p)
@@ -123,6 +128,7 @@ void SetPosition(Game& g, const PlayPoint& p)
     c.FillLetters = p.FillLetters;
     g.State.Score = p.Score;
     g.State.HintCells = p.HintCells;
+    g.State.ScoredCells = p.ScoredCells;
 }
 
 std::size_t FirstWrongLetter(const PuzzleRecord& c, std::size_t cells)
@@ -154,6 +160,7 @@ Outcome& Outcome::operator|=(const Outcome& later)
         Kind = later.Kind;
     Position = later.Position;
     StartedAt = later.StartedAt;
+    Paid += later.Paid;
     return *this;
 }
 
@@ -163,7 +170,12 @@ Outcome Play(Game& g, const Move& move)
     if (!to)
         return {};
     SetPosition(g, *to);
-    return {MoveKind::Move, std::move(*to), {}};
+    // A letter put on the grid makes whatever full grid follows a solve of the player's own;
+    // a grid only brought back (undo, redo, a removal undone) is not.
+    if (move.kind == Move::Kind::Place || move.kind == Move::Kind::Hint)
+        g.Run.Told.clear();
+    const std::int32_t paid = move.kind == Move::Kind::Hint ? 1 : 0;
+    return {MoveKind::Move, std::move(*to), {}, paid};
 }
 
 }  // namespace quadlex

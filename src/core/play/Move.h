@@ -21,6 +21,7 @@ struct PlayPoint {
     std::string FillLetters;
     std::int32_t Score = 0;
     std::vector<TCell> HintCells;
+    std::vector<TCell> ScoredCells;   // the cells whose +2 is earned in this position's game
 
     friend bool operator==(const PlayPoint&, const PlayPoint&) = default;
 };
@@ -67,6 +68,10 @@ struct Outcome {
     // A new start at this position and then the move to Position (the player's grid before a
     // solve, which undo brings back): the history holds the two.
     std::optional<PlayPoint> StartedAt;
+
+    // Points the move cost that stay paid whatever undo does (a hint's): every position of the
+    // history is charged them, so stepping back over the move does not give them back.
+    std::int32_t Paid = 0;
 
     static Outcome FreshStart() { return {MoveKind::Fresh, {}, {}}; }
     static Outcome FreshThenMove(PlayPoint start, PlayPoint to)

@@ -5,9 +5,9 @@
 
 namespace quadlex {
 
-void PlayClock::Reset(std::int64_t now)
+void PlayClock::Reset(std::int64_t now, std::int64_t counted)
 {
-    m_counted = 0;
+    m_counted = std::max<std::int64_t>(0, counted);
     m_since = now;
     m_holds &= ~static_cast<unsigned>(ClockHold::Over);
 }

@@ -19,7 +19,8 @@ enum class ClockHold : unsigned {
 class PlayClock {
 public:
     // A new game from `now`: nothing counted yet. The holds of the window stay; Over is lifted.
-    void Reset(std::int64_t now);
+    // `counted`: time already played in this game (a game kept from an earlier run).
+    void Reset(std::int64_t now, std::int64_t counted = 0);
     void Hold(ClockHold why, bool on, std::int64_t now);
     bool Held(ClockHold why) const { return (m_holds & static_cast<unsigned>(why)) != 0; }
     bool Running() const { return m_holds == 0; }
@@ -43,6 +44,11 @@ struct PlayRun {
     // The player placed a letter from the keyboard in this game (a grid finished by hints
     // alone is not the player's solve).
     bool Typed = false;
+    // The hints given in this game, whatever undo did since.
+    std::int32_t Hints = 0;
+    // The full grid the completion check last spoke of (a solve, a question about it): the same
+    // grid reached again by undo, redo or Restart and undo is not told of a second time.
+    std::string Told;
 
     friend bool operator==(const PlayRun&, const PlayRun&) = default;
 };

@@ -1,5 +1,7 @@
 #include "core/play/PlayRun.h"
 
+#include <cstdint>
+
 #include "core/common/Text.h"
 #include "core/play/Statistics.h"
 #include "core/store/Places.h"
@@ -13,6 +15,9 @@ void Start(Game& g, Context& ctx, bool game)
     g.Run.Clock.Reset(ctx.host.PlayClockNow());
     g.Run.Counts = game;
     g.Run.Typed = false;
+    g.Run.Hints = 0;
+    g.Run.Told.clear();
+    g.State.ScoredCells.clear();   // a new game: every cell may earn its placement again
     if (!game)
         g.Run.Clock.Hold(ClockHold::Over, true, ctx.host.PlayClockNow());
 }
@@ -29,6 +34,11 @@ void NewGame(Game& g, Context& ctx) { Start(g, ctx, true); }
 void SetUp(Game& g, Context& ctx) { Start(g, ctx, false); }
 void GiveUp(Game& g, Context& ctx) { End(g, ctx); }
 void Typed(Game& g) { g.Run.Typed = true; }
+void HintTaken(Game& g)
+{
+    if (g.Run.Hints < INT32_MAX)
+        ++g.Run.Hints;
+}
 
 void Hold(Game& g, Context& ctx, ClockHold why, bool on)
 {
@@ -43,7 +53,8 @@ SolveReport Solved(Game& g, Context& ctx)
     SolveReport report;
     if (!counts || !HasRecords(c.Size, c.Dictionary))
         return report;
-    const SolveFigures solve{c.Size, c.Dictionary, g.State.Score, g.Run.Clock.ElapsedMs(ctx.host.PlayClockNow())};
+    const SolveFigures solve{c.Size, c.Dictionary, g.State.Score, g.Run.Clock.ElapsedMs(ctx.host.PlayClockNow()),
+                             g.Run.Hints};
     RecordChange change;
     const Places& places = ctx.places;
     if (std::string error; !RecordSolve(places, solve, change, error))

@@ -17,6 +17,8 @@ void SetUp(Game& g, Context& ctx);
 void GiveUp(Game& g, Context& ctx);
 // The player placed a letter from the keyboard.
 void Typed(Game& g);
+// A hint was given (a wrong letter taken back or a right one placed); undo does not take it back.
+void HintTaken(Game& g);
 void Hold(Game& g, Context& ctx, ClockHold why, bool on);
 
 // What the solve did to the statistics, to be told once the solve's own message has been shown.

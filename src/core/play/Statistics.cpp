@@ -19,6 +19,7 @@ namespace quadlex {
 namespace {
 
 constexpr const char* kSolved = "Solved";
+constexpr const char* kWithoutHints = "WithoutHints";
 constexpr const char* kBestScore = "BestScore";
 constexpr const char* kFastest = "FastestMs";
 
@@ -38,6 +39,7 @@ KindRecord ReadKind(const IniFile& ini, int size, int dictionary)
     const std::string section = KindName(size, dictionary);
     KindRecord r;
     r.Solved = static_cast<int>(WholeNumber(ini, section, kSolved, 0, INT_MAX).value_or(0));
+    r.WithoutHints = static_cast<int>(WholeNumber(ini, section, kWithoutHints, 0, r.Solved).value_or(0));
     if (const auto best = WholeNumber(ini, section, kBestScore, INT_MIN, INT_MAX))
         r.BestScore = static_cast<int>(*best);
     r.FastestMs = WholeNumber(ini, section, kFastest, 0, INT64_MAX);
@@ -50,6 +52,8 @@ RecordChange Add(const KindRecord& before, const SolveFigures& solve)
     c.Before = before;
     c.After = before;
     c.After.Solved = before.Solved < INT_MAX ? before.Solved + 1 : before.Solved;
+    if (solve.Hints == 0 && before.WithoutHints < c.After.Solved)
+        c.After.WithoutHints = before.WithoutHints + 1;
     c.BestScoreFell = before.BestScore && solve.Score > *before.BestScore;
     if (!before.BestScore || solve.Score > *before.BestScore)
         c.After.BestScore = solve.Score;
@@ -204,6 +208,7 @@ bool RecordSolve(const Places& places, const SolveFigures& solve, RecordChange& 
             const KindRecord& r = change.After;
             return std::vector<IniSectionWrite>{{section,
                                                  {{kSolved, std::to_string(r.Solved)},
+                                                  {kWithoutHints, std::to_string(r.WithoutHints)},
                                                   {kBestScore, std::to_string(r.BestScore.value_or(0))},
                                                   {kFastest, std::to_string(r.FastestMs.value_or(0))}}}};
         },

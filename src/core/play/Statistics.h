@@ -5,6 +5,7 @@
 //
 //   [4x4 Large]
 //   Solved=12
+//   WithoutHints=9
 //   BestScore=28
 //   FastestMs=83000
 //
@@ -42,6 +43,7 @@ struct KindRecord {
     int Solved = 0;
     std::optional<int> BestScore;
     std::optional<std::int64_t> FastestMs;
+    int WithoutHints = 0;   // of those solved, the ones solved without a hint
     friend bool operator==(const KindRecord&, const KindRecord&) = default;
 };
 
@@ -65,6 +67,7 @@ struct SolveFigures {
     int Dictionary = 0;
     int Score = 0;
     std::int64_t Ms = 0;
+    int Hints = 0;   // the hints the solve took
 };
 
 // What a solve did to its kind's records. A record falls when the solve beats one that was

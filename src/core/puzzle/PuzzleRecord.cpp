@@ -85,6 +85,7 @@ void RestartPuzzle(PlayState& state)
     SortLetters(c.FillLetters);
     c.GridLetters = c.InitialGrid;
     state.HintCells.clear();
+    state.ScoredCells.clear();
     // A size outside what the strings hold (a hand-edited file) must not divide by zero.
     const int n = c.Size > 0 ? c.Size : 1;
     for (std::size_t p = 0; p < c.GridLetters.size(); ++p) {

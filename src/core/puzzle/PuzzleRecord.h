@@ -53,6 +53,10 @@ struct PlayState {
     TPuzzleMode PuzzleMode = pmReady;
     std::int32_t Score = 0;
     std::vector<TCell> HintCells;
+    // The cells whose placement has scored its +2 in this game (since the puzzle was shown or
+    // restarted): placing a letter there again earns nothing, so no round of typing and taking
+    // away a letter can raise the score.
+    std::vector<TCell> ScoredCells;
     std::string TransposedSolution;
     bool Modified = false;
     // Letters typed for a puzzle being set up (manual entry, modify mode) that neither Set as

@@ -33,10 +33,10 @@ StatisticsDialog::StatisticsDialog(const std::string& statisticsFile, QWidget* p
     setWindowTitle(tr("Statistics"));
     const Statistics stats = ReadStatistics(statisticsFile);
 
-    m_table = new QTableWidget(0, 5, this);
+    m_table = new QTableWidget(0, 6, this);
     m_table->setObjectName("StatisticsTable");
     m_table->setAccessibleName(tr("Records by puzzle size and word list"));
-    m_table->setHorizontalHeaderLabels({tr("Size"), tr("Word list"), tr("Solved"), tr("Best score"), tr("Fastest")});
+    m_table->setHorizontalHeaderLabels({tr("Size"), tr("Word list"), tr("Solved"), tr("Without hints"), tr("Best score"), tr("Fastest")});
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -50,8 +50,9 @@ StatisticsDialog::StatisticsDialog(const std::string& statisticsFile, QWidget* p
             m_table->setItem(row, 0, Cell(QString("%1x%1").arg(size), left));
             m_table->setItem(row, 1, Cell(dictionary == 0 ? tr("Medium") : tr("Large"), left));
             m_table->setItem(row, 2, Cell(QString::number(r.Solved)));
-            m_table->setItem(row, 3, Cell(r.BestScore ? QString::number(*r.BestScore) : none));
-            m_table->setItem(row, 4,
+            m_table->setItem(row, 3, Cell(QString::number(r.WithoutHints)));
+            m_table->setItem(row, 4, Cell(r.BestScore ? QString::number(*r.BestScore) : none));
+            m_table->setItem(row, 5,
                              Cell(r.FastestMs ? QString::fromStdString(FormatPlayTime(*r.FastestMs)) : none));
         }
     m_table->resizeColumnsToContents();
