@@ -172,6 +172,20 @@ TEST(NewPuzzleOptions, EverydayWordsOfAListWithoutLevelsGiveThePartsPuzzle)
     EXPECT_EQ(p.Case().Solution.size(), 9u);
 }
 
+// Modifying a level puzzle makes it the player's own: it loses its level.
+TEST(NewPuzzleOptions, AModifiedPuzzleHasNoLevel)
+{
+    PlayModel p;
+    PuzzleRecord c = DefaultCase();
+    c.Level = Difficulty::Medium;
+    p.Show(c);
+    p.Host.OptionsAnswers.push_back([](OptionsState&) { return true; });
+    p.Source(3);   // Modify the current puzzle
+    EXPECT_EQ(p.State().PuzzleMode, pmModify);
+    EXPECT_EQ(p.Case().Level, Difficulty::None);
+    EXPECT_TRUE(p.State().Modified);
+}
+
 // The kept game keeps the level; a game kept before the level was (version 1) reads without one.
 TEST(NewPuzzleOptions, TheKeptGameKeepsTheLevel)
 {

@@ -56,6 +56,11 @@ Outcome ModifyChosen(Game& g, Context& ctx)
     if (!g.State.Modified && o.UniqueWordsBox != c.Unique)
         g.State.Modified = true;
     c.Unique = o.UniqueWordsBox;
+    // A puzzle the player changes is no longer the one the level was worked out for.
+    if (c.Level != Difficulty::None) {
+        c.Level = Difficulty::None;
+        g.State.Modified = true;
+    }
     const bool rulesChanged = c.Dictionary != dictionary || c.Unique != unique;
     return !wasSettingUp || rulesChanged ? Outcome::FreshStart() : Outcome{};
 }
