@@ -316,11 +316,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::ReportNotKept(const Message& lost)
 {
-    if (qApp->isSavingSession()) {
+    if (!qApp->isSavingSession())
+        m_prompter.inform(lost);
+    else   // no box may hold up a logout
         std::fprintf(stderr, "quadlex: %s\n", DisplayText(lost.Filled()).c_str());
-        return;
-    }
-    m_prompter.inform(lost);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -119,8 +119,7 @@ private:
     // After a move or a search: a square that has just become whole and valid shows its words,
     // once, until play breaks it again.
     void OfferWords();
-    // The game in progress could not be kept: said once, in a box, or on standard error while
-    // the session ends (no box may hold up a logout).
+    // Says once that the game could not be kept (on standard error while the session ends).
     void ReportNotKept(const Message& lost);
 
     std::unique_ptr<QtPrompter> m_qtPrompter;   // only when no prompter was given
