@@ -1,6 +1,8 @@
 # Run by cpack (CPACK_PRE_BUILD_SCRIPTS) on its staging folder, before the .deb is made: the
 # layout Debian gives a game, which an install for one user (cmake --install) does not want.
-#   - the programs in /usr/games, where Debian puts games, stripped as dh_strip strips them;
+#   - the programs in /usr/games, where Debian puts games, and the export helper in libexec,
+#     stripped as dh_strip strips them (quadlex-cli finds the helper at ../libexec/quadlex from
+#     its own folder, as from bin/);
 #     the desktop entry starts /usr/games/quadlex, which is on a user's PATH but not root's;
 #   - the man pages compressed, and the changelog beside the copyright file;
 #   - the user guide registered with doc-base; lintian told of the one tag that does not apply.
@@ -14,7 +16,7 @@ if(NOT IS_DIRECTORY "${root}/bin")
 endif()
 
 file(RENAME "${root}/bin" "${root}/games")
-file(GLOB programs "${root}/games/*")
+file(GLOB programs "${root}/games/*" "${root}/libexec/quadlex/*")
 foreach(p IN LISTS programs)
   execute_process(COMMAND strip --remove-section=.comment --remove-section=.note --strip-unneeded "${p}"
                   RESULT_VARIABLE rc)

@@ -142,7 +142,7 @@ void Play(Run& run, const std::string& moves)
             }
             case 1:
             case 2:
-                // The letters box: a key typed (the box takes any, upper-cased), or the last
+                // The letters box: a key typed (the box keeps letters only, beeps at others), or the last
                 // character taken out.
                 if (m.AvailableKeyDown()) {
                     static const char* const typed[] = {"A", "E", "Q", "S", "T", "Z", "1", " ", ".", "\xc3\x89"};

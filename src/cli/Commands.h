@@ -50,6 +50,9 @@ Places ProgramPlaces();
 bool LoadWordList(Dictionary& dic, const std::string& name, bool mayBeEmpty = false);
 // --dict's list, or the Medium list when it is not given.
 bool LoadCommandWords(const Options& o, Dictionary& dic);
+// What a command over the squares of one size starts with: no stray argument, --size, --threads
+// and LoadCommandWords. False when one of them is refused (said why).
+bool SizeThreadsAndWords(const Options& o, Dictionary& dic, int& n, int& threads);
 // The file the words of LoadCommandWords came from ("-": standard input), for what stands
 // beside it.
 std::string WordListPath(const Options& o, const Dictionary& dic);

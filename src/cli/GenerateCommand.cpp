@@ -161,6 +161,56 @@ void PrintTime(const GenerateRequest& r, Clock::duration spent)
 // --one-solution the starting grid follows each square and the puzzle has its hints. 1 when
 // the generator gives up (what was made before is kept), 2 when the puzzle file can't be
 // written. `checked`: the completion check's words, for --one-solution.
+// One square of the run with its hints and level; no square when the generator gave up.
+struct MadeSquare {
+    std::optional<std::string> square;
+    std::optional<OneSolutionStart> hints;
+    Difficulty level = Difficulty::None;
+};
+
+MadeSquare NextSquare(GenerateRequest& r, const std::vector<std::string>& words, const std::vector<std::string>& checked,
+                      Random& random, SearchHooks& hooks, const KeepLookingFn& keepLooking)
+{
+    MadeSquare made;
+    if (r.daily) {
+        if (std::optional<DailyPuzzle> day = MakeDailyPuzzle(*r.daily, r.n, words, checked, hooks, keepLooking, r.threads)) {
+            made.square = std::move(day->Square);
+            made.hints = std::move(day->Start);
+        }
+    } else if (r.maker) {
+        if (std::optional<MadePuzzle> puzzle = r.maker->Next(random, hooks, keepLooking)) {
+            made.square = std::move(puzzle->Square);
+            if (r.oneSolution || puzzle->Level != Difficulty::None)
+                made.hints = OneSolutionStart{std::move(puzzle->Start), {}};
+            made.level = puzzle->Level;
+        }
+    } else {
+        made.square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
+        // Every square of the generator is a grid of the completion check's words, so only a
+        // stop could leave it without hints, and nothing stops here.
+        if (made.square && r.oneSolution)
+            made.hints = OneSolutionHints(*made.square, checked, hooks, r.threads);
+    }
+    return made;
+}
+
+// The puzzle a made square is stored as with --out.
+PuzzleRecord PuzzleOf(const GenerateRequest& r, int dictionary, const MadeSquare& made)
+{
+    PuzzleRecord puzzle;
+    if (r.daily)
+        puzzle.Name = DailyName(*r.daily);
+    puzzle.Size = r.n;
+    puzzle.Dictionary = dictionary;
+    puzzle.Unique = r.unique;
+    puzzle.Level = made.level;
+    if (made.hints)
+        MakePuzzleOfSquare(puzzle, *made.square, made.hints->Grid);
+    else
+        MakePuzzleOfSquare(puzzle, *made.square);
+    return puzzle;
+}
+
 int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const std::vector<std::string>& checked,
                 int dictionary, Prompter& prompter)
 {
@@ -177,48 +227,15 @@ int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const
         std::int64_t tries = 0;
         SearchHooks hooks{{}, stop, tries};
         const auto start = Clock::now();
-        std::optional<std::string> square;
-        std::optional<OneSolutionStart> hints;
-        Difficulty level = Difficulty::None;
-        if (r.daily) {
-            if (std::optional<DailyPuzzle> day =
-                    MakeDailyPuzzle(*r.daily, r.n, words, checked, hooks, keepLooking, r.threads)) {
-                square = std::move(day->Square);
-                hints = std::move(day->Start);
-            }
-        } else if (r.maker) {
-            if (std::optional<MadePuzzle> made = r.maker->Next(random, hooks, keepLooking)) {
-                square = std::move(made->Square);
-                if (r.oneSolution || made->Level != Difficulty::None)
-                    hints = OneSolutionStart{std::move(made->Start), {}};
-                level = made->Level;
-            }
-        } else {
-            square = GenerateQuadlex(r.n, r.unique, words, random, hooks, keepLooking);
-            // Every square of the generator is a grid of the completion check's words, so only
-            // a stop could leave it without hints, and nothing stops here.
-            if (square && r.oneSolution)
-                hints = OneSolutionHints(*square, checked, hooks, r.threads);
-        }
+        const MadeSquare made = NextSquare(r, words, checked, random, hooks, keepLooking);
         spent += Clock::now() - start;
-        PrintSquare(r, square, hints);
-        if (!square) {
+        PrintSquare(r, made.square, made.hints);
+        if (!made.square) {
             PrintTime(r, spent);
             const int status = store();
             return status != 0 ? status : 1;
         }
-        PuzzleRecord puzzle;
-        if (r.daily)
-            puzzle.Name = DailyName(*r.daily);
-        puzzle.Size = r.n;
-        puzzle.Dictionary = dictionary;
-        puzzle.Unique = r.unique;
-        puzzle.Level = level;
-        if (hints)
-            MakePuzzleOfSquare(puzzle, *square, hints->Grid);
-        else
-            MakePuzzleOfSquare(puzzle, *square);
-        if (r.out && !r.out->Add(std::move(puzzle), error)) {
+        if (r.out && !r.out->Add(PuzzleOf(r, dictionary, made), error)) {
             std::cout << std::flush;
             return Fail(r.outPath + ": " + error);
         }

@@ -26,15 +26,20 @@ namespace {
 
 // The levels of the N-letter words of the list at `listPath`. False (said why) when the list
 // has none: standard input has no file beside it.
+bool LevelsRead(ReadOutcome read, const std::string& listPath, const std::string& error)
+{
+    if (read == ReadOutcome::Missing)
+        return Refuse("no familiarity levels beside " + QuotedPath(listPath) + " (" + LevelsPathFor(listPath) +
+                      "): a list without them has no everyday words");
+    return read == ReadOutcome::Read || Refuse(error);
+}
+
 bool ListLevels(const std::string& listPath, int n, WordLevels& levels)
 {
     std::string error;
     const ReadOutcome read =
         listPath == kStandardInput ? ReadOutcome::Missing : ReadWordLevels(listPath, n, levels, error);
-    if (read == ReadOutcome::Missing)
-        return Refuse("no familiarity levels beside " + QuotedPath(listPath) + " (" + LevelsPathFor(listPath) +
-                      "): a list without them has no everyday words");
-    return read == ReadOutcome::Read || Refuse(error);
+    return LevelsRead(read, listPath, error);
 }
 
 // The familiarity level of the rarest of the square's 2N words; 0 when the list has no levels
@@ -110,15 +115,11 @@ bool LevelMaker(Dictionary& dic, const std::string& listPath, const NewPuzzleSpe
     std::optional<EverydaySource> everyday;
     if (spec.Everyday) {
         everyday.emplace();
-        if (!ListLevels(listPath, spec.N, everyday->Levels))
-            return false;
-        EverydayTable table;
         std::string error;
-        const ReadOutcome read = ReadEverydayTable(listPath, table, error);
-        if (read == ReadOutcome::Failed)
-            return Refuse(error);
-        if (read == ReadOutcome::Read)
-            everyday->Table = std::move(table);
+        const ReadOutcome read = listPath == kStandardInput ? ReadOutcome::Missing
+                                                            : ReadEverydaySource(listPath, spec.N, *everyday, error);
+        if (!LevelsRead(read, listPath, error))
+            return false;
     }
     out = std::make_unique<PuzzleMaker>(spec, dic.WholeWordsOfLength(spec.N),
                                         CountWords(dic, spec.N, CountRule::Completion), std::move(everyday));
@@ -158,11 +159,9 @@ int Everyday(const Options& o)
 {
     int n = 0;
     int threads = 1;
-    if (!NoArguments(o) || !ParseSize(o, n) || !ParseThreads(o, threads))
-        return 2;
     CliPrompter prompter;
     Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
-    if (!LoadCommandWords(o, dic))
+    if (!SizeThreadsAndWords(o, dic, n, threads))
         return 2;
     const std::string path = WordListPath(o, dic);
     WordLevels levels;

@@ -139,11 +139,9 @@ void PrintCount(const Options& o, const CountResult& count, Clock::duration spen
 int Squares(const Options& o)
 {
     int n = 0, threads = 1;
-    if (!NoArguments(o) || !ParseSize(o, n) || !ParseThreads(o, threads))
-        return 2;
     CliPrompter prompter;
     Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
-    if (!LoadCommandWords(o, dic))
+    if (!SizeThreadsAndWords(o, dic, n, threads))
         return 2;
     const std::vector<std::string> words =
         CountWords(dic, n, o.Flag("--checked") ? CountRule::Completion : CountRule::Solver);

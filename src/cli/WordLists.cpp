@@ -77,6 +77,11 @@ bool LoadCommandWords(const Options& o, Dictionary& dic)
     return dict ? LoadWordList(dic, *dict) : LoadShipped(dic, 0);
 }
 
+bool SizeThreadsAndWords(const Options& o, Dictionary& dic, int& n, int& threads)
+{
+    return NoArguments(o) && ParseSize(o, n) && ParseThreads(o, threads) && LoadCommandWords(o, dic);
+}
+
 std::string WordListPath(const Options& o, const Dictionary& dic)
 {
     const std::string* dict = o.Value("--dict");

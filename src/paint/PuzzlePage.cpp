@@ -51,7 +51,9 @@ QSizeF BeginPage(QPainter& p, const QRectF& device, const PuzzleSheet& sheet, co
     p.fillRect(QRectF(QPointF(0, 0), page), BoardInks::Print().paper);
     p.setPen(BoardInks::Print().plain);
     DrawLine(p, PageFont(80, true), kTitleTop, page.width(), title);
-    const std::string rules = sheet.SizeLine + "  \u00b7  " + sheet.DictionaryLine + "  \u00b7  " + sheet.UniqueLine;
+    std::string rules = sheet.SizeLine + "  \u00b7  " + sheet.DictionaryLine + "  \u00b7  " + sheet.UniqueLine;
+    if (!sheet.LevelLine.empty())
+        rules += "  \u00b7  " + sheet.LevelLine;
     DrawLine(p, PageFont(40), kRulesTop, page.width(), QString::fromStdString(rules));
     return page;
 }

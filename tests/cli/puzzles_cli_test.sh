@@ -17,6 +17,13 @@ out=$("$CLI" puzzles "$tmp/good.ini"); rc=$?
 [ "$out" = "Default ok" ] || fail "good file gave '$out'"
 [ "$rc" -eq 0 ] || fail "good file: exit status $rc"
 
+# A given that contradicts the solution is refused, as the window refuses to load it.
+printf '[Wrong]\nSize=3\nFillLetters=AENRTUY\nGridLetters=A.B......\nSolution=TUBERAANY\n' > "$tmp/wrong.ini"
+out=$("$CLI" puzzles "$tmp/wrong.ini"); rc=$?
+expected=$(printf 'Error in puzzle Wrong. Not loaded\nGridLetters must agree with the solution (A.B......)')
+[ "$out" = "$expected" ] || fail "a wrong given gave '$out'"
+[ "$rc" -eq 1 ] || fail "a wrong given: exit status $rc, not 1"
+
 : > "$tmp/empty.ini"
 out=$("$CLI" puzzles "$tmp/empty.ini"); rc=$?
 [ -z "$out" ] && [ "$rc" -eq 0 ] || fail "empty file: '$out', exit status $rc"

@@ -302,12 +302,6 @@ TEST(Undo, TheHistoryStartsAfreshWithEveryNewPuzzle)
              p.Model.SetCurrentBtnClick();
              EXPECT_EQ(p.State().PuzzleMode, pmPlay);
          }},
-        {"solved by the program",
-         [](Sources& p) {
-             p.Prompter.Answers = {Answer::Yes};
-             p.Model.SearchBtnClick();
-             EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
-         }},
         {"saved with the grid restored to its start",
          [](Sources& p) {
              p.Prompter.Answers = {Answer::No, Answer::Yes};   // restore, then save anyway

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/search/SearchMessages.h"
 #include "PlayFixture.h"
 #include "core/play/Statistics.h"
 #include "core/store/Places.h"
@@ -96,7 +97,7 @@ TEST(PlayTime, AStoppedSearchIsNoPlayTime)
     p.Prompter.Answers.push_back(Answer::Yes);   // "Solution already exists, search anyway?"
     p.Model.SearchBtnClick();
     p.Host.OnPump = nullptr;
-    ASSERT_EQ(p.Prompter.Informs, std::vector<std::string>{"No solution found"});
+    ASSERT_EQ(p.Prompter.Informs, std::vector<std::string>{SearchStoppedMessage(0).Filled()});
     EXPECT_EQ(p.Time(), "Time 0:10");
     p.Wait(5);
     EXPECT_EQ(p.Time(), "Time 0:15");   // the game goes on

@@ -136,6 +136,13 @@ TEST(PuzzleSection, LoadChecksRefuseInconsistentEntriesInTheirOrder)
         {"DictionaryMinus1Only", "FillLetters=AAENRTUY\nGridLetters=..B......\nDictionary=-1",
          "Dictionary must be 0 (Medium) or 1 (Large) (-1)"},
         {"DictionaryNotANumber", "FillLetters=AAENRTUY\nGridLetters=..B......\nDictionary=x", ""},
+        // Givens agree with the solution, read by rows or (all of them) by columns.
+        {"GivensOfTheSolution", "FillLetters=AAENTUY\nGridLetters=..B.R....\nSolution=TUBERAANY", ""},
+        {"GivensOfItsColumns", "FillLetters=AABNRTY\nGridLetters=.E.U.....\nSolution=TUBERAANY", ""},
+        {"AWrongGiven", "FillLetters=AENRTUY\nGridLetters=A.B......\nSolution=TUBERAANY",
+         "GridLetters must agree with the solution (A.B......)"},
+        {"GivensOfBothWays", "FillLetters=AANRUY\nGridLetters=TEB......\nSolution=TUBERAANY",
+         "GridLetters must agree with the solution (TEB......)"},
         // A hand-edited value quoted in the message is cut to 60 characters.
         {"HugePool", "FillLetters=" + std::string(100000, 'A') + "\nGridLetters=..B......",
          "Must be 9 Fill letters (" + std::string(60, 'A') + "...)+grid letters (..B......)"},
@@ -404,6 +411,11 @@ TEST_F(PuzzleFileTest, SaveWarnsAboutNewHintsAndAMissingSolution)
          "4 current grid letters will be saved as hints.\r save anyway?"},
         {"both", "T.B.R.A..", "AENUY", "",
          "4 current grid letters will be saved as hints.\rSolution not known. \r save anyway?"},
+        {"a full grid", "TUBERAANY", "", "TUBERAANY",
+         "All 9 grid letters will be saved as hints: nothing would be left to place.\r save anyway?"},
+        {"a full grid without a solution", "TUBERAANY", "", "",
+         "All 9 grid letters will be saved as hints: nothing would be left to place.\rSolution not known. \r "
+         "save anyway?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -462,7 +474,8 @@ TEST_F(PuzzleFileTest, OnlyASolvedGridRaisesTheHighScore)
     });
     p.InputAnswers.push_back("Solved");
     m->SavePuzzle();
-    EXPECT_NE(File().find("GridLetters=TUBERAAYN\n"), std::string::npos);
+    // Its two wrong letters go back to the pool.
+    EXPECT_NE(File().find("FillLetters=NY\nGridLetters=TUBERAA..\n"), std::string::npos);
     EXPECT_NE(File().find("Highscore=14\n"), std::string::npos);
     EXPECT_EQ(c.HighScore, 14);
 }
@@ -532,6 +545,27 @@ TEST_F(PuzzleFileTest, SavingKeepsOtherPuzzlesAndWhatTheUserWroteInTheFile)
     EXPECT_EQ(IniFile(m->FilePlaces().puzzleFile).SectionNames(),
               (std::vector<std::string>{"Other", "default", "Copy"}));
     EXPECT_EQ(m->Puzzle().Name, "Copy");
+}
+
+// A letter that the known solution contradicts never becomes a given: it is stored in the pool.
+TEST_F(PuzzleFileTest, AWrongLetterIsNotSavedAsAGiven)
+{
+    Edit([&](Game& g) {
+        g.State.CurrentCase.GridLetters = "A.B.R....";
+        g.State.CurrentCase.FillLetters = "AENTUY";
+    });
+    p.Answers = {Answer::Yes, Answer::Yes};
+    p.InputAnswers.push_back("Wrong");
+    m->SaveBtnClick();
+    EXPECT_EQ(p.Questions.at(1), "2 current grid letters will be saved as hints.\r save anyway?");
+    EXPECT_NE(File().find("[Wrong]\nSize=3\nFillLetters=AAENTUY\nGridLetters=..B.R....\nSolution=TUBERAANY\n"),
+              std::string::npos)
+        << File();
+    EXPECT_EQ(m->Puzzle().GridLetters, "A.B.R....");   // the game goes on as it was
+    PickPuzzle(0);
+    m->LoadPuzzle();
+    EXPECT_EQ(m->Puzzle().Name, "Wrong");
+    EXPECT_EQ(m->Puzzle().GridLetters, "..B.R....");
 }
 
 TEST_F(PuzzleFileTest, TheSaveButtonStoresTheGridOrTheStartingPosition)

@@ -227,7 +227,11 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
         {"a letters box that is not the pool in play", [](resume::KeptGame& k) { k.LettersBox = "AB"; }},
         {"a letters box longer than the box holds", [](resume::KeptGame& k) {
              k.State.PuzzleMode = pmManualEntry;
-             k.LettersBox.assign(resume::kMaxLettersBox + 1, 'A');
+             k.LettersBox.assign(10, 'A');   // the grid holds 9
+         }},
+        {"a letters box with more than letters", [](resume::KeptGame& k) {
+             k.State.PuzzleMode = pmManualEntry;
+             k.LettersBox = "AB1\xC3\xA9";
          }},
         {"a name with a line break", [](resume::KeptGame& k) { k.Puzzle().Name = "a\rb"; }},
         {"no history", [](resume::KeptGame& k) { k.Points.clear(); }},
@@ -269,7 +273,9 @@ TEST(Resume, LinesThatAreNotTheFormatAreRefused)
         const char* to;
     };
     const Case cases[] = {
-        {"another version", "Version=2\n", "Version=3\n"},
+        {"a later version", "Version=2\n", "Version=3\n"},
+        {"no version", "Version=2\n", "Version=0\n"},
+        {"a level no program writes", "Level=\n", "Level=Harder\n"},
         {"a mode past the four", "Mode=0\n", "Mode=4\n"},
         {"a missing line", "Unique=1\n", ""},
         {"a line twice", "Unique=1\n", "Unique=1\nUnique=1\n"},
@@ -317,17 +323,17 @@ TEST(ResumeFile, IsWrittenReadAndRemovedButNeverOverSomethingElse)
     const std::string path = places.resumeFile;
     const resume::KeptGame kept = Played();
 
-    ASSERT_TRUE(resume::Keep(kept, places, path));
+    ASSERT_TRUE(resume::Keep(kept, places, path).empty());
     EXPECT_EQ(resume::Read(path), kept);
     EXPECT_EQ(ReadAll(path), resume::Text(kept));
     // Nothing to keep: the old game goes, so it can't come back later.
-    EXPECT_FALSE(resume::Keep(std::nullopt, places, path));
+    EXPECT_TRUE(resume::Keep(std::nullopt, places, path).empty());
     EXPECT_FALSE(fs::exists(path));
     // Ours, even when cut short or damaged: replaced.
     for (const std::string& old : {std::string("[Quadlex"), resume::Text(kept).substr(0, 200)}) {
         dir.Write("Resume.ini", old);
         EXPECT_FALSE(resume::Read(path));
-        EXPECT_TRUE(resume::Keep(kept, places, path));
+        EXPECT_TRUE(resume::Keep(kept, places, path).empty());
         EXPECT_EQ(resume::Read(path), kept);
     }
 
@@ -335,23 +341,27 @@ TEST(ResumeFile, IsWrittenReadAndRemovedButNeverOverSomethingElse)
         const char* name;
         std::function<void()> make;
         std::string untouched;   // the file that must keep its bytes
+        std::string cause;       // why the game could not be kept, said at close
     };
     const std::string other = dir.Path("notes.txt");
     const Case cases[] = {
-        {"somebody's file of that name", [&] { dir.Write("Resume.ini", "my notes\n"); }, path},
+        {"somebody's file of that name", [&] { dir.Write("Resume.ini", "my notes\n"); }, path,
+         "It is not a game kept by this program, and it is left as it is."},
         {"a link to another file",
          [&] {
              dir.Write("notes.txt", "my notes\n");
              fs::create_symlink(other, path);
          },
-         other},
+         other, "It is not a regular file (a link, a pipe or a device)."},
         {"a link to a game file of ours",
          [&] {
              dir.Write("notes.txt", resume::Text(kept));
              fs::create_symlink(other, path);
          },
-         other},
-        {"a folder", [&] { fs::create_directory(path); }, ""},
+         other, "It is not a regular file (a link, a pipe or a device)."},
+        {"a folder", [&] { fs::create_directory(path); }, "", "It is a folder."},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "",
+         "It is not a regular file (a link, a pipe or a device)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,16 +370,23 @@ TEST(ResumeFile, IsWrittenReadAndRemovedButNeverOverSomethingElse)
         c.make();
         const std::string before = c.untouched.empty() ? "" : ReadAll(c.untouched);
         EXPECT_FALSE(resume::Read(path));
-        EXPECT_FALSE(resume::Keep(kept, places, path));
-        EXPECT_FALSE(resume::Keep(std::nullopt, places, path));
+        EXPECT_EQ(resume::Keep(kept, places, path).Filled(),
+                  "The game in progress could not be kept in " + path + "\r" + c.cause);
+        EXPECT_TRUE(resume::Keep(std::nullopt, places, path).empty());   // nothing to lose
         EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
         if (!c.untouched.empty()) {
             EXPECT_EQ(ReadAll(c.untouched), before);
         }
     }
+    // Ours but read-only: the game is not kept, and the system's cause is said.
     fs::remove_all(path);
-    // A bare name would land wherever the program was started.
-    EXPECT_FALSE(resume::Keep(kept, places, "Resume.ini"));
+    dir.Write("Resume.ini", resume::Text(kept));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(resume::Keep(Played(), places, path).Filled(),
+              "The game in progress could not be kept in " + path + "\rPermission denied: the file is read-only");
+    fs::remove_all(path);
+    // A bare name would land wherever the program was started: no place to keep a game in.
+    EXPECT_TRUE(resume::Keep(kept, places, "Resume.ini").empty());
     EXPECT_FALSE(fs::exists("Resume.ini"));
 }
 
@@ -381,7 +398,7 @@ TEST(ResumeFile, TheStateFolderIsMadeOnTheFirstWrite)
     fs::create_directories(dir.Path("bin"));
     const Places places = ResolvePlaces(c, SystemProbe());
     ASSERT_EQ(places.resumeFile, dir.Path("state/quadlex/Resume.ini"));
-    ASSERT_TRUE(resume::Keep(Played(), places, places.resumeFile));
+    ASSERT_TRUE(resume::Keep(Played(), places, places.resumeFile).empty());
     struct stat st {};
     ASSERT_EQ(::stat(dir.Path("state").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -529,9 +546,9 @@ TEST(ResumeModel, WorkLeftUnsavedAtCloseIsStillUnsavedInTheNextRun)
     }
 }
 
-// A kept game that was read is kept again whatever the player does next. A puzzle being typed
-// in may hold any characters in its letters box; Set as current makes play of it only when
-// they are all letters (play could place nothing else, and such a game could not be kept).
+// A kept game that was read is kept again whatever the player does next. The letters box of a
+// puzzle being typed in keeps only the letters of what is typed into it; Set as current refuses
+// a box that is short, and the game is kept again as it was.
 TEST(ResumeModel, AGameReadIsKeptAgainAfterSetAsCurrent)
 {
     for (const std::string box : {"AAENRTU1Y", "AAENRTU Y", "AAENRTU.Y"}) {
@@ -553,12 +570,16 @@ TEST(ResumeModel, AGameReadIsKeptAgainAfterSetAsCurrent)
         second.m.KeepGame();
         const auto again = resume::Read(path);
         ASSERT_TRUE(again);
-        std::string sorted = box;
-        SortLetters(sorted);   // as the box shows it
-        EXPECT_EQ(again->LettersBox, sorted);
+        std::string letters;   // the box takes letters only, and shows them sorted
+        for (char ch : box)
+            if (IsPuzzleLetter(ch))
+                letters += ch;
+        SortLetters(letters);
+        EXPECT_EQ(again->LettersBox, letters);
         EXPECT_TRUE(second.m.Page().SetCurrentBtnVisible);   // still being set up
         ASSERT_FALSE(runs.prompter.Informs.empty());
-        EXPECT_EQ(runs.prompter.Informs.back(), "The Available letters must be letters from A to Z\rcorrect and retry");
+        EXPECT_EQ(runs.prompter.Informs.back(),
+                  "There must be 9 Available letters + prefilled grid letters\rYou have defined 8 letters, correct and retry");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/common/Random.h"
 #include "core/search/Generator.h"
 #include "core/search/Progress.h"
+#include "core/search/SearchMessages.h"
 
 namespace quadlex {
 namespace {
@@ -266,11 +267,72 @@ TEST(SearchBtnClick, StopDuringTheSearch)
 
     p.Model.SearchBtnClick();
 
-    EXPECT_EQ(pumps, 2);   // the search ended at the stop
-    EXPECT_EQ(p.Prompter.Log, std::vector<std::string>{kNotFound});
+    EXPECT_EQ(pumps, 2);   // the search ended at the stop, and says so
+    EXPECT_EQ(p.Prompter.Log,
+              std::vector<std::string>{"inform: " + SearchStoppedMessage(p.Model.Search().Tests()).Filled()});
     EXPECT_EQ(p.Case(), restarted);
     EXPECT_TRUE(p.Model.Search().StopRequested());
     ExpectIdle(p);
+}
+
+// The solve keeps the player's work: a search that ends without a grid (stopped, finished, a
+// pool of the wrong size) leaves the letters typed and their undo as they were; a found grid is
+// one step that undo takes back to them.
+TEST(SearchBtnClick, ThePlayersLettersOutliveTheSearch)
+{
+    struct Case {
+        const char* name;
+        const char* words;
+        bool stop;
+        bool fullPool;
+        std::string message;
+    };
+    const Case cases[] = {
+        // Stopped at the STOP panel's first pump, before the search's first test: the list
+        // holds the answer, so only the stop keeps it from being found.
+        {"stopped", testing::kPlayWords, true, true, "Search stopped after 0 tests; no solution found so far."},
+        {"nothing found", "tub era any", false, true, "No solution found"},
+        {"pool of the wrong size", testing::kPlayWords, false, false, "There must be 9 letters in grid + letters area"},
+        {"found", testing::kPlayWords, false, true, "Solution found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayModel p(c.words);
+        PuzzleRecord puzzle = DefaultCase();
+        puzzle.Solution.clear();
+        if (!c.fullPool)
+            puzzle.FillLetters.pop_back();
+        p.Show(puzzle);
+        p.TypeAt(0, 0, 'A');
+        p.TypeAt(1, 1, 'R');
+        const PuzzleRecord typed = p.Case();
+        const std::int32_t score = p.State().Score;
+        ASSERT_TRUE(p.Model.CanUndo());
+        p.Prompter.Informs.clear();
+        p.Host.OnPump = [&] {
+            if (c.stop)
+                p.Model.StopPanelClick();
+        };
+
+        p.Model.SearchBtnClick();
+
+        // The wrong pool is also a definition error, as the solve shows the puzzle again.
+        ASSERT_FALSE(p.Prompter.Informs.empty());
+        ASSERT_EQ(p.Prompter.Informs.back(), c.message);
+        if (c.message == "Solution found") {
+            EXPECT_EQ(p.Case().GridLetters, "TUBERAANY");
+            p.Model.Undo();
+            EXPECT_TRUE(p.Model.CanRedo());
+        }
+        EXPECT_EQ(p.Case().GridLetters, typed.GridLetters);
+        EXPECT_EQ(p.Case().FillLetters, typed.FillLetters);
+        EXPECT_EQ(p.State().Score, score);
+        EXPECT_EQ(GridText(p.Model.Grid()), "A B R    ");
+        // The letters typed are still the moves they were.
+        p.Model.Undo();
+        EXPECT_EQ(p.Case().GridLetters.substr(0, 5), "A.B..");
+        ExpectIdle(p);
+    }
 }
 
 TEST(SearchEnd, ThePanelIsGoneAndTheLabelsAreFinalBeforeTheMessage)

@@ -158,10 +158,38 @@ TEST(PuzzleSources, TheLettersBoxTakesAFullSetAsThePool)
     p.TypeInBox("S");
     EXPECT_EQ(p.Model.LettersBoxText(), "AABDEELLPQSUUXZZ");
     EXPECT_EQ(p.Case().FillLetters, "AABDEELLPQSUUXZZ");
-    // Characters that are no letters count and sort first.
-    p.Model.AvailableKeyUp("AABDEELLPQSUUXZ1");
-    EXPECT_EQ(p.Case().FillLetters, "1AABDEELLPQSUUXZ");
     EXPECT_TRUE(p.Prompter.Questions.empty());   // no modify question in manual entry
+}
+
+// The box keeps the letters A-Z only (lower case upper-cased) and never more than the grid
+// holds; whatever else arrives (a digit, a blank, a pasted line break, the UTF-8 bytes of é or
+// ß) is left out with a beep, and never becomes the pool.
+TEST(PuzzleSources, TheLettersBoxKeepsLettersOnly)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string kept;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"letters", "quadLEX", "ADELQUX", 0},
+        {"a digit and a blank", "AB1 C", "ABC", 1},
+        {"a pasted line", "AB\nC\r\n", "ABC", 1},
+        {"e acute", "A\xC3\xA9", "A", 1},
+        {"sharp s", "\xC3\x9F", "", 1},
+        {"more than the grid holds", std::string(40, 'Q') + "\xEF\xBF\xBD", std::string(16, 'Q'), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workflow p;
+        p.StartManualEntry(1);   // 4 x 4
+        p.Model.AvailableKeyDown();
+        p.Model.AvailableKeyUp(c.text);
+        EXPECT_EQ(p.Model.LettersBoxText(), c.kept);
+        EXPECT_EQ(p.Prompter.Beeps, c.beeps);
+        EXPECT_EQ(p.Case().FillLetters, c.kept.size() == 16 ? c.kept : "");
+    }
 }
 
 TEST(SetCurrent, MakesTheGridTheStartingPosition)

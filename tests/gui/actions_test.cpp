@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/search/SearchMessages.h"
 #include "GuiHarness.h"
 #include "gui/platform/QtPrompter.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -168,7 +169,8 @@ private slots:
             });
         Reachable searching{false, false, false, false, false, true, false, false, true, false, false};
         QCOMPARE(busy, searching);
-        QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
+        QCOMPARE(w.Prompter.Informs,
+                 std::vector<std::string>{SearchStoppedMessage(w.Model().Search().Tests()).Filled()});
         QCOMPARE(ReachableNow(w), idle);   // all back once the search ends
 
         // Manual entry: Set as current becomes a command of its own, in the menu as on the page.
@@ -241,7 +243,9 @@ private slots:
             });
         QCOMPARE(logThen, std::size_t(0));
         QCOMPARE(poolThen, std::string("AACDEEGGHHIKNOOOPRRSSTTUU"));   // no hint while busy
-        QCOMPARE(w.Prompter.Log, std::vector<std::string>{"inform: No solution found"});   // no save question
+        // No save question; the Escape says the search was stopped.
+        QCOMPARE(w.Prompter.Log,
+                 std::vector<std::string>{"inform: " + SearchStoppedMessage(w.Model().Search().Tests()).Filled()});
         QVERIFY(w.Model().Search().Tests() < whole);
         QVERIFY(!w.Model().IsBusy());
     }

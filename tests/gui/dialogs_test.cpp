@@ -1,6 +1,7 @@
 // The two dialogs and the Qt prompter: "Options for new puzzles" acting on the model as its
 // choices change, "Available Puzzles" with its keys, and the message, input and file boxes.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -102,6 +103,53 @@ private slots:
         QVERIFY(request);
         next.OptionsDialog().Show(*request);
         QVERIFY(next.OptionsDialog().OneSolutionBox()->isChecked());
+        QVERIFY(w.Prompter.Unexpected.empty());
+    }
+
+    // The options beside the Parts' four: shown with their defaults, chosen in one run, shown so
+    // in the next; a generated puzzle's level on the play page.
+    void theLevelAndPlayOptionsAreRememberedAndTheLevelShown()
+    {
+        GuiWindow w("@General.Dic");
+        w.ShowPlay();
+        bool defaults = false;
+        w.Prompter.DuringOptions.push_back([&](NewPuzzleOptionsDialog& d) {
+            QStringList levels;
+            for (int i = 0; i < d.DifficultyBox()->count(); ++i)
+                levels << d.DifficultyBox()->itemText(i);
+            defaults = levels == QStringList{"None", "Easy", "Medium", "Hard", "Expert"} &&
+                       d.DifficultyBox()->currentIndex() == 0 && !d.EverydayBox()->isChecked() &&
+                       !d.EverydayBox()->isEnabled() &&   // a list without familiarity levels beside it
+                       !d.LockGivensBox()->isChecked() && d.JudgeAsTypedBox()->isChecked();
+            d.DifficultyBox()->setCurrentIndex(static_cast<int>(Difficulty::Easy));
+            // On the box's text: the row is wider than the text, and only the text answers.
+            for (QCheckBox* box : {d.LockGivensBox(), d.JudgeAsTypedBox()})
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Find<QRadioButton>("OpsGrp1Item1"), Qt::LeftButton);   // Generate
+        QVERIFY(defaults);
+        QCOMPARE(w.Case().Level, Difficulty::Easy);
+        QCOMPARE(w.Find<QLabel>("OneSolutionLbl")->text(), QString("Difficulty: Easy"));
+        QVERIFY(!w.Grid()->Rules().judgeAsTyped);
+        QFile settings(w.Dir() + "Settings.ini");
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray kept = settings.readAll();
+        QVERIFY2(kept.contains("Difficulty=Easy") && kept.contains("LockGivens=1") && kept.contains("ShowRightWrong=0"),
+                 kept.constData());
+        settings.close();
+
+        MainWindow next(w.Prompter, w.Prompter, w.Dir().toStdString());
+        const std::optional<OptionsRequest> request = next.Model().OpsGrp1Click(1);
+        QVERIFY(request);
+        next.OptionsDialog().Show(*request);
+        QCOMPARE(next.OptionsDialog().DifficultyBox()->currentText(), QString("Easy"));
+        QVERIFY(next.OptionsDialog().LockGivensBox()->isChecked());
+        QVERIFY(!next.OptionsDialog().JudgeAsTypedBox()->isChecked());
+        // The puzzle of the day has its rules: no level.
+        next.OptionsDialog().Show(*next.Model().OpsGrp1Click(4));
+        QVERIFY(!next.OptionsDialog().DifficultyBox()->isEnabled());
+        QCOMPARE(next.OptionsDialog().DifficultyBox()->currentIndex(), 0);
         QVERIFY(w.Prompter.Unexpected.empty());
     }
 
@@ -389,7 +437,9 @@ private slots:
                                  << QStringList{"Word source dictionary", "Medium (Faster searches with fewer word choices}",
                                                 "Large (Slower searches but with more word choices) ", "Puzzle size",
                                                 "3x3", "4x4", "5x5", "All words must be unique",
-                                                "Only puzzles with one solution", "OK", "Cancel"};
+                                                "Only puzzles with one solution", "Difficulty:",
+                                                "Everyday words only", "Lock given letters",
+                                                "Show right and wrong letters as I type", "OK", "Cancel"};
         QTest::newRow("puzzle list") << "PuzzleDlg" << QStringList{"Select a puzzle to load", "OK", "Cancel"};
     }
     void everyDialogControlHasItsOwnAccessKey()

@@ -247,7 +247,10 @@ private slots:
         QFETCH(QString, pool);
         QFETCH(bool, designSize);
         GuiWindow w;
+        w.Edit([&](Game& g) { g.State.CurrentCase = Unsolvable5x5(); });   // a box of 25
+        w.Model().ShowCase();
         w.ShowPlay();
+        w.Form->RefreshWindow();
         auto* box = w.Find<QLineEdit>("Available");
         box->setText(pool);
         QApplication::processEvents();

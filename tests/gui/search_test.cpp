@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/search/SearchMessages.h"
 #include "GuiHarness.h"
 #include "core/search/Progress.h"
 #include "gui/window/PageTexts.h"
@@ -26,7 +27,7 @@ struct Behind {
 void WatchEnd(GuiWindow& w, const std::string& message, Behind& seen, std::string& finalTests)
 {
     w.Prompter.OnShow = [&w, message, &seen, &finalTests](const std::string& text) {
-        if (text != message)
+        if (text.rfind(message, 0) != 0)   // the message, or one that begins with it
             return;
         seen.panelHidden = w.Find<QWidget>("StopPanel")->isHidden();
         seen.time = w.Find<QLabel>("SolvetimeLbl")->text();
@@ -96,7 +97,7 @@ private slots:
         pump.start();
         Behind seen;
         std::string finalTests;
-        WatchEnd(w, "No solution found", seen, finalTests);
+        WatchEnd(w, "Search stopped after ", seen, finalTests);
         QTest::mouseClick(search, Qt::LeftButton);
         pump.stop();
 
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(coveredButton);
         QVERIFY(boxReadOnly);
         QVERIFY(gridIgnored);
-        QCOMPARE(w.Prompter.Informs.back(), std::string("No solution found"));
+        QCOMPARE(w.Prompter.Informs.back(), SearchStoppedMessage(w.Model().Search().Tests()).Filled());
         QVERIFY(w.Model().Search().Tests() > 0);
         QVERIFY2(w.Model().Search().Tests() < whole,
                  qPrintable(QString("%1 of %2 tests").arg(w.Model().Search().Tests()).arg(whole)));

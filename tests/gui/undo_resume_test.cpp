@@ -2,6 +2,7 @@
 // while a search runs), and the game in progress kept when the window closes and brought back
 // by the next window, in a home of its own; a damaged state file is ignored without a word.
 #include <QAction>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/search/SearchMessages.h"
 #include "GuiHarness.h"
 #include "TempDir.h"
 #include "core/app/Resume.h"
@@ -222,6 +224,7 @@ private slots:
         w.Model().ShowCase();
         w.Type("AC");
         PressUndo(w);
+        const PuzzleRecord typed = w.Case();
         const WindowCommands& c = w.Form->Commands();
         QVERIFY(c.undo->isEnabled() && c.redo->isEnabled());
 
@@ -249,10 +252,15 @@ private slots:
         QVERIFY(!undoShown);
         QVERIFY(!redoShown);
         QCOMPARE(gridAfterKeys, gridThen);
-        QCOMPARE(w.Prompter.Informs, std::vector<std::string>{"No solution found"});
-        // The search restarted the puzzle: a new start, with nothing to take back.
-        QVERIFY(!c.undo->isEnabled());
-        QVERIFY(!c.redo->isEnabled());
+        QCOMPARE(w.Prompter.Informs,
+                 std::vector<std::string>{SearchStoppedMessage(w.Model().Search().Tests()).Filled()});
+        // The stopped search leaves the player's letters and their undo and redo as they were.
+        QCOMPARE(w.Case().GridLetters, typed.GridLetters);
+        QCOMPARE(w.Case().FillLetters, typed.FillLetters);
+        QVERIFY(c.undo->isEnabled());
+        QVERIFY(c.redo->isEnabled());
+        PressRedo(w);
+        QCOMPARE(w.Model().Grid().Cell(1, 0), 'C');
     }
 
     void aGameSurvivesARestart()
@@ -295,6 +303,27 @@ private slots:
         QVERIFY(form->Commands().undo->isEnabled());
         form->Commands().redo->trigger();
         QCOMPARE(form->Model().Puzzle().GridLetters, std::string("TUE......"));   // the E typed over the B
+    }
+
+    // A game that can't be kept (a folder where the file goes) is said once at close, with the
+    // file and the cause; the folder stays as it was.
+    void aGameThatCannotBeKeptIsSaidAtClose()
+    {
+        Home home;
+        QVERIFY(QDir().mkpath(QString::fromStdString(home.StateFile())));
+        DialogPrompter prompter;
+        auto form = home.Window(prompter);
+        form->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        GridWidget* grid = form->findChild<GridWidget*>("Grid");
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        grid->setFocus();
+        QTest::keyClick(grid, 'T');
+        prompter.Log.clear();
+        QVERIFY(form->close());
+        QCOMPARE(prompter.Log, std::vector<std::string>{"inform: The game in progress could not be kept in " +
+                                                        home.StateFile() + "\rIt is a folder."});
+        QVERIFY(QFileInfo(QString::fromStdString(home.StateFile())).isDir());
     }
 
     // Cancel in the save question keeps the window and keeps nothing; No closes and keeps the

@@ -2,6 +2,7 @@
 // saved puzzles, generating (with the keep-looking question and STOP), typing a puzzle in,
 // modifying the current one, saving under a name (checked byte for byte in the file), Cancel in
 // "Save current case first?" and the close question.
+#include <QClipboard>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -487,6 +488,35 @@ private slots:
         QCOMPARE(w.Find<QLineEdit>("Available")->text(), QString("AABENRTUY"));
     }
 
+    // Typed or pasted, the letters box keeps A-Z only and no more than the grid holds; every
+    // other character is refused with a beep and never reaches the model.
+    void theLettersBoxTakesLettersOnly()
+    {
+        GuiWindow w;
+        w.ShowPlay();
+        w.Prompter.DuringOptions.push_back([](NewPuzzleOptionsDialog& d) { QTest::mouseClick(d.OkButton(), Qt::LeftButton); });
+        Click(w, "OpsGrp1Item2");
+        QLineEdit* box = w.Find<QLineEdit>("Available");
+        TypeInBox(w, "t");
+        // Keys of other scripts, as a keyboard layout delivers them: no key code, only the text.
+        for (const char16_t ch : {u'\u00e9', u'\u03a9', u'\u00df'})
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(ch)), Qt::NoModifier);
+        QTest::keyClicks(box, "1 .u");
+        QCOMPARE(w.Prompter.Beeps, 6);
+        QCOMPARE(box->text(), QString("TU"));
+        QCOMPARE(w.Model().LettersBoxText(), std::string("TU"));
+
+        QApplication::clipboard()->setText(QString::fromUtf8("b\ne r\u00e9"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.Prompter.Beeps, 7);
+        QCOMPARE(box->text(), QString("BERTU"));
+
+        TypeInBox(w, "aanyzzzz");
+        QCOMPARE(box->text(), QString("AABENRTUY"));   // the ninth letter fills the 3 x 3 grid
+        QCOMPARE(w.Model().Puzzle().FillLetters, std::string("AABENRTUY"));
+        QVERIFY(w.Prompter.Questions.empty());
+    }
+
     void modifyingTheCurrentPuzzleThenSavingAndLoadingIt()
     {
         GuiWindow w;
@@ -652,6 +682,25 @@ private slots:
         QVERIFY(w.Form->isVisible());
         QVERIFY(w.Model().State().Modified);
         QVERIFY(!QFile::exists(w.Dir() + "PuzzleFile.ini"));
+    }
+
+    // Saving right after a solve: Return in the real hints question answers No, so the puzzle is
+    // stored at its starting position, not as a grid with nothing left to place.
+    void returnAfterASolveSavesTheStartingPosition()
+    {
+        GuiWindow w;
+        QtPrompter real(w.Form.get());
+        w.ShowPlay();
+        SolveDefaultByHand(w);
+        w.Prompter.RealBoxes = &real;
+        BoxSteps boxes({BoxSteps::Press(Qt::Key_Return), BoxSteps::Enter("Again")});
+        Click(w, "SaveBtn");
+        QCOMPARE(boxes.Seen.size(), 2);
+        QVERIFY2(boxes.Seen.front().startsWith("Do you want to save current grid contents as initial hints"),
+                 qPrintable(boxes.Seen.front()));
+        QCOMPARE(boxes.Unexpected, 0);
+        QVERIFY(ReadFile(w.Dir() + "PuzzleFile.ini").contains("[Again]\nSize=3\nFillLetters=AAENRTUY\nGridLetters=..B......\n"));
+        QCOMPARE(w.Case().GridLetters, std::string("..B......"));
     }
 
     // The real replace question: Escape writes nothing; No asks for another name.

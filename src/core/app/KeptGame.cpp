@@ -78,6 +78,7 @@ std::string Format(std::int64_t n) { return std::to_string(n); }
 std::string Format(bool b) { return b ? "1" : "0"; }
 std::string Format(TPuzzleMode m) { return std::to_string(static_cast<int>(m)); }
 std::string Format(GuideMemo m) { return std::to_string(static_cast<int>(m)); }
+std::string Format(Difficulty d) { return std::string(DifficultyName(d)); }
 std::string Format(const std::vector<TCell>& cells)
 {
     std::string out;
@@ -132,6 +133,11 @@ bool ParseValue(std::string_view s, bool& out)
     return true;
 }
 bool ParseValue(std::string_view s, TPuzzleMode& out) { return ParseEnum(s, out, pmPlay, pmModify); }
+bool ParseValue(std::string_view s, Difficulty& out)
+{
+    out = ParseDifficulty(s);
+    return s.empty() || out != Difficulty::None;
+}
 bool ParseValue(std::string_view s, GuideMemo& out)
 {
     return ParseEnum(s, out, static_cast<int>(GuideMemo::Play), static_cast<int>(GuideMemo::New));
@@ -184,6 +190,7 @@ struct Field {
     std::string_view key;
     std::function<std::string(const KeptGame&)> write;
     std::function<bool(std::string_view, KeptGame&)> read;
+    int since = 1;   // the first version that writes the line
 };
 
 // The field of the member that `path` leads to from the kept game (&KeptGame::State,
@@ -194,6 +201,12 @@ Field Kept(std::string_view key, Path... path)
     const auto member = [path...](auto& k) -> auto& { return (k .* ... .* path); };
     return {key, [member](const KeptGame& k) { return Format(member(k)); },
             [member](std::string_view v, KeptGame& k) { return ParseValue(v, member(k)); }};
+}
+
+Field Since(int version, Field f)
+{
+    f.since = version;
+    return f;
 }
 
 // After the version and before the history's own lines. A field of the play state that is to
@@ -212,6 +225,7 @@ const std::vector<Field>& Fields()
         Kept("InitialGrid", &KeptGame::State, &PlayState::CurrentCase, &PuzzleRecord::InitialGrid),
         Kept("Unique", &KeptGame::State, &PlayState::CurrentCase, &PuzzleRecord::Unique),
         Kept("Highscore", &KeptGame::State, &PlayState::CurrentCase, &PuzzleRecord::HighScore),
+        Since(2, Kept("Level", &KeptGame::State, &PlayState::CurrentCase, &PuzzleRecord::Level)),
         Kept("Score", &KeptGame::State, &PlayState::Score),
         Kept("HintCells", &KeptGame::State, &PlayState::HintCells),
         Kept("ScoredCells", &KeptGame::State, &PlayState::ScoredCells),
@@ -265,10 +279,12 @@ bool ParseBody(std::string_view body, KeptGame& k)
 {
     Lines in(body);
     std::int32_t version = 0;
-    if (!in.Value("Version", version) || version != kVersion)
+    if (!in.Value("Version", version) || version < 1 || version > kVersion)
         return false;
     for (const Field& f : Fields()) {
         std::string_view v;
+        if (f.since > version)
+            continue;   // kept before the line was written: the field's default
         if (!in.Next(f.key, v) || !f.read(v, k))
             return false;
     }
@@ -331,9 +347,8 @@ std::string Problem(const KeptGame& k)
         return "run";
     if (k.CursorCol < 0 || k.CursorRow < 0 || k.CursorCol >= n || k.CursorRow >= n)
         return "cursor";
-    // Any line the box can hold: it takes digits, blanks or a held key while a puzzle is set up,
-    // and the player's typing is kept as the page showed it. In play it is the pool (below).
-    if (HasLineBreak(k.LettersBox) || k.LettersBox.size() > kMaxLettersBox)
+    // The box takes letters only, no more than the grid holds; in play it is the pool (below).
+    if (!AllLetters(k.LettersBox) || k.LettersBox.size() > cells)
         return "letters box";
     if (!setUp) {
         // In play every letter is on the grid or in the pool, as loading demands of a puzzle.

@@ -16,10 +16,9 @@
 
 namespace quadlex::resume {
 
+// 2 added the puzzle's level, the play time, the hints paid and whether the puzzle was typed
+// in; a game kept by version 1 reads as one without them.
 inline constexpr int kVersion = 2;
-// The letters box takes any key while a puzzle is set up, up to a line edit's 32767
-// characters; in UTF-8 at most three bytes each.
-inline constexpr std::size_t kMaxLettersBox = 32767 * 3;
 
 struct KeptGame {
     // The play state: the puzzle record and what play keeps beside it, its grid size and

@@ -75,7 +75,14 @@ void MainModel::Note(const Outcome& did)
         m_history.Charge(did.Paid);
         m_history.Push(did.Position);
         break;
-    case MoveKind::Fresh: m_history.Reset(PointOf(m_game)); break;
+    case MoveKind::Fresh:
+        if (did.StartedAt) {
+            m_history.Reset(*did.StartedAt);
+            m_history.Push(did.Position);
+        } else {
+            m_history.Reset(PointOf(m_game));
+        }
+        break;
     }
 }
 
@@ -103,9 +110,10 @@ bool MainModel::ResumeGame()
     return kept && resume::Bring(m_game, m_ctx, m_history, *kept);
 }
 
-void MainModel::KeepGame() const
+Message MainModel::KeepGame() const
 {
-    resume::Keep(resume::GameToKeep(m_game, m_history, m_ctx.host.PlayClockNow()), m_places, m_places.resumeFile);
+    return resume::Keep(resume::GameToKeep(m_game, m_history, m_ctx.host.PlayClockNow()), m_places,
+                        m_places.resumeFile);
 }
 
 bool MainModel::ConfirmSaveChanges(bool typedCounts)
@@ -200,6 +208,6 @@ bool MainModel::AvailableKeyDown()
     Note(did);
     return passes;
 }
-void MainModel::AvailableKeyUp(const std::string& text) { Note(sources::AvailableKeyUp(m_game, text)); }
+void MainModel::AvailableKeyUp(const std::string& text) { Note(sources::AvailableKeyUp(m_game, m_ctx, text)); }
 
 }  // namespace quadlex

@@ -57,8 +57,9 @@ public:
     // The game kept when the window last closed comes back, if there is one that reads cleanly
     // (app/Resume); true when it did.
     bool ResumeGame();
-    // The window has closed: the game in progress is kept for the next start.
-    void KeepGame() const;
+    // The window has closed: the game in progress is kept for the next start. Empty when it was
+    // (or there was none); otherwise the message that it could not be, for the window to show.
+    Message KeepGame() const;
 
     // Undo and redo of the player's moves (a letter placed, removed or swapped, a hint,
     // Restart); refused while a search runs.
@@ -140,8 +141,10 @@ public:
     // false when the offer was declined, so that the box, which then shows the pool, gets no
     // stray letter (its key release went to the question and never reaches AvailableKeyUp).
     bool AvailableKeyDown();
-    // Key up in the letters box, with the box's text as typed (already upper case).
+    // Key up in the letters box, with the box's text as typed: letters only, at most the grid's.
     void AvailableKeyUp(const std::string& text);
+    // A key or a paste the letters box refused (not a letter A-Z): the beep.
+    void AvailableRefused() { m_ctx.prompter.beep(); }
 
 private:
     // Keeps the history as the rule that ran says: a move is pushed, a new start begins the

@@ -1,17 +1,58 @@
 #include "core/app/Options.h"
 
+#include <filesystem>
+
 #include "core/app/SaveLoad.h"
 #include "core/common/Sizes.h"
 #include "core/common/Text.h"
+#include "core/dictionary/WordLevels.h"
 #include "core/store/Settings.h"
 
 namespace quadlex::options {
 
-OptionsRequest Request(const Game& g, bool forModify, bool forDaily)
+namespace {
+
+// A remembered choice is written at once; a failed write is told, and the choice stays for the run.
+void Remember(Context& ctx, const char* key, const std::string& value)
+{
+    const Places& places = ctx.places;
+    std::string error;
+    if (!WriteOptionSetting(places, key, value, error))
+        ctx.prompter.inform(Message("Could not write %1\r%2").Arg(Shorten(places.settingsIni)).Arg(ErrorText(error)));
+}
+
+void Remember(Context& ctx, const char* key, bool on)
+{
+    Remember(ctx, key, std::string(on ? "1" : "0"));
+}
+
+}  // namespace
+
+OptionsRequest Request(const Game& g, const Context& ctx, bool forModify, bool forDaily)
 {
     // Shown for "Modify the current puzzle" the size stays fixed even though the mode becomes
     // pmModify only after the dialog closes: GridSize never differs from the shown puzzle.
-    return {g.Options, !(g.State.PuzzleMode == pmModify || forModify), !forDaily};
+    OptionsRequest request{g.Options, !(g.State.PuzzleMode == pmModify || forModify), !forDaily};
+    request.EverydayEnabled = !forDaily && ListHasLevels(ctx.dic);
+    return request;
+}
+
+bool ListHasLevels(const Dictionary& dic)
+{
+    const std::string& path = dic.LoadedPath();
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(LevelsPathFor(path), error);
+}
+
+void ReadRemembered(Game& g, const Context& ctx)
+{
+    const Settings kept = ReadSettings(ctx.places);
+    OptionsState& o = g.Options;
+    o.OneSolutionBox = kept.OneSolution;
+    o.Level = kept.Level;
+    o.EverydayBox = kept.Everyday;
+    o.LockGivensBox = kept.LockGivens;
+    o.JudgeAsTypedBox = kept.JudgeAsTyped;
 }
 
 void Choose(Game& g, Context& ctx, const OptionsState& choice)
@@ -22,6 +63,21 @@ void Choose(Game& g, Context& ctx, const OptionsState& choice)
         UniqueWordsBoxClick(g, choice.UniqueWordsBox);
     if (choice.OneSolutionBox != g.Options.OneSolutionBox)
         OneSolutionBoxClick(g, ctx, choice.OneSolutionBox);
+    OptionsState& o = g.Options;
+    if (choice.Level != o.Level) {
+        o.Level = choice.Level;
+        Remember(ctx, settingkeys::kDifficulty, std::string(DifficultyName(choice.Level)));
+    }
+    const std::pair<bool OptionsState::*, const char*> boxes[] = {
+        {&OptionsState::EverydayBox, settingkeys::kEveryday},
+        {&OptionsState::LockGivensBox, settingkeys::kLockGivens},
+        {&OptionsState::JudgeAsTypedBox, settingkeys::kJudgeAsTyped},
+    };
+    for (const auto& [box, key] : boxes)
+        if (choice.*box != o.*box) {
+            o.*box = choice.*box;
+            Remember(ctx, key, o.*box);
+        }
 }
 
 void DicGrpClick(Game& g, Context& ctx, int index)
@@ -48,10 +104,7 @@ void UniqueWordsBoxClick(Game& g, bool checked)
 void OneSolutionBoxClick(Game& g, Context& ctx, bool checked)
 {
     g.Options.OneSolutionBox = checked;
-    const Places& places = ctx.places;
-    std::string error;
-    if (!WriteOneSolutionSetting(places, checked, error))
-        ctx.prompter.inform(Message("Could not write %1\r%2").Arg(Shorten(places.settingsIni)).Arg(ErrorText(error)));
+    Remember(ctx, settingkeys::kOneSolution, checked);
 }
 
 void SetDicChoice(Game& g, Context& ctx, int index)
@@ -82,6 +135,7 @@ void NewBlankPuzzle(Game& g, Context& ctx)
     c.Size = size;
     c.Dictionary = g.Options.DicGrp;
     c.Unique = g.Options.UniqueWordsBox;
+    c.Level = Difficulty::None;
     c.FillLetters.clear();
     c.GridLetters.assign(static_cast<std::size_t>(size * size), '.');
     c.Solution.clear();

@@ -9,7 +9,11 @@ namespace quadlex::options {
 
 // The dialog as a puzzle source shows it: for "Modify the current puzzle" (`forModify`) or the
 // puzzle of the day (`forDaily`).
-OptionsRequest Request(const Game& g, bool forModify, bool forDaily);
+OptionsRequest Request(const Game& g, const Context& ctx, bool forModify, bool forDaily);
+// The options kept in Settings.ini, as the program starts.
+void ReadRemembered(Game& g, const Context& ctx);
+// The loaded word list has familiarity levels beside it (WordLevels.h): everyday words can be had.
+bool ListHasLevels(const Dictionary& dic);
 // The dialog's choices take effect: the handler of each choice that changed runs, OK or Cancel
 // alike (a word list chosen there stays loaded after Cancel).
 void Choose(Game& g, Context& ctx, const OptionsState& choice);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -56,20 +57,27 @@ namespace {
 enum class FileKind { Absent, Ours, Other };
 
 // What is at `path` now. A link, a folder, a device or a file that does not begin as ours
-// (nor as a cut-short start of ours) is somebody else's, and stays as it is.
-FileKind KindAt(const std::string& path, std::string* contents = nullptr)
+// (nor as a cut-short start of ours) is somebody else's, and stays as it is; `why` says which.
+FileKind KindAt(const std::string& path, std::string* contents = nullptr, Message* why = nullptr)
 {
+    const auto other = [&](Message text) {
+        if (why)
+            *why = std::move(text);
+        return FileKind::Other;
+    };
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0)
-        return errno == ENOENT ? FileKind::Absent : FileKind::Other;
+        return errno == ENOENT ? FileKind::Absent : other(ErrorText(std::strerror(errno)));
+    if (S_ISDIR(st.st_mode))
+        return other("It is a folder.");
     if (!S_ISREG(st.st_mode))
-        return FileKind::Other;
+        return other("It is not a regular file (a link, a pipe or a device).");
     std::string text, error;
     if (ReadRegularFile(path, kMaxFileSize, text, error) != ReadOutcome::Read)
-        return FileKind::Other;
+        return other(ErrorText(error));
     const std::size_t n = std::min(text.size(), kHeader.size());
     if (std::string_view(text).substr(0, n) != kHeader.substr(0, n))
-        return FileKind::Other;
+        return other("It is not a game kept by this program, and it is left as it is.");
     if (contents)
         *contents = std::move(text);
     return FileKind::Ours;
@@ -77,21 +85,27 @@ FileKind KindAt(const std::string& path, std::string* contents = nullptr)
 
 }  // namespace
 
-bool Keep(const std::optional<KeptGame>& kept, const Places& places, const std::string& path)
+Message Keep(const std::optional<KeptGame>& kept, const Places& places, const std::string& path)
 {
     // Only a full path: a bare name would land in whatever folder the program was started from.
     if (path.empty() || path.front() != '/')
-        return false;
-    const FileKind kind = KindAt(path);
-    if (kind == FileKind::Other)
-        return false;
+        return {};
+    Message why;
+    const FileKind kind = KindAt(path, nullptr, &why);
+    const auto notKept = [&path](Message cause) {
+        return Message("The game in progress could not be kept in %1\r%2").Arg(path).Arg(std::move(cause));
+    };
     if (!kept || !Problem(*kept).empty()) {
         if (kind == FileKind::Ours)
             ::unlink(path.c_str());
-        return false;
+        return {};
     }
+    if (kind == FileKind::Other)
+        return notKept(why);
     std::string error;
-    return MakeFolderFor(places, path, error) && AtomicWriteFile(path, Text(*kept), error);
+    if (!MakeFolderFor(places, path, error) || !AtomicWriteFile(path, Text(*kept), error))
+        return notKept(ErrorText(error));
+    return {};
 }
 
 std::optional<KeptGame> Read(const std::string& path)

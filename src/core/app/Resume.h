@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/app/KeptGame.h"
+#include "core/common/Message.h"
 #include "core/play/Context.h"
 #include "core/play/Game.h"
 #include "core/play/History.h"
@@ -27,8 +28,9 @@ inline constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
 std::optional<KeptGame> GameToKeep(const Game& g, const History& history, std::int64_t clockNow);
 
 // Writes the game to keep into `path` (its folder made when `places` says so), or removes an
-// earlier one when there is none to keep. Silent: false when nothing could be written.
-bool Keep(const std::optional<KeptGame>& kept, const Places& places, const std::string& path);
+// earlier one when there is none to keep. Empty when that was done; otherwise the message that
+// the game could not be kept, naming the file and the cause, for the caller to show once.
+Message Keep(const std::optional<KeptGame>& kept, const Places& places, const std::string& path);
 std::optional<KeptGame> Read(const std::string& path);
 
 // Puts `kept` on the game, the history included. A puzzle of the Large list chooses and loads

@@ -56,11 +56,19 @@ Answer AskSaveAnyway(const PuzzleRecord& c, Context& ctx)
     const bool unsolved = c.Solution.empty();
     if (!hints && !unsolved)
         return Answer::Yes;
-    const Message warning =
-        !unsolved ? Message("%1 current grid letters will be saved as hints.\r save anyway?").Arg(onGrid)
-        : !hints  ? Message("\rSolution not known. \r save anyway?")
-                  : Message("%1 current grid letters will be saved as hints.\rSolution not known. \r save anyway?")
-                        .Arg(onGrid);
+    if (!hints)
+        return ctx.prompter.ask("\rSolution not known. \r save anyway?", Buttons::YesNoCancel);
+    // A full grid stored as hints is a puzzle with nothing left to play: said so.
+    Message warning;
+    if (onGrid == c.Size * c.Size)
+        warning = unsolved ? Message("All %1 grid letters will be saved as hints: nothing would be left to "
+                                     "place.\rSolution not known. \r save anyway?")
+                           : Message("All %1 grid letters will be saved as hints: nothing would be left to "
+                                     "place.\r save anyway?");
+    else
+        warning = unsolved ? Message("%1 current grid letters will be saved as hints.\rSolution not known. \r save anyway?")
+                           : Message("%1 current grid letters will be saved as hints.\r save anyway?");
+    warning.Arg(onGrid);
     return ctx.prompter.ask(warning, Buttons::YesNoCancel);
 }
 
@@ -91,6 +99,19 @@ std::optional<std::string> AskSaveName(const Game& g, Context& ctx, const IniFil
         if (replace == Answer::Cancel)
             return std::nullopt;
     }
+}
+
+// The puzzle as it is stored: a grid letter the known solution contradicts goes back into the
+// pool rather than becoming a given.
+PuzzleRecord StoredPuzzle(const PuzzleRecord& c)
+{
+    PuzzleRecord stored = c;
+    stored.GridLetters = StorableGrid(c);
+    for (std::size_t i = 0; i < c.GridLetters.size(); ++i)
+        if (stored.GridLetters[i] != c.GridLetters[i])
+            stored.FillLetters += c.GridLetters[i];
+    SortLetters(stored.FillLetters);
+    return stored;
 }
 
 void MarkSaved(PlayState& s)
@@ -151,16 +172,17 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
 {
     PuzzleRecord& c = g.Puzzle();
     IniFile file(ctx.places.puzzleFile);
+    PuzzleRecord stored = StoredPuzzle(c);
 
     // Nothing is stored that loading would refuse (the blank grid a failed generation leaves,
     // a pool of the wrong size): it would be lost the next time it was wanted.
-    if (const Message problem = PuzzleProblem(c); !problem.empty()) {
+    if (const Message problem = PuzzleProblem(stored); !problem.empty()) {
         ctx.prompter.inform(Message("Error in puzzle %1. Not saved\r%2").Arg(Shorten(c.Name)).Arg(problem));
         return SaveOutcome::Failed;
     }
     // The stored size is the one the strings have; the working size may differ.
     const int size = c.Size;
-    const Answer a = AskSaveAnyway(c, ctx);
+    const Answer a = AskSaveAnyway(stored, ctx);
     if (a == Answer::Cancel)
         return SaveOutcome::Cancelled;
     if (a == Answer::No) {
@@ -171,8 +193,7 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     if (!name)
         return SaveOutcome::Cancelled;
     c.Name = *name;
-
-    PuzzleRecord stored = c;
+    stored.Name = c.Name;
     if (IsSolved(c) && g.State.Score > c.HighScore)
         stored.HighScore = g.State.Score;
     std::string error;
@@ -194,10 +215,13 @@ SaveOutcome SaveAsChosen(Game& g, Context& ctx, Outcome& did)
     // is always untouched: the search restarted it, and play is refused until it ends.)
     if (g.Puzzle().GridLetters == g.Puzzle().InitialGrid)
         return SavePuzzle(g, ctx);
+    // A full grid (a solve just finished) as hints would leave nothing to play: Return answers
+    // No, the starting position.
+    const bool full = g.Puzzle().GridLetters.find('.') == std::string::npos;
     switch (ctx.prompter.ask("Do you want to save current grid contents as initial hints after "
                              "saving?\rClick \"No\" to restore grid to initial condition before "
                              "saving\rClick \"Cancel\" to abort save operation",
-                             Buttons::YesNoCancel)) {
+                             full ? Buttons::YesNoCancelNoByDefault : Buttons::YesNoCancel)) {
     case Answer::Yes:
         return SavePuzzle(g, ctx);
     case Answer::No:

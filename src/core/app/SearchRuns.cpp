@@ -15,6 +15,7 @@
 #include "core/search/Daily.h"
 #include "core/search/Generator.h"
 #include "core/search/OneSolution.h"
+#include "core/search/PuzzleMaker.h"
 #include "core/search/SearchMessages.h"
 #include "core/search/SolutionCount.h"
 #include "core/search/Solver.h"
@@ -128,19 +129,39 @@ void BeginSearch(Context& ctx)
 
 }  // namespace
 
+namespace {
+
+// The solve ended without a grid: the player's letters come back as they were before the
+// search restarted the puzzle, and the message says whether STOP ended it.
+Message NoGridFound(Game& g, Context& ctx, const PlayPoint& before)
+{
+    SetPosition(g, before);
+    show::RefreshBoard(g);
+    if (ctx.search.StopRequested())
+        return SearchStoppedMessage(ctx.search.Tests());
+    return "No solution found";
+}
+
+}  // namespace
+
 Outcome SearchBtnClick(Game& g, Context& ctx)
 {
     Outcome did;
     if (g.IsBusy() || !ReadyToSolve(g, ctx, did))
         return did;
     const int n = g.Puzzle().Size;
-    did |= AsFreshStart(show::ResetBtnClick(g));
+    // The player's position: undo comes back to it after a solve, a search without a grid
+    // leaves it as it was. The restart below is only the search's own starting point.
+    const PlayPoint before = PointOf(g);
+    show::ResetBtnClick(g);
     BeginSearch(ctx);
     const show::BusyScope busy(g, ctx);
 
     const std::optional<SolveInput> input = SolveInputOf(g);
     if (!input) {
         ctx.host.StopTimer();
+        SetPosition(g, before);
+        show::RefreshBoard(g);
         show::HideStopPanel(g, ctx);
         ctx.prompter.inform(PoolSizeMessage(static_cast<std::size_t>(n * n)));
         return did;
@@ -149,13 +170,18 @@ Outcome SearchBtnClick(Game& g, Context& ctx)
     const std::optional<std::string> grid = SolveQuadlex(*input, ctx.dic.WholeWordsOfLength(n), hooks);
     const bool watched = EndSearch(g, ctx);
 
-    std::string message = "No solution found";
+    Message message;
     // The size can't change while the search runs (everything that could change it is refused
     // while busy); the test keeps a result of one size out of a puzzle of another all the same.
     if (grid && g.Puzzle().Size == n) {
         StoreSolution(g, ctx, *grid, n);
         message = "Solution found";
-        did = Outcome::FreshStart();   // the solved grid: nothing of the play before it to undo
+        // One step from the player's position; after a set-up that began a new puzzle, the
+        // history starts at that puzzle as the search found it.
+        did = did.Kind == MoveKind::Fresh ? Outcome::FreshThenMove(before, PointOf(g))
+                                          : Outcome{MoveKind::Move, PointOf(g), {}};
+    } else {
+        message = NoGridFound(g, ctx, before);
     }
     show::HideStopPanel(g, ctx);
     if (watched)
@@ -168,9 +194,10 @@ namespace {
 // A generated square becomes the current puzzle: its first letter the hint, the rest the pool;
 // with `start`, the hints that leave it one solution.
 void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::optional<OneSolutionStart>& start,
-                const std::string& name)
+                Difficulty level, const std::string& name)
 {
     PuzzleRecord& c = g.Puzzle();
+    c.Level = level;
     g.State.Score = 0;
     if (start) {
         MakePuzzleOfSquare(c, square, start->Grid);
@@ -191,6 +218,7 @@ void TakeSquare(Game& g, Context& ctx, const std::string& square, const std::opt
 struct Made {
     std::optional<std::string> square;
     std::optional<OneSolutionStart> start;
+    Difficulty level = Difficulty::None;
 };
 // Makes the square (and its hints) of a generation of size n from the list's n-letter words.
 using MakeFn = std::function<Made(int n, const std::vector<std::string>& words, SearchHooks& hooks,
@@ -228,7 +256,7 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
     const bool watched = EndSearch(g, ctx);
 
     if (made.square && g.Puzzle().Size == n) {
-        TakeSquare(g, ctx, *made.square, made.start, name);
+        TakeSquare(g, ctx, *made.square, made.start, made.level, name);
     } else {
         // The blank puzzle stays, as the grid already shows it; showing it again would only add
         // a definition error (it has no letters) to "No solution found". The search is over,
@@ -244,8 +272,67 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
 
 }  // namespace
 
+namespace {
+
+// The puzzle maker for a level or everyday words, the one quadlex-cli's generate uses; none for
+// the Parts' generator (also when the list has no levels for everyday words). False (told)
+// when the levels or the table of everyday squares can't be read.
+bool LevelMaker(Game& g, Context& ctx, std::optional<PuzzleMaker>& out)
+{
+    const OptionsState& o = g.Options;
+    const bool everyday = o.EverydayBox && options::ListHasLevels(ctx.dic);
+    if (o.Level == Difficulty::None && !everyday)
+        return true;
+    const int n = (o.Sizegrp >= 0 ? o.Sizegrp : 0) + kMinGridSize;
+    std::optional<EverydaySource> source;
+    if (everyday) {
+        source.emplace();
+        std::string error;
+        if (ReadEverydaySource(ctx.dic.LoadedPath(), n, *source, error) == ReadOutcome::Failed) {
+            ctx.prompter.inform(Message("Could not read the familiarity levels of %1\r%2")
+                                    .Arg(Shorten(ctx.dic.LoadedPath()))
+                                    .Arg(ErrorText(error)));
+            return false;
+        }
+    }
+    const NewPuzzleSpec spec{n, o.UniqueWordsBox, o.OneSolutionBox, o.Level, everyday, WindowCountThreads()};
+    out.emplace(spec, ctx.dic.WholeWordsOfLength(n), CountWords(ctx.dic, n, CountRule::Completion), std::move(source));
+    return true;
+}
+
+// The maker's puzzle as the generator's steps take it: the givens as hints, and the hints of one
+// solution when it has them (a level's, or with "Only puzzles with one solution").
+Made MadeOf(const std::optional<MadePuzzle>& puzzle, bool oneSolution)
+{
+    Made m;
+    if (!puzzle)
+        return m;
+    m.square = puzzle->Square;
+    m.level = puzzle->Level;
+    if (oneSolution || puzzle->Level != Difficulty::None) {
+        OneSolutionStart start{puzzle->Start, {}};
+        for (std::size_t p = 0; p < puzzle->Start.size(); ++p)
+            if (puzzle->Start[p] != '.')
+                start.Hints.push_back(static_cast<int>(p));
+        m.start = std::move(start);
+    }
+    return m;
+}
+
+}  // namespace
+
 Outcome genBtnClick(Game& g, Context& ctx)
 {
+    std::optional<PuzzleMaker> maker;
+    if (g.IsBusy() || !LevelMaker(g, ctx, maker))
+        return {};
+    if (maker) {
+        const MakeFn made = [&g, &maker](int, const std::vector<std::string>&, SearchHooks& hooks,
+                                         const KeepLookingFn& keepLooking) {
+            return MadeOf(maker->Next(ProgramRandom(), hooks, keepLooking), g.Options.OneSolutionBox);
+        };
+        return Generate(g, ctx, made, "GenCase");
+    }
     const MakeFn make = [&g, &ctx](int n, const std::vector<std::string>& words, SearchHooks& hooks,
                                    const KeepLookingFn& keepLooking) {
         Made m;

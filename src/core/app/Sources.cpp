@@ -56,6 +56,11 @@ Outcome ModifyChosen(Game& g, Context& ctx)
     if (!g.State.Modified && o.UniqueWordsBox != c.Unique)
         g.State.Modified = true;
     c.Unique = o.UniqueWordsBox;
+    // A puzzle the player changes is no longer the one the level was worked out for.
+    if (c.Level != Difficulty::None) {
+        c.Level = Difficulty::None;
+        g.State.Modified = true;
+    }
     const bool rulesChanged = c.Dictionary != dictionary || c.Unique != unique;
     return !wasSettingUp || rulesChanged ? Outcome::FreshStart() : Outcome{};
 }
@@ -78,13 +83,13 @@ std::optional<OptionsRequest> OpsGrp1Click(Game& g, Context& ctx, int index, Out
         g.Page.FrontMemo = GuideMemo::Play;
         did |= saveload::LoadPuzzle(g, ctx);
         break;
-    case Generate: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, false, false);
-    case ManualEntry: g.Page.FrontMemo = GuideMemo::New; return options::Request(g, false, false);
+    case Generate: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, ctx, false, false);
+    case ManualEntry: g.Page.FrontMemo = GuideMemo::New; return options::Request(g, ctx, false, false);
     case Modify:
         g.Page.FrontMemo = GuideMemo::Change;
         PrepareModify(g, ctx);
-        return options::Request(g, true, false);
-    case Daily: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, false, true);
+        return options::Request(g, ctx, true, false);
+    case Daily: g.Page.FrontMemo = GuideMemo::Gen; return options::Request(g, ctx, false, true);
     default: break;
     }
     g.Page.OpsGrp1Index = -1;
@@ -237,10 +242,14 @@ bool AvailableKeyDown(Game& g, Context& ctx, Outcome& did)
     return true;
 }
 
-Outcome AvailableKeyUp(Game& g, const std::string& text)
+Outcome AvailableKeyUp(Game& g, Context& ctx, const std::string& text)
 {
     if (g.IsBusy())
         return {};
+    const int n = g.State.GridSize;
+    std::string sorted = BoxLetters(text, static_cast<std::size_t>(n > 0 ? n * n : 0));
+    if (sorted.size() != text.size())
+        ctx.prompter.beep();
     // In plain play (no puzzle being set up, the user answered No to modify mode) the box only
     // shows the pool: a typed key must not become the pool, or a partly placed puzzle would
     // count more letters than its grid holds, and no Set-as-current check would catch it. The
@@ -249,7 +258,6 @@ Outcome AvailableKeyUp(Game& g, const std::string& text)
         g.Page.Available = g.Pool();
         return {};
     }
-    std::string sorted = text;
     SortLetters(sorted);
     // Letters typed for a puzzle being set up are work that no later action may drop unasked.
     if (sorted != g.Page.Available)

@@ -29,7 +29,8 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx, Outcome& did);
 // false when the offer was declined, so that the box, which then shows the pool, gets no
 // stray letter (its key release went to the question and never reaches AvailableKeyUp).
 bool AvailableKeyDown(Game& g, Context& ctx, Outcome& did);
-// Key up in the letters box, with the box's text as typed (already upper case).
-Outcome AvailableKeyUp(Game& g, const std::string& text);
+// Key up in the letters box, with the box's text as typed. The box keeps letters only, no more
+// than the grid holds; anything else is refused with a beep.
+Outcome AvailableKeyUp(Game& g, Context& ctx, const std::string& text);
 
 }  // namespace quadlex::sources

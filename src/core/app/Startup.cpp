@@ -1,5 +1,6 @@
 #include "core/app/Startup.h"
 
+#include "core/app/Options.h"
 #include "core/common/Random.h"
 #include "core/play/PlayRun.h"
 #include "core/play/Show.h"
@@ -11,7 +12,7 @@ void FormCreate(Game& g, Context& ctx)
 {
     ProgramRandom().seed(Random::clockSeed());
     ctx.dic.LoadMediumDic();
-    g.Options.OneSolutionBox = ReadSettings(ctx.places).OneSolution;
+    options::ReadRemembered(g, ctx);
     PlayState& s = g.State;
     s.CurrentCase = DefaultCase();
     s.PuzzleMode = pmPlay;

@@ -11,7 +11,9 @@
 namespace quadlex {
 
 enum class Answer { Yes, No, Cancel };   // closing a box counts as Cancel
-enum class Buttons { YesNo, YesNoCancel };
+// Return answers Yes, except in a NoByDefault box (where Yes would throw away what the box is
+// about).
+enum class Buttons { YesNo, YesNoCancel, YesNoCancelNoByDefault };
 
 class Prompter {
 public:

@@ -29,6 +29,15 @@ std::string UpperCase(std::string text)
     return text;
 }
 
+std::string BoxLetters(std::string_view text, std::size_t most)
+{
+    std::string letters;
+    for (const char c : text)
+        if (letters.size() < most && IsPuzzleLetter(UpperCase(c)))
+            letters += UpperCase(c);
+    return letters;
+}
+
 std::string LowerCase(std::string text)
 {
     for (char& c : text)

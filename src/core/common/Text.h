@@ -24,6 +24,10 @@ constexpr bool IsPuzzleLetter(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr char LowerCase(char c) { return IsPuzzleLetter(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string UpperCase(std::string text);
+// The letters a letters box keeps of what was typed or pasted into it: A-Z, a-z upper-cased, at
+// most `most` of them; anything else (digits, blanks, another script's letters or their UTF-8
+// bytes) is left out.
+std::string BoxLetters(std::string_view text, std::size_t most);
 std::string LowerCase(std::string text);
 // The lines of a data file (a word list's levels, a table of squares) that hold data: each with
 // its line end (LF or CR LF) cut off and its number counted from 1, leaving out empty lines and

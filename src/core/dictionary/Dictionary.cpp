@@ -142,9 +142,12 @@ DicLoadResult Dictionary::LoadDicFile(std::string FileName)
     if (::stat(FileName.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
         return Problem(NotFound(FileName));   // nothing to read: the cursor is left alone
     }
-    return LoadRead(FileName, [&FileName](std::string& contents, std::string& error) {
+    DicLoadResult loaded = LoadRead(FileName, [&FileName](std::string& contents, std::string& error) {
         return ReadRegularFile(FileName, kMaxFileSize, contents, error);
     });
+    if (loaded.ok)
+        m_loadedPath = FileName;
+    return loaded;
 }
 
 DicLoadResult Dictionary::LoadDicStream(int fd, const std::string& name)
@@ -160,6 +163,7 @@ void Dictionary::ClearWords()
     m_store.clear();
     m_spans.clear();
     m_skipped = 0;
+    m_loadedPath.clear();
 }
 
 Message Dictionary::NotFound(const std::string& name)

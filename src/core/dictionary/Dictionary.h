@@ -103,6 +103,8 @@ public:
     const std::string& ExeDir() const { return m_places.exeDir; }
     const std::string& MediumDicPath() const { return m_mediumDicPath; }
     const std::string& LargeDicPath() const { return m_largeDicPath; }
+    // The file the words in memory were read from; empty after a stream or a failed load.
+    const std::string& LoadedPath() const { return m_loadedPath; }
     char RangeFirst() const { return m_rangeFirst; }
     char RangeLast() const { return m_rangeLast; }
     std::uint8_t RangeMinLen() const { return m_rangeMinLen; }
@@ -159,6 +161,7 @@ private:
     std::string m_store;
     std::vector<Span> m_spans;
     std::size_t m_skipped = 0;
+    std::string m_loadedPath;
 
     // The one dictionary file dialog of the run: title, folder and last file name are kept
     // from one showing to the next.

@@ -53,4 +53,12 @@ CellLook CellInk(const Game& game, int col, int row, const InkRules& rules)
     return look;
 }
 
+bool IsLockedGiven(const Game& game, int col, int row)
+{
+    if (game.Puzzle().Level == Difficulty::None && !game.Options.LockGivensBox)
+        return false;
+    const char ch = game.Grid.Cell(col, row);
+    return ch != kEmptyCell && IsGiven(game, col, row, ch);
+}
+
 }  // namespace quadlex

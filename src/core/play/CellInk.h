@@ -38,4 +38,9 @@ struct CellLook {
 };
 CellLook CellInk(const Game& game, int col, int row, const InkRules& rules = {});
 
+// A given that play leaves as it is: the givens of a puzzle made at a difficulty level, and of
+// every puzzle with "Lock given letters". Typing there changes nothing, and the cursor passes
+// it by after a letter.
+bool IsLockedGiven(const Game& game, int col, int row);
+
 }  // namespace quadlex

@@ -25,13 +25,19 @@ inline bool IsSettingUp(TPuzzleMode mode, bool setCurrentShown)
 // The four guideline memos of the play page; one is in front.
 enum class GuideMemo { Play, Gen, Change, New };
 
-// The settings of "Options for new puzzles"; they live for the run, except OneSolutionBox, which
-// is remembered between runs (common/Settings).
+// The settings of "Options for new puzzles"; the word list, size and unique words live for the
+// run, the others are remembered between runs (store/Settings).
 struct OptionsState {
     int DicGrp = 0;            // 0 Medium, 1 Large; -1 nothing chosen
     int Sizegrp = 0;           // 0, 1, 2 for 3x3, 4x4, 5x5
     bool UniqueWordsBox = false;
     bool OneSolutionBox = false;   // "Only puzzles with one solution"
+    Difficulty Level = Difficulty::None;   // "Difficulty"; None: the Parts' generator
+    bool EverydayBox = false;      // "Everyday words only" (a list with familiarity levels only)
+    bool LockGivensBox = false;    // "Lock given letters": of every puzzle, not only a level's
+    bool JudgeAsTypedBox = true;   // "Show right and wrong letters as I type"
+
+    friend bool operator==(const OptionsState&, const OptionsState&) = default;
 };
 
 // What the options dialog is shown with for a puzzle source: the settings it opens on and which
@@ -40,8 +46,11 @@ struct OptionsRequest {
     OptionsState Choice;
     // "Modify the current puzzle" keeps the puzzle's size (also before modify mode begins).
     bool SizeEnabled = true;
-    // The puzzle of the day has its rules fixed: unique words and one solution, shown ticked.
+    // The puzzle of the day has its rules fixed: unique words and one solution, shown ticked
+    // (and no level or everyday words).
     bool RulesEnabled = true;
+    // The word list has familiarity levels, so everyday words can be chosen.
+    bool EverydayEnabled = false;
 };
 
 // What the play page holds beyond the puzzle: the letters box, the Set-as-current button, the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/Text.h"
+#include "core/play/CellInk.h"
 #include "core/play/Completion.h"
 #include "core/play/Keys.h"
 #include "core/play/PlayRun.h"
@@ -58,6 +59,10 @@ Outcome GridKeyDown(Game& g, Context& ctx, int& key)
 
     switch (key) {
     case vk::Space: {
+        if (IsLockedGiven(g, g.Grid.Col(), g.Grid.Row())) {
+            key = 0;
+            return {};
+        }
         const Outcome did = Play(g, Move::Remove(g.Grid.Col(), g.Grid.Row()));
         show::RefreshBoard(g);
         key = 0;
@@ -104,6 +109,11 @@ Outcome GridKeyPress(Game& g, Context& ctx, char& ch)
     // so it neither scores nor takes a copy from the pool nor unmakes a hint.
     if (vk::IsLetter(ch) && g.PlacedLetter(col, row) == ch)
         return {};
+    // A locked given takes no letter, without a beep: typing a word across it goes on past it.
+    if (IsLockedGiven(g, col, row)) {
+        ch = 0;
+        return {};
+    }
 
     const std::string& pool = g.Pool();
     // Only a letter goes on the grid, whatever else the letters box of a puzzle being set up holds.
@@ -128,7 +138,7 @@ void GridKeyUp(Game& g, Context& ctx, int key)
 {
     show::RefreshBoard(g);
     if (key == vk::Space || vk::IsLetter(key))
-        MoveNext(g.Grid);
+        MoveNextOpen(g);
     // A search works on the puzzle as it started: no completion question may change it meanwhile.
     if (!g.IsBusy())
         completion::CheckCompletion(g, ctx);
@@ -164,6 +174,15 @@ void MoveNext(Board& b)
         b.SetCurrent(b.Col() + 1, b.Row());
     else
         b.SetCurrent(0, b.Row() < rows - 1 ? b.Row() + 1 : 0);
+}
+
+void MoveNextOpen(Game& g)
+{
+    Board& b = g.Grid;
+    // Bounded by the cells, so a grid of locked givens only leaves the cursor one cell on.
+    MoveNext(b);
+    for (int n = b.ColCount() * b.RowCount(); n > 1 && IsLockedGiven(g, b.Col(), b.Row()); --n)
+        MoveNext(b);
 }
 
 void MovePrevious(Board& b)

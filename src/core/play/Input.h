@@ -36,6 +36,9 @@ void Navigate(Board& b, int code, bool extend);
 void SelectCell(Game& g, int col, int row, bool extend);
 
 void MoveNext(Board& b);
+// The cursor's step after a letter or Space: the next cell that is no locked given
+// (IsLockedGiven); arrow keys and Return still reach every cell.
+void MoveNextOpen(Game& g);
 void MovePrevious(Board& b);
 
 }  // namespace quadlex::input

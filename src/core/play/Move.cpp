@@ -159,6 +159,7 @@ Outcome& Outcome::operator|=(const Outcome& later)
     if (later.Kind == MoveKind::Fresh || Kind != MoveKind::Fresh)
         Kind = later.Kind;
     Position = later.Position;
+    StartedAt = later.StartedAt;
     Paid += later.Paid;
     return *this;
 }
@@ -174,7 +175,7 @@ Outcome Play(Game& g, const Move& move)
     if (move.kind == Move::Kind::Place || move.kind == Move::Kind::Hint)
         g.Run.Told.clear();
     const std::int32_t paid = move.kind == Move::Kind::Hint ? 1 : 0;
-    return {MoveKind::Move, std::move(*to), paid};
+    return {MoveKind::Move, std::move(*to), {}, paid};
 }
 
 }  // namespace quadlex

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/play/Game.h"
@@ -64,11 +65,19 @@ enum class MoveKind {
 struct Outcome {
     MoveKind Kind = MoveKind::None;
     PlayPoint Position;   // a move's: the position it led to
+    // A new start at this position and then the move to Position (the player's grid before a
+    // solve, which undo brings back): the history holds the two.
+    std::optional<PlayPoint> StartedAt;
+
     // Points the move cost that stay paid whatever undo does (a hint's): every position of the
     // history is charged them, so stepping back over the move does not give them back.
     std::int32_t Paid = 0;
 
-    static Outcome FreshStart() { return {MoveKind::Fresh, {}, 0}; }
+    static Outcome FreshStart() { return {MoveKind::Fresh, {}, {}}; }
+    static Outcome FreshThenMove(PlayPoint start, PlayPoint to)
+    {
+        return {MoveKind::Fresh, std::move(to), std::move(start)};
+    }
     // One more step of the same rule: the stronger kind wins, a later move's position.
     Outcome& operator|=(const Outcome& later);
 };

@@ -26,6 +26,7 @@ PuzzleSheet SheetOf(const PuzzleRecord& puzzle)
     sheet.SizeLine = GridSizeText(c.Size).Filled();
     sheet.DictionaryLine = DictionaryText(c.Dictionary).Filled();
     sheet.UniqueLine = UniqueText(c.Unique).Filled();
+    sheet.LevelLine = LevelText(c.Level).Filled();
     return sheet;
 }
 

@@ -19,6 +19,7 @@ struct PuzzleSheet {
     std::string Pool;       // the letters still to place, sorted
     std::string Solution;   // Size × Size letters, or empty when none is known
     std::string SizeLine, DictionaryLine, UniqueLine;
+    std::string LevelLine;   // empty for a puzzle without a level
 
     bool HasSolution() const { return !Solution.empty(); }
     friend bool operator==(const PuzzleSheet&, const PuzzleSheet&) = default;

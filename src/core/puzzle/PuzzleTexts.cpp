@@ -23,4 +23,16 @@ Message UniqueText(bool unique)
     return unique ? "All words must be unique" : "Duplicate words are allowed";
 }
 
+Message LevelText(Difficulty level)
+{
+    switch (level) {
+    case Difficulty::Easy: return "Difficulty: Easy";
+    case Difficulty::Medium: return "Difficulty: Medium";
+    case Difficulty::Hard: return "Difficulty: Hard";
+    case Difficulty::Expert: return "Difficulty: Expert";
+    case Difficulty::None: break;
+    }
+    return "";
+}
+
 }  // namespace quadlex

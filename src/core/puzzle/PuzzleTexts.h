@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "core/common/Message.h"
+#include "core/puzzle/Difficulty.h"
 
 namespace quadlex {
 
 Message GridSizeText(int size);                  // "Grid size is 4 x 4"
 Message DictionaryText(std::int32_t dictionary); // "Large dictionary used"
 Message UniqueText(bool unique);                 // "All words must be unique"
+Message LevelText(Difficulty level);             // "Difficulty: Hard"; empty for None
 
 }  // namespace quadlex

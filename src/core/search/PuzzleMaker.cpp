@@ -5,6 +5,22 @@
 
 namespace quadlex {
 
+ReadOutcome ReadEverydaySource(const std::string& listPath, int n, EverydaySource& out, std::string& error)
+{
+    EverydaySource source;
+    const ReadOutcome levels = ReadWordLevels(listPath, n, source.Levels, error);
+    if (levels != ReadOutcome::Read)
+        return levels;
+    EverydayTable table;
+    const ReadOutcome read = ReadEverydayTable(listPath, table, error);
+    if (read == ReadOutcome::Failed)
+        return read;
+    if (read == ReadOutcome::Read)
+        source.Table = std::move(table);
+    out = std::move(source);
+    return ReadOutcome::Read;
+}
+
 PuzzleMaker::PuzzleMaker(const NewPuzzleSpec& spec, std::vector<std::string> words, std::vector<std::string> checked,
                          std::optional<EverydaySource> everyday)
     : m_spec(spec), m_words(std::move(words)), m_checked(std::move(checked), spec.N)

@@ -34,6 +34,11 @@ struct EverydaySource {
     std::optional<EverydayTable> Table;
 };
 
+// The levels of the `n`-letter words of the list at `listPath` and its table of everyday squares
+// when it has one: Missing when the list has no levels, Failed with `error` when the levels or
+// the table can't be read.
+ReadOutcome ReadEverydaySource(const std::string& listPath, int n, EverydaySource& out, std::string& error);
+
 struct MadePuzzle {
     std::string Square;   // the solution, N×N letters
     std::string Start;    // the givens, '.' elsewhere

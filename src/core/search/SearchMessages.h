@@ -20,4 +20,10 @@ inline Message KeepLookingQuestion(std::int64_t tries)
     return Message("No solution after trying %1 start words.  Keep looking?").Arg(tries);
 }
 
+// The solve was stopped by the user after `tests` tests: the puzzle may still have an answer.
+inline Message SearchStoppedMessage(std::int64_t tests)
+{
+    return Message("Search stopped after %1 tests; no solution found so far.").Arg(tests);
+}
+
 }  // namespace quadlex

@@ -21,7 +21,37 @@ Message ReadPuzzleSection(const IniFile& file, const std::string& section, Puzzl
     r.HintCount = CountLetters(r.GridLetters);
     r.InitialGrid = r.GridLetters;
     out = r;
-    return PuzzleProblem(r);
+    if (Message why = PuzzleProblem(r); !why.empty())
+        return why;
+    // A stored grid is the puzzle's givens (a game in play may hold wrong letters, a stored
+    // puzzle may not): one the solution contradicts would show a wrong letter nobody can move.
+    if (StorableGrid(r) != r.GridLetters)
+        return Message("GridLetters must agree with the solution (%1)").Arg(Shorten(r.GridLetters));
+    return {};
+}
+
+namespace {
+
+// The letters of `grid` that `solution` has in their cells; dots elsewhere.
+std::string Agreeing(const std::string& grid, const std::string& solution)
+{
+    std::string kept(grid.size(), '.');
+    for (size_t i = 0; i < grid.size() && i < solution.size(); ++i)
+        if (grid[i] == solution[i])
+            kept[i] = grid[i];
+    return kept;
+}
+
+}  // namespace
+
+std::string StorableGrid(const PuzzleRecord& r)
+{
+    const auto cells = static_cast<size_t>(r.Size * r.Size);
+    if (!IsPlayableSize(r.Size) || r.Solution.size() != cells || r.GridLetters.size() != cells)
+        return r.GridLetters;
+    const std::string rows = Agreeing(r.GridLetters, r.Solution);
+    const std::string columns = Agreeing(r.GridLetters, Transposed(r.Solution, r.Size));
+    return CountLetters(columns) > CountLetters(rows) ? columns : rows;
 }
 
 Message PuzzleProblem(const PuzzleRecord& r)

@@ -24,6 +24,11 @@ Message ReadPuzzleSection(const IniFile& file, const std::string& section, Puzzl
 // grid), or an empty message. Saving asks the same, so nothing is written that can't be loaded.
 Message PuzzleProblem(const PuzzleRecord& puzzle);
 
+// The grid `puzzle` may be stored with: with a known solution of its size, the letters of its
+// grid that contradict the solution are left off (read the way round, rows or columns, that
+// keeps more of them); otherwise the grid as it is.
+std::string StorableGrid(const PuzzleRecord& puzzle);
+
 // The full message shown when `section` is refused: "Error in puzzle %1. Not loaded\r%2" with
 // the section's name, shortened as every quoted stored value is, and the reason.
 Message PuzzleLoadError(const std::string& section, const Message& reason);

@@ -8,7 +8,6 @@ namespace quadlex {
 namespace {
 
 constexpr const char* kSection = "Options";
-constexpr const char* kOneSolutionKey = "OneSolution";
 constexpr const char* kWindowSection = "Window";
 constexpr const char* kWindowKeys[] = {"Left", "Top", "Width", "Height"};
 constexpr const char* kMaximisedKey = "Maximised";
@@ -34,15 +33,24 @@ Settings ReadSettings(const Places& places)
 {
     const IniFile ini(places.settingsIni);
     Settings s;
-    s.OneSolution = ini.ReadBool(kSection, kOneSolutionKey, s.OneSolution);
+    s.OneSolution = ini.ReadBool(kSection, settingkeys::kOneSolution, s.OneSolution);
+    s.Level = ParseDifficulty(ini.ReadString(kSection, settingkeys::kDifficulty, ""));
+    s.Everyday = ini.ReadBool(kSection, settingkeys::kEveryday, s.Everyday);
+    s.LockGivens = ini.ReadBool(kSection, settingkeys::kLockGivens, s.LockGivens);
+    s.JudgeAsTyped = ini.ReadBool(kSection, settingkeys::kJudgeAsTyped, s.JudgeAsTyped);
     s.Window = ReadWindowPlace(ini);
     return s;
 }
 
 bool WriteOneSolutionSetting(const Places& places, bool on, std::string& error)
 {
+    return WriteOptionSetting(places, settingkeys::kOneSolution, on ? "1" : "0", error);
+}
+
+bool WriteOptionSetting(const Places& places, const char* key, const std::string& value, std::string& error)
+{
     IniFile ini(places.settingsIni);
-    return MakeFolderFor(places, places.settingsIni, error) && ini.WriteBool(kSection, kOneSolutionKey, on, error);
+    return MakeFolderFor(places, places.settingsIni, error) && ini.WriteString(kSection, key, value, error);
 }
 
 bool WriteWindowPlace(const Places& places, const WindowPlace& place, std::string& error)

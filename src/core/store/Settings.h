@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/puzzle/Difficulty.h"
+
 namespace quadlex {
 
 struct Places;
@@ -21,8 +23,21 @@ struct WindowPlace {
     bool operator==(const WindowPlace&) const = default;
 };
 
+// The keys of the options kept in Settings.ini's [Options] section.
+namespace settingkeys {
+inline constexpr const char* kOneSolution = "OneSolution";
+inline constexpr const char* kDifficulty = "Difficulty";   // "Easy" ... "Expert"; empty: none
+inline constexpr const char* kEveryday = "Everyday";
+inline constexpr const char* kLockGivens = "LockGivens";
+inline constexpr const char* kJudgeAsTyped = "ShowRightWrong";
+}  // namespace settingkeys
+
 struct Settings {
     bool OneSolution = false;   // generated puzzles get the hints that leave one solution
+    Difficulty Level = Difficulty::None;
+    bool Everyday = false;
+    bool LockGivens = false;
+    bool JudgeAsTyped = true;
     // None before the window first closed, or when the keys are damaged (a size below one).
     std::optional<WindowPlace> Window;
 };
@@ -30,6 +45,8 @@ struct Settings {
 Settings ReadSettings(const Places& places);
 // False with the system's error text when the file could not be written; it is then as it was.
 bool WriteOneSolutionSetting(const Places& places, bool on, std::string& error);
+// One key of the [Options] section (settingkeys), in the same way.
+bool WriteOptionSetting(const Places& places, const char* key, const std::string& value, std::string& error);
 // All five keys in one replacement of the file, so a reader never sees half a place.
 bool WriteWindowPlace(const Places& places, const WindowPlace& place, std::string& error);
 

@@ -2,10 +2,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -88,6 +90,20 @@ NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(QWidget* parent) : QDialog(parent
     m_unique->setObjectName("UniqueWordsBox");
     m_oneSolution = new QCheckBox(tr("Only puzzles with one &solution"), bevel);
     m_oneSolution->setObjectName("OneSolutionBox");
+    m_level = new QComboBox(bevel);
+    m_level->setObjectName("DifficultyBox");
+    // In the order of Difficulty: the index is the level.
+    for (const char* text : {QT_TR_NOOP("None"), QT_TR_NOOP("Easy"), QT_TR_NOOP("Medium"), QT_TR_NOOP("Hard"),
+                             QT_TR_NOOP("Expert")})
+        m_level->addItem(tr(text));
+    auto* levelLabel = new QLabel(tr("Difficult&y:"), bevel);
+    levelLabel->setBuddy(m_level);
+    m_everyday = new QCheckBox(tr("&Everyday words only"), bevel);
+    m_everyday->setObjectName("EverydayBox");
+    m_lockGivens = new QCheckBox(tr("Loc&k given letters"), bevel);
+    m_lockGivens->setObjectName("LockGivensBox");
+    m_judgeAsTyped = new QCheckBox(tr("Show right and &wrong letters as I type"), bevel);
+    m_judgeAsTyped->setObjectName("JudgeAsTypedBox");
 
     m_ok = new QPushButton(tr("&OK"), bevel);
     m_ok->setObjectName("OKBtn");
@@ -111,13 +127,25 @@ NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(QWidget* parent) : QDialog(parent
     inside->addSpacing(px(9));
     inside->addWidget(m_sizeGrp);
     inside->addSpacing(px(9));
-    for (QCheckBox* box : {m_unique, m_oneSolution}) {
-        DesignMinimum(box, 0, 26);
+    // Under the groups' items, as designed.
+    const auto indentedRow = [&] {
         auto* row = new QHBoxLayout;
-        row->addSpacing(px(18));   // under the groups' items, as designed
-        row->addWidget(box, 1);
+        row->addSpacing(px(18));
         inside->addLayout(row);
-    }
+        return row;
+    };
+    const auto addBoxes = [&](std::initializer_list<QCheckBox*> boxes) {
+        for (QCheckBox* box : boxes) {
+            DesignMinimum(box, 0, 26);
+            indentedRow()->addWidget(box, 1);
+        }
+    };
+    addBoxes({m_unique, m_oneSolution});
+    QHBoxLayout* levelRow = indentedRow();
+    levelRow->addWidget(levelLabel);
+    levelRow->addWidget(m_level);
+    levelRow->addStretch(1);
+    addBoxes({m_everyday, m_lockGivens, m_judgeAsTyped});
     inside->addStretch(1);
     inside->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
@@ -152,6 +180,12 @@ void NewPuzzleOptionsDialog::Show(const OptionsRequest& request)
     m_unique->setEnabled(request.RulesEnabled);
     m_oneSolution->setEnabled(request.RulesEnabled);
     m_sizeGrp->setEnabled(request.SizeEnabled);
+    m_level->setCurrentIndex(request.RulesEnabled ? static_cast<int>(o.Level) : 0);
+    m_level->setEnabled(request.RulesEnabled);
+    m_everyday->setChecked(o.EverydayBox && request.EverydayEnabled);
+    m_everyday->setEnabled(request.EverydayEnabled);
+    m_lockGivens->setChecked(o.LockGivensBox);
+    m_judgeAsTyped->setChecked(o.JudgeAsTypedBox);
 }
 
 OptionsState NewPuzzleOptionsDialog::Chosen() const
@@ -163,7 +197,13 @@ OptionsState NewPuzzleOptionsDialog::Chosen() const
     if (m_request.RulesEnabled) {
         o.UniqueWordsBox = m_unique->isChecked();
         o.OneSolutionBox = m_oneSolution->isChecked();
+        o.Level = static_cast<Difficulty>(m_level->currentIndex());
     }
+    // A list without levels has no everyday words: the box shows that, not the setting.
+    if (m_request.EverydayEnabled)
+        o.EverydayBox = m_everyday->isChecked();
+    o.LockGivensBox = m_lockGivens->isChecked();
+    o.JudgeAsTypedBox = m_judgeAsTyped->isChecked();
     return o;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// NewPuzzleOptionsDialog: "Options for new puzzles". Asked with the model's four settings (word
-// list, size, unique words, one solution) and which of them may change, it lets the user choose
+// NewPuzzleOptionsDialog: "Options for new puzzles". Asked with the model's settings (word list,
+// size, unique words, one solution, difficulty, everyday words, locked givens, judging as typed)
+// and which of them may change, it lets the user choose
 // and hands back the choices and whether OK closed it; the window then tells the model
 // (MainModel::OptionsChosen). It holds no settings of its own between showings and never calls
 // the model.
@@ -10,6 +11,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 
@@ -24,6 +26,10 @@ public:
     QGroupBox* Sizegrp() const { return m_sizeGrp; }
     QCheckBox* UniqueWordsBox() const { return m_unique; }
     QCheckBox* OneSolutionBox() const { return m_oneSolution; }
+    QComboBox* DifficultyBox() const { return m_level; }
+    QCheckBox* EverydayBox() const { return m_everyday; }
+    QCheckBox* LockGivensBox() const { return m_lockGivens; }
+    QCheckBox* JudgeAsTypedBox() const { return m_judgeAsTyped; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 
@@ -42,6 +48,10 @@ private:
     QButtonGroup* m_sizeButtons;
     QCheckBox* m_unique;
     QCheckBox* m_oneSolution;
+    QComboBox* m_level;
+    QCheckBox* m_everyday;
+    QCheckBox* m_lockGivens;
+    QCheckBox* m_judgeAsTyped;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

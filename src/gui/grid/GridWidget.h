@@ -49,6 +49,7 @@ public:
     CellLook Look(int col, int row) const;
     // How much the inks tell about the player's letters (judged as typed by default).
     void SetInkRules(const InkRules& rules);
+    const InkRules& Rules() const { return m_inkRules; }
     // The model changed outside the grid's own events: repaint, and tell screen readers.
     void ModelShown();
 

@@ -53,7 +53,7 @@ Answer QtPrompter::ask(const Message& text, Buttons buttons)
     if (buttons == Buttons::YesNo)
         cancel->hide();
     box.setEscapeButton(cancel);
-    box.setDefaultButton(static_cast<QPushButton*>(yes));
+    box.setDefaultButton(static_cast<QPushButton*>(buttons == Buttons::YesNoCancelNoByDefault ? no : yes));
     box.exec();
     if (box.clickedButton() == yes)
         return Answer::Yes;

@@ -1,14 +1,15 @@
 #include "gui/widgets/LettersEdit.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QStyleOptionFrame>
 
 namespace quadlex {
 
 LettersEdit::LettersEdit(QWidget* parent) : QLineEdit(parent), m_designFont(font())
 {
-    // Pasted text is forced to upper case as well as typed text.
-    connect(this, &QLineEdit::textEdited, this, &LettersEdit::forceUpperCase);
+    // Pasted text is filtered as typed text is.
+    connect(this, &QLineEdit::textEdited, this, &LettersEdit::keepLetters);
     connect(this, &QLineEdit::textChanged, this, &LettersEdit::fitText);
 }
 
@@ -56,14 +57,37 @@ void LettersEdit::resizeEvent(QResizeEvent* event)
     fitText();
 }
 
-void LettersEdit::forceUpperCase(const QString& text)
+namespace {
+
+bool IsBoxLetter(QChar c)
 {
-    const QString upper = text.toUpper();
-    if (upper == text)
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// A key that would type something other than a letter: a digit, a blank, punctuation, another
+// script's letter (é, Ω, ß). Editing keys (Backspace, Ctrl+A, arrows) type no printable text.
+bool TypesNonLetter(const QString& typed)
+{
+    if (typed.isEmpty() || !typed.front().isPrint())
+        return false;
+    return !std::all_of(typed.begin(), typed.end(), IsBoxLetter);
+}
+
+}  // namespace
+
+void LettersEdit::keepLetters(const QString& text)
+{
+    QString letters;
+    for (const QChar c : text)
+        if (IsBoxLetter(c) && letters.size() < maxLength())
+            letters += c.toUpper();
+    if (letters == text)
         return;
-    const int cursor = cursorPosition();
-    setText(upper);
+    const int cursor = std::min<int>(cursorPosition(), static_cast<int>(letters.size()));
+    setText(letters);
     setCursorPosition(cursor);
+    if (letters.size() != text.size() && OnRefused)
+        OnRefused();
 }
 
 bool LettersEdit::IsUndoKey(const QKeyEvent& event)
@@ -104,6 +128,13 @@ void LettersEdit::keyPressEvent(QKeyEvent* event)
         return;
     default:
         break;
+    }
+    // Refused before any question: a non-letter never offers modify mode.
+    if (TypesNonLetter(event->text())) {
+        event->accept();
+        if (OnRefused)
+            OnRefused();
+        return;
     }
     // After any question the key reaches the box as usual, unless the question was declined.
     if (OnKeyDown && !OnKeyDown())

@@ -4,7 +4,9 @@
 
 namespace quadlex {
 
-// The "Available Letters" box: typed letters become upper case; every key press is reported
+// The "Available Letters" box: it takes the letters A-Z only, typed or pasted (lower case becomes
+// upper case), no more than its maximum length; anything else is refused and reported to
+// OnRefused (the beep), before any question is asked. Every key press is reported
 // before the box takes the key (which it takes only when OnKeyDown returns true), every release
 // after it, with the box's text. A text too wide for the box at its font's size is shown
 // smaller, so a whole pool (25 letters) stays in view.
@@ -14,6 +16,7 @@ public:
     explicit LettersEdit(QWidget* parent = nullptr);
     std::function<bool()> OnKeyDown;
     std::function<void(const QString&)> OnKeyUp;
+    std::function<void()> OnRefused;
 
     // The width the text may take without scrolling inside the box.
     int TextRoom() const;
@@ -28,7 +31,8 @@ protected:
 private:
     // Undo and redo are the window's (the player's moves), not the box's own editing history.
     static bool IsUndoKey(const QKeyEvent& event);
-    void forceUpperCase(const QString& text);
+    // Keeps the letters of an edit (a paste, a key the filter let through) and refuses the rest.
+    void keepLetters(const QString& text);
     void fitText();
 
     QFont m_designFont;      // the font the window gave the box

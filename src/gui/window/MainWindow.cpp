@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <cstdio>
 
 #include "gui/dialogs/HelpWindow.h"
 #include "gui/dialogs/NewPuzzleOptionsDialog.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(Prompter& prompter, FileChooser& files, Places places, QW
 MainWindow::MainWindow(Prompter* prompter, FileChooser* files, Places places, QWidget* parent)
     : QWidget(parent),
       m_qtPrompter(prompter && files ? nullptr : std::make_unique<QtPrompter>(this)),
+      m_prompter(prompter ? *prompter : *m_qtPrompter),
       m_places(std::move(places)),
       m_dic(prompter ? *prompter : *m_qtPrompter, files ? *files : *m_qtPrompter, *this, m_places),
       m_model(prompter ? *prompter : *m_qtPrompter, *this, m_dic, m_places),
@@ -306,9 +308,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A search still running inside its click handler ends now, and says nothing once the
     // window is gone.
     m_model.FormClose();
-    m_model.KeepGame();
+    if (const Message lost = m_model.KeepGame(); !lost.empty())
+        ReportNotKept(lost);
     KeepWindowPlace(*this, m_model.FilePlaces());
     event->accept();
+}
+
+void MainWindow::ReportNotKept(const Message& lost)
+{
+    if (!qApp->isSavingSession())
+        m_prompter.inform(lost);
+    else   // no box may hold up a logout
+        std::fprintf(stderr, "quadlex: %s\n", DisplayText(lost.Filled()).c_str());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -119,8 +119,11 @@ private:
     // After a move or a search: a square that has just become whole and valid shows its words,
     // once, until play breaks it again.
     void OfferWords();
+    // Says once that the game could not be kept (on standard error while the session ends).
+    void ReportNotKept(const Message& lost);
 
     std::unique_ptr<QtPrompter> m_qtPrompter;   // only when no prompter was given
+    Prompter& m_prompter;                       // the given one, or m_qtPrompter
     bool m_busy = false;
     Places m_places;
     Dictionary m_dic;

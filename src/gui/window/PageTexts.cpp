@@ -12,7 +12,10 @@ PageTexts PageTexts::Of(const Game& g, char decimal, char thousands)
     PageTexts t;
     t.current = tr("Current Puzzle: %1").arg(QString::fromStdString(c.Name));
     t.solved = c.Solution.empty() ? tr("Solution is Unknown") : tr("Solution is Known");
-    t.oneSolution = g.IsOneSolutionPuzzle() ? tr("One solution") : QString();
+    // A level's puzzles all have one solution: the level says more.
+    t.oneSolution = c.Level != Difficulty::None ? QtPrompter::Translated(LevelText(c.Level))
+                    : g.IsOneSolutionPuzzle()   ? tr("One solution")
+                                                : QString();
     // The rules are worded as a printed sheet words them: one text each, with the sheet's.
     t.dictionary = QtPrompter::Translated(DictionaryText(c.Dictionary));
     t.unique = QtPrompter::Translated(UniqueText(c.Unique));

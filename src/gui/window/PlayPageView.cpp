@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -153,6 +154,7 @@ QLayout* PlayPageView::BuildLettersBox(QWidget* page)
         m_mirror();
         return passes;
     };
+    available->OnRefused = [this] { m_model.AvailableRefused(); };
     available->OnKeyUp = [this](const QString& text) {
         m_model.AvailableKeyUp(text.toStdString());
         // The sorted text goes back into the box even when the model's copy did not change.
@@ -322,6 +324,9 @@ void PlayPageView::Mirror(std::int64_t now)
 
     // Only a change made by the model goes into the letters box, so keys typed into it but not
     // yet released are never overwritten.
+    // Never more letters than the grid holds (the line edit's own limit is 32767).
+    const int n = m_model.Snapshot().State.GridSize;
+    available->setMaxLength(std::max(1, n * n));
     if (m.Available != shownAvailable) {
         available->setText(QString::fromStdString(m.Available));
         shownAvailable = m.Available;
@@ -329,6 +334,11 @@ void PlayPageView::Mirror(std::int64_t now)
     available->setReadOnly(m_model.IsBusy());
 
     grid->EnsureCellsVisible();
+    // "Show right and wrong letters as I type"; what a check shows stays the grid's.
+    if (InkRules ink = grid->Rules(); ink.judgeAsTyped != m_model.Options().JudgeAsTypedBox) {
+        ink.judgeAsTyped = m_model.Options().JudgeAsTypedBox;
+        grid->SetInkRules(ink);
+    }
     grid->ModelShown();
     setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 
