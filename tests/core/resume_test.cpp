@@ -155,15 +155,15 @@ TEST(Resume, APuzzleBeingTypedInIsKeptInEveryStateItReaches)
     }
 }
 
-// A puzzle being set up may hold any characters in its pool; only its letters go on the grid,
-// so the game stays one that is kept.
-TEST(Resume, OnlyLettersOfAPoolBeingSetUpGoOnTheGrid)
+// Only letters go on the grid, whatever a pool holds (no kept game holds anything else in
+// it: see the refused values below).
+TEST(Resume, OnlyLettersOfAPoolGoOnTheGrid)
 {
     for (const char typed : {'1', '=', '.', ' '}) {
         SCOPED_TRACE(std::string(1, typed));
         PlayModel p;
         PuzzleRecord c = DefaultCase();
-        c.FillLetters = "AENRU1= .";   // a full box of the grid's nine characters
+        c.FillLetters = "AENRU1= .";   // the grid's nine characters
         SortLetters(c.FillLetters);
         c.Solution.clear();
         p.Show(c, pmModify);
@@ -171,9 +171,6 @@ TEST(Resume, OnlyLettersOfAPoolBeingSetUpGoOnTheGrid)
         p.TypeAt(0, 0, typed);
         EXPECT_EQ(p.Case().GridLetters, "..B......");
         EXPECT_EQ(p.Prompter.Beeps, typed == ' ' ? 0 : 1);
-        const auto kept = resume::GameToKeep(p.Model.Snapshot(), p.Model.Moves(), p.Host.PlayClockNow());
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(resume::Problem(*kept), "");
     }
 }
 
@@ -247,6 +244,12 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
         {"a history scored cell outside the grid", [](resume::KeptGame& k) { k.Points[1].ScoredCells.push_back({3, 0}); }},
         {"a negative play time", [](resume::KeptGame& k) { k.PlayedMs = -1; }},
         // Undo would make it the pool, which no game holds (the pool's rule above).
+        // The next redraw would put it into the letters box, which takes letters only.
+        {"a pool being set up with a digit", [](resume::KeptGame& k) {
+             k.SetCurrentShown = true;
+             k.Puzzle().FillLetters[0] = '1';
+             k.Points[k.Position].FillLetters = k.Puzzle().FillLetters;
+         }},
         {"a history pool longer than the grid while a puzzle is set up", [](resume::KeptGame& k) {
              k.SetCurrentShown = true;
              k.Points[0].FillLetters = std::string(12, '=') + k.Points[0].FillLetters;

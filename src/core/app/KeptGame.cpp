@@ -329,10 +329,11 @@ std::string Problem(const KeptGame& k)
         return "word list";
     if (!IsGrid(c.GridLetters, n) || !IsGrid(c.InitialGrid, n))
         return "grid";
-    // While a puzzle is set up the pool is what the letters box last took whole, any characters
-    // it held; in play only letters are placed.
+    // Letters only: in play only letters are placed, and while a puzzle is set up the pool is
+    // what the letters box (which takes letters only) last held whole. Any other character
+    // would come back into the box at the next redraw, which keeping refuses.
     const bool setUp = k.SettingUp();
-    const auto poolChars = [setUp](const std::string& pool) { return setUp ? !HasLineBreak(pool) : AllLetters(pool); };
+    const auto poolChars = [](const std::string& pool) { return AllLetters(pool); };
     if (!poolChars(c.FillLetters) || c.FillLetters.size() > cells || !std::is_sorted(c.FillLetters.begin(), c.FillLetters.end()))
         return "pool";
     if (!c.Solution.empty() && (c.Solution.size() != cells || !AllLetters(c.Solution)))
