@@ -299,6 +299,36 @@ bool ParseBody(std::string_view body, KeptGame& k)
     return in.AtEnd();
 }
 
+// A pool as play leaves it, set up or not (the letters box takes letters only): sorted letters.
+bool IsKeptPool(const std::string& pool, std::size_t cells)
+{
+    return AllLetters(pool) && pool.size() <= cells && std::is_sorted(pool.begin(), pool.end());
+}
+
+// The undo history of a kept game whose other fields passed: each point one play could reach.
+std::string HistoryProblem(const KeptGame& k)
+{
+    const PlayState& s = k.State;
+    const PuzzleRecord& c = s.CurrentCase;
+    const int n = c.Size;
+    const auto cells = static_cast<std::size_t>(n * n);
+    const bool setUp = k.SettingUp();
+    if (k.Points.empty() || k.Points.size() > History::kDefaultCap + 1 || k.Position >= k.Points.size())
+        return "history";
+    const PlayPoint now{c.GridLetters, c.FillLetters, s.Score, s.HintCells, s.ScoredCells};
+    if (k.Points[k.Position] != now)
+        return "history position";
+    // In play, moves only move letters between the grid and the pool. While a puzzle is set up,
+    // Restart puts back a starting grid that the typed pool need not hold the letters of.
+    const auto letters = LetterCounts(c.GridLetters, c.FillLetters);
+    for (const PlayPoint& p : k.Points)
+        if (!IsGrid(p.GridLetters, n) || !IsKeptPool(p.FillLetters, cells) || !CellsFit(p.HintCells, n) ||
+            !CellsFit(p.ScoredCells, n) ||
+            (!setUp && LetterCounts(p.GridLetters, p.FillLetters) != letters))
+            return "history point";
+    return {};
+}
+
 }  // namespace
 
 void Derive(PlayState& s)
@@ -329,12 +359,10 @@ std::string Problem(const KeptGame& k)
         return "word list";
     if (!IsGrid(c.GridLetters, n) || !IsGrid(c.InitialGrid, n))
         return "grid";
-    // Letters only: in play only letters are placed, and while a puzzle is set up the pool is
-    // what the letters box (which takes letters only) last held whole. Any other character
-    // would come back into the box at the next redraw, which keeping refuses.
+    // Letters only, set up or not: any other character would come back into the letters box at
+    // the next redraw, which keeping refuses.
     const bool setUp = k.SettingUp();
-    const auto poolChars = [](const std::string& pool) { return AllLetters(pool); };
-    if (!poolChars(c.FillLetters) || c.FillLetters.size() > cells || !std::is_sorted(c.FillLetters.begin(), c.FillLetters.end()))
+    if (!IsKeptPool(c.FillLetters, cells))
         return "pool";
     if (!c.Solution.empty() && (c.Solution.size() != cells || !AllLetters(c.Solution)))
         return "solution";
@@ -358,21 +386,7 @@ std::string Problem(const KeptGame& k)
         if (k.LettersBox != c.FillLetters)
             return "letters box";
     }
-    if (k.Points.empty() || k.Points.size() > History::kDefaultCap + 1 || k.Position >= k.Points.size())
-        return "history";
-    const PlayPoint now{c.GridLetters, c.FillLetters, s.Score, s.HintCells, s.ScoredCells};
-    if (k.Points[k.Position] != now)
-        return "history position";
-    // In play, moves only move letters between the grid and the pool. While a puzzle is set up,
-    // Restart puts back a starting grid that the typed pool need not hold the letters of.
-    const auto letters = LetterCounts(c.GridLetters, c.FillLetters);
-    for (const PlayPoint& p : k.Points)
-        if (!IsGrid(p.GridLetters, n) || !poolChars(p.FillLetters) || p.FillLetters.size() > cells ||
-            !std::is_sorted(p.FillLetters.begin(), p.FillLetters.end()) || !CellsFit(p.HintCells, n) ||
-            !CellsFit(p.ScoredCells, n) ||
-            (!setUp && LetterCounts(p.GridLetters, p.FillLetters) != letters))
-            return "history point";
-    return {};
+    return HistoryProblem(k);
 }
 
 std::string Text(const KeptGame& k)
