@@ -67,14 +67,14 @@ PuzzleMaker& Maker(Difficulty level, bool everyday)
     static std::map<std::pair<Difficulty, bool>, PuzzleMaker> makers;
     auto it = makers.find({level, everyday});
     if (it == makers.end()) {
-        NewPuzzleSpec spec;
-        spec.N = 5;
-        spec.Unique = true;
-        spec.Level = level;
-        spec.Everyday = everyday;
+        PuzzleRecipe recipe;
+        recipe.N = 5;
+        recipe.Unique = true;
+        recipe.Level = level;
+        recipe.Everyday = everyday;
         it = makers
                  .emplace(std::pair{level, everyday},
-                          PuzzleMaker(spec, MediumList().WholeWordsOfLength(5),
+                          PuzzleMaker(recipe, MediumList().WholeWordsOfLength(5),
                                       CountWords(MediumList(), 5, CountRule::Completion), MediumEveryday()))
                  .first;
     }

@@ -107,22 +107,22 @@ bool ReadLevelOption(const Options& o, Difficulty& level)
            Refuse("--level must be easy, medium, hard or expert, not '" + Shorten(*name) + "'");
 }
 
-bool LevelMaker(Dictionary& dic, const std::string& listPath, const NewPuzzleSpec& spec,
+bool LevelMaker(Dictionary& dic, const std::string& listPath, const PuzzleRecipe& recipe,
                 std::unique_ptr<PuzzleMaker>& out)
 {
-    if (spec.Level == Difficulty::None && !spec.Everyday)
+    if (recipe.Level == Difficulty::None && !recipe.Everyday)
         return true;
     std::optional<EverydaySource> everyday;
-    if (spec.Everyday) {
+    if (recipe.Everyday) {
         everyday.emplace();
         std::string error;
         const ReadOutcome read = listPath == kStandardInput ? ReadOutcome::Missing
-                                                            : ReadEverydaySource(listPath, spec.N, *everyday, error);
+                                                            : ReadEverydaySource(listPath, recipe.N, *everyday, error);
         if (!LevelsRead(read, listPath, error))
             return false;
     }
-    out = std::make_unique<PuzzleMaker>(spec, dic.WholeWordsOfLength(spec.N),
-                                        CountWords(dic, spec.N, CountRule::Completion), std::move(everyday));
+    out = std::make_unique<PuzzleMaker>(recipe, dic.WholeWordsOfLength(recipe.N),
+                                        CountWords(dic, recipe.N, CountRule::Completion), std::move(everyday));
     return true;
 }
 

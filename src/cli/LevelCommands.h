@@ -20,7 +20,7 @@ bool ReadLevelOption(const Options& o, Difficulty& level);
 // The maker of generate's puzzles when --level or --everyday asks for more than the Parts'
 // generator gives (`out` stays empty when they don't), from the words of `dic` read from
 // `dictPath`. False (said why) when everyday words are asked of a list without levels.
-bool LevelMaker(Dictionary& dic, const std::string& dictPath, const NewPuzzleSpec& spec,
+bool LevelMaker(Dictionary& dic, const std::string& dictPath, const PuzzleRecipe& recipe,
                 std::unique_ptr<PuzzleMaker>& out);
 
 // "easy", "medium", ...: a level as the command line names it; "none" for None.

@@ -204,12 +204,12 @@ TEST(EverydayTest, TheMakerGivesEverydaySquaresOfEverySize)
             EverydayTable table;
             if (ReadEverydayTable(kData + "General.Dic", table, error) == ReadOutcome::Read)
                 everyday.Table = table;
-            NewPuzzleSpec spec;
-            spec.N = n;
-            spec.Unique = true;
-            spec.Everyday = true;
-            spec.Level = level;
-            PuzzleMaker maker(spec, dic.WholeWordsOfLength(n), CountWords(dic, n, CountRule::Completion), everyday);
+            PuzzleRecipe recipe;
+            recipe.N = n;
+            recipe.Unique = true;
+            recipe.Everyday = true;
+            recipe.Level = level;
+            PuzzleMaker maker(recipe, dic.WholeWordsOfLength(n), CountWords(dic, n, CountRule::Completion), everyday);
             for (std::uint64_t seed = 1; seed <= 25; ++seed) {
                 Random random(seed);
                 int stop = 0;

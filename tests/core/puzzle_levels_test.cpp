@@ -184,11 +184,11 @@ TEST(PuzzleLevelsTest, TheMakerWithoutALevelIsTheGenerator)
 {
     const std::vector<std::string> generatorWords = MediumList().WholeWordsOfLength(4);
     for (bool oneSolution : {false, true}) {
-        NewPuzzleSpec spec;
-        spec.N = 4;
-        spec.Unique = true;
-        spec.OneSolution = oneSolution;
-        PuzzleMaker maker(spec, generatorWords, MediumWords(4).Checked);
+        PuzzleRecipe recipe;
+        recipe.N = 4;
+        recipe.Unique = true;
+        recipe.OneSolution = oneSolution;
+        PuzzleMaker maker(recipe, generatorWords, MediumWords(4).Checked);
         for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             int stop = 0;
             std::int64_t tests = 0;

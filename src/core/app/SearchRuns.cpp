@@ -295,8 +295,8 @@ bool LevelMaker(Game& g, Context& ctx, std::optional<PuzzleMaker>& out)
             return false;
         }
     }
-    const NewPuzzleSpec spec{n, o.UniqueWordsBox, o.OneSolutionBox, o.Level, everyday, WindowCountThreads()};
-    out.emplace(spec, ctx.dic.WholeWordsOfLength(n), CountWords(ctx.dic, n, CountRule::Completion), std::move(source));
+    const PuzzleRecipe recipe{n, o.UniqueWordsBox, o.OneSolutionBox, o.Level, everyday, WindowCountThreads()};
+    out.emplace(recipe, ctx.dic.WholeWordsOfLength(n), CountWords(ctx.dic, n, CountRule::Completion), std::move(source));
     return true;
 }
 

@@ -21,20 +21,20 @@ ReadOutcome ReadEverydaySource(const std::string& listPath, int n, EverydaySourc
     return ReadOutcome::Read;
 }
 
-PuzzleMaker::PuzzleMaker(const NewPuzzleSpec& spec, std::vector<std::string> words, std::vector<std::string> checked,
+PuzzleMaker::PuzzleMaker(const PuzzleRecipe& recipe, std::vector<std::string> words, std::vector<std::string> checked,
                          std::optional<EverydaySource> everyday)
-    : m_spec(spec), m_words(std::move(words)), m_checked(std::move(checked), spec.N)
+    : m_recipe(recipe), m_words(std::move(words)), m_checked(std::move(checked), recipe.N)
 {
-    if (!m_spec.Everyday || !everyday)
+    if (!m_recipe.Everyday || !everyday)
         return;
-    if (everyday->Table && everyday->Table->Size() == spec.N && everyday->Table->Count() > 0) {
+    if (everyday->Table && everyday->Table->Size() == recipe.N && everyday->Table->Count() > 0) {
         m_table = std::move(everyday->Table);
         return;
     }
     // The generator's squares of words that keep the rule whatever else the square holds.
     std::erase_if(m_words, [&](const std::string& w) {
         const int level = everyday->Levels.LevelOf(w);
-        return level == 0 || level > EverydayRuleFor(spec.N).Level;
+        return level == 0 || level > EverydayRuleFor(recipe.N).Level;
     });
 }
 
@@ -42,10 +42,10 @@ SquareSource PuzzleMaker::Squares(Random& random, SearchHooks& hooks, const Keep
 {
     if (m_table)
         return [this, &random] { return std::optional<std::string>(m_table->Draw(random)); };
-    if (m_spec.Everyday || m_spec.Level != Difficulty::None)
-        return GeneratorSquares(m_spec.N, m_spec.Unique, m_words, random, hooks);
+    if (m_recipe.Everyday || m_recipe.Level != Difficulty::None)
+        return GeneratorSquares(m_recipe.N, m_recipe.Unique, m_words, random, hooks);
     return [this, &random, &hooks, &keepLooking] {
-        return GenerateQuadlex(m_spec.N, m_spec.Unique, m_words, random, hooks, keepLooking);
+        return GenerateQuadlex(m_recipe.N, m_recipe.Unique, m_words, random, hooks, keepLooking);
     };
 }
 
@@ -53,21 +53,21 @@ std::optional<MadePuzzle> PuzzleMaker::Next(Random& random, SearchHooks& hooks, 
 {
     const SquareSource squares = Squares(random, hooks, keepLooking);
     MadePuzzle made;
-    if (m_spec.Level != Difficulty::None) {
-        const std::optional<LevelPuzzle> puzzle = MakeLevelPuzzle(m_spec.Level, squares, m_checked, hooks, m_spec.Threads);
+    if (m_recipe.Level != Difficulty::None) {
+        const std::optional<LevelPuzzle> puzzle = MakeLevelPuzzle(m_recipe.Level, squares, m_checked, hooks, m_recipe.Threads);
         if (!puzzle)
             return std::nullopt;
         made.Square = puzzle->Square;
         made.Start = puzzle->Start;
-        made.Level = m_spec.Level;
+        made.Level = m_recipe.Level;
         return made;
     }
     const std::optional<std::string> square = squares();
     if (!square)
         return std::nullopt;
     made.Square = *square;
-    if (m_spec.OneSolution) {
-        const std::optional<OneSolutionStart> hints = OneSolutionHints(*square, m_checked.Checked, hooks, m_spec.Threads);
+    if (m_recipe.OneSolution) {
+        const std::optional<OneSolutionStart> hints = OneSolutionHints(*square, m_checked.Checked, hooks, m_recipe.Threads);
         if (!hints)
             return std::nullopt;
         made.Start = hints->Grid;

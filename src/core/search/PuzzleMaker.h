@@ -17,7 +17,8 @@
 
 namespace quadlex {
 
-struct NewPuzzleSpec {
+// What a new puzzle is made to: its size, its rules, its level and where its words come from.
+struct PuzzleRecipe {
     int N = 3;
     bool Unique = false;        // all 2N words different
     bool OneSolution = false;   // the hints that leave the square the only solution
@@ -50,7 +51,7 @@ public:
     // `words`: the generator's words (Dictionary::WholeWordsOfLength); `checked`: the completion
     // check's (CountWords with CountRule::Completion), needed for a level or one solution;
     // `everyday` for the everyday words.
-    PuzzleMaker(const NewPuzzleSpec& spec, std::vector<std::string> words, std::vector<std::string> checked,
+    PuzzleMaker(const PuzzleRecipe& recipe, std::vector<std::string> words, std::vector<std::string> checked,
                 std::optional<EverydaySource> everyday = std::nullopt);
 
     // The next puzzle; nothing when the search was stopped or gave up. `keepLooking` is the
@@ -61,7 +62,7 @@ public:
 private:
     SquareSource Squares(Random& random, SearchHooks& hooks, const KeepLookingFn& keepLooking) const;
 
-    NewPuzzleSpec m_spec;
+    PuzzleRecipe m_recipe;
     std::vector<std::string> m_words;   // the generator's, or with everyday words those of the rule
     LevelWords m_checked;
     std::optional<EverydayTable> m_table;   // everyday 5×5 squares
