@@ -70,15 +70,23 @@ words() {
 }
 
 # levels LIST SIZES: the familiarity levels of LIST's words, one section a size ("[35]"), its
-# words in ascending order. Scowl puts each word in the list of one size only, the smallest
-# that holds it, so a word's section is its level.
+# words in ascending order, each written as the number of letters it shares with the word before
+# it (none: no number) and then the rest of it, as the compressed lists write theirs. Scowl puts
+# each word in the list of one size only, the smallest that holds it, so a word's section is its
+# level.
 levels() {
   printf '%s\n' "# Familiarity levels of the words of $1: a word's level is the smallest size of" \
     "# Debian's scowl lists that holds it (10 = most common ... 95 = rarest). One section a" \
-    "# level, its words in ascending order. Made by scripts/build-dicts.sh."
+    "# level, its words in ascending order, each as the number of letters it shares with the" \
+    "# word before it and then the rest. Made by scripts/build-dicts.sh."
   for size in $2; do
     echo "[$size]"
-    words "$size" | LC_ALL=C sort -u
+    words "$size" | LC_ALL=C sort -u | LC_ALL=C awk '{
+      n = 0
+      while (n < length(prev) && n < length($0) && substr(prev, n + 1, 1) == substr($0, n + 1, 1)) n++
+      print (n > 0 ? n : "") substr($0, n + 1)
+      prev = $0
+    }'
   done
 }
 

@@ -39,6 +39,14 @@ TEST(WordLevelsTest, ReadsLevelsWordsAndComments)
         EXPECT_EQ(levels.LevelOf(c.word), c.level) << c.word;
     EXPECT_EQ(levels.Size(), 4u);
 
+    // A word after the first of its level may be written as the letters it shares with the word
+    // before it, by their number, then the rest; a level line starts afresh.
+    ASSERT_TRUE(levels.Parse("[10]\nwalk\n4ing\n4s\n2ter\n[20]\nwand\n3e\n", 0, error)) << error;
+    for (const Case& c : {Case{"walk", 10}, Case{"walking", 10}, Case{"walks", 10}, Case{"water", 10},
+                          Case{"wand", 20}, Case{"wane", 20}, Case{"walkings", 0}, Case{"ing", 0}})
+        EXPECT_EQ(levels.LevelOf(c.word), c.level) << c.word;
+    EXPECT_EQ(levels.Size(), 6u);
+
     ASSERT_TRUE(levels.Parse("[10]\ncat\nabode\n[20]\nzebra\n", 5, error));
     EXPECT_EQ(levels.LevelOf("abode"), 10);
     EXPECT_EQ(levels.LevelOf("zebra"), 20);
@@ -57,6 +65,9 @@ TEST(WordLevelsTest, RefusesWhatIsNoLevelsFile)
         {"level not a number", "[10]\ncat\n[x5]\n", "line 3: neither a level nor a word ('[x5]')"},
         {"an apostrophe", "[10]\ncat's\n", "line 2: neither a level nor a word ('cat's')"},
         {"a blank in a word", "[10]\nice cream\n", "line 2: neither a level nor a word ('ice cream')"},
+        {"more shared than the word before has", "[10]\ncat\n4s\n", "line 3: neither a level nor a word ('4s')"},
+        {"shared letters after a level line", "[10]\ncat\n[20]\n2b\n", "line 4: neither a level nor a word ('2b')"},
+        {"a number and no letters", "[10]\ncat\n2\n", "line 3: neither a level nor a word ('2')"},
     };
     for (const Case& c : cases) {
         WordLevels levels;

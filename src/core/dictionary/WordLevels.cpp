@@ -13,11 +13,24 @@ namespace {
 // Far above the Large list's levels (about 1 MiB).
 constexpr std::size_t kMaxLevelsFileSize = std::size_t{64} << 20;
 
-bool IsWordLine(std::string_view line)
+bool IsWord(std::string_view text)
 {
-    return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || IsPuzzleLetter(c);
     });
+}
+
+// The word a line writes after `previous` (the word before it in its level, empty for the
+// first): whole, or the letters it shares with `previous` by their number, then the rest. Empty
+// when the line is no word.
+std::string WordOfLine(std::string_view line, const std::string& previous)
+{
+    std::size_t shared = 0;
+    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), shared);
+    const std::string_view rest = ec == std::errc() ? line.substr(static_cast<std::size_t>(end - line.data())) : line;
+    if (!IsWord(rest) || shared > previous.size())
+        return {};
+    return previous.substr(0, shared) + std::string(rest);
 }
 
 // "[35]": the level, or 0 when the line is no level line.
@@ -38,17 +51,23 @@ bool WordLevels::Parse(std::string_view text, int length, std::string& error)
 {
     m_words.clear();
     int level = 0;
+    std::string previous;   // the word before in this level, which the next may share letters with
     const bool read = ForEachDataLine(text, [&](std::string_view line, std::size_t number) {
         if (const int l = LevelLine(line); l > 0) {
             level = l;
-        } else if (!IsWordLine(line) || level == 0) {
+            previous.clear();
+            return true;
+        }
+        std::string word = WordOfLine(line, previous);
+        if (word.empty() || level == 0) {
             error = "line " + std::to_string(number) + ": " +
-                    (level == 0 && IsWordLine(line) ? "a word before the first level" : "neither a level nor a word") +
+                    (level == 0 && !word.empty() ? "a word before the first level" : "neither a level nor a word") +
                     " ('" + Shorten(line) + "')";
             return false;
-        } else if (length == 0 || static_cast<int>(line.size()) == length) {
-            m_words.emplace_back(UpperCase(std::string(line)), static_cast<std::uint8_t>(level));
         }
+        if (length == 0 || static_cast<int>(word.size()) == length)
+            m_words.emplace_back(UpperCase(word), static_cast<std::uint8_t>(level));
+        previous = std::move(word);
         return true;
     });
     if (!read) {

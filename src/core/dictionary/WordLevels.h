@@ -5,7 +5,10 @@
 // 95 for the rarest. A list without such a file (a user's own) has no levels.
 //
 // The file: lines of text; "# ..." is a comment; "[35]" starts the words of level 35; every other
-// line is one word of the letters a..z. A word listed twice keeps its smaller level.
+// line is one word of the letters a..z, written whole or, after the first word of its level, as
+// the number of letters it shares with the word before it followed by the rest ("4ing" after
+// "walks" is "walking"; the build writes every word so). A word listed twice keeps its smaller
+// level.
 #include <cstddef>
 #include <cstdint>
 #include <string>
