@@ -20,7 +20,7 @@ namespace quadlex::cli {
 
 namespace {
 
-bool Complete(const std::string& grid) { return !grid.empty() && std::all_of(grid.begin(), grid.end(), IsPuzzleLetter); }
+bool Complete(const std::string& grid) { return !grid.empty() && AllPuzzleLetters(grid); }
 
 enum class Found { Square, NoSquare, BadCall };
 

@@ -24,8 +24,6 @@ namespace quadlex::cli {
 
 namespace {
 
-bool IsPuzzleLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
-
 using Clock = std::chrono::steady_clock;
 
 // solve --puzzles FILE --name SECTION: the stored puzzle and, without --dict, its own word list,
@@ -143,9 +141,9 @@ bool ParseGivenGrid(const Options& o, SolveInput& input)
     input.Letters = UpperCase(*o.Value("--letters"));
     const auto cells = static_cast<std::size_t>(input.N * input.N);
     if (input.Grid.size() != cells ||
-        !std::all_of(input.Grid.begin(), input.Grid.end(), [](char ch) { return ch == '.' || IsPuzzleLetter(ch); }))
+        !IsGridText(input.Grid))
         return Refuse("--grid must be " + std::to_string(cells) + " characters, '.' or a letter each");
-    if (!std::all_of(input.Letters.begin(), input.Letters.end(), IsPuzzleLetter))
+    if (!AllPuzzleLetters(input.Letters))
         return Refuse("--letters may hold only letters");
     SortLetters(input.Letters);
     return true;

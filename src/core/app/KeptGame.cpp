@@ -16,13 +16,7 @@ namespace {
 
 constexpr std::string_view kCheckKey = "Check=";
 
-bool AllLetters(const std::string& s) { return std::all_of(s.begin(), s.end(), IsPuzzleLetter); }
-
-bool IsGrid(const std::string& s, int n)
-{
-    return s.size() == static_cast<std::size_t>(n * n) &&
-           std::all_of(s.begin(), s.end(), [](char c) { return IsPuzzleLetter(c) || c == '.'; });
-}
+bool IsGrid(const std::string& s, int n) { return s.size() == static_cast<std::size_t>(n * n) && IsGridText(s); }
 
 // The letters a position holds, on the grid and in the pool, counted by letter.
 std::array<int, 26> LetterCounts(const std::string& grid, const std::string& pool)
@@ -302,7 +296,7 @@ bool ParseBody(std::string_view body, KeptGame& k)
 // A pool as play leaves it, set up or not (the letters box takes letters only): sorted letters.
 bool IsKeptPool(const std::string& pool, std::size_t cells)
 {
-    return AllLetters(pool) && pool.size() <= cells && std::is_sorted(pool.begin(), pool.end());
+    return AllPuzzleLetters(pool) && pool.size() <= cells && std::is_sorted(pool.begin(), pool.end());
 }
 
 // The undo history of a kept game whose other fields passed: each point one play could reach.
@@ -364,7 +358,7 @@ std::string Problem(const KeptGame& k)
     const bool setUp = k.SettingUp();
     if (!IsKeptPool(c.FillLetters, cells))
         return "pool";
-    if (!c.Solution.empty() && (c.Solution.size() != cells || !AllLetters(c.Solution)))
+    if (!c.Solution.empty() && (c.Solution.size() != cells || !AllPuzzleLetters(c.Solution)))
         return "solution";
     if (c.HintCount < 0 || static_cast<std::size_t>(c.HintCount) > cells)
         return "hint count";
@@ -377,7 +371,7 @@ std::string Problem(const KeptGame& k)
     if (k.CursorCol < 0 || k.CursorRow < 0 || k.CursorCol >= n || k.CursorRow >= n)
         return "cursor";
     // The box takes letters only, no more than the grid holds; in play it is the pool (below).
-    if (!AllLetters(k.LettersBox) || k.LettersBox.size() > cells)
+    if (!AllPuzzleLetters(k.LettersBox) || k.LettersBox.size() > cells)
         return "letters box";
     if (!setUp) {
         // In play every letter is on the grid or in the pool, as loading demands of a puzzle.

@@ -175,7 +175,7 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx, Outcome& did)
     }
     const auto total = static_cast<int>(g.Page.Available.size() + g.State.HintCells.size());
     const std::string& box = g.Page.Available;
-    if (!std::all_of(box.begin(), box.end(), IsPuzzleLetter)) {
+    if (!AllPuzzleLetters(box)) {
         // Play places letters only: a digit or a blank in the pool could never be placed, and
         // the game could not be kept.
         ctx.prompter.inform("The Available letters must be letters from A to Z\rcorrect and retry");

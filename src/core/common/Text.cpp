@@ -33,9 +33,17 @@ std::string BoxLetters(std::string_view text, std::size_t most)
 {
     std::string letters;
     for (const char c : text)
-        if (letters.size() < most && IsPuzzleLetter(UpperCase(c)))
+        if (letters.size() < most && IsAsciiLetter(c))
             letters += UpperCase(c);
     return letters;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 std::string LowerCase(std::string text)

@@ -15,17 +15,7 @@ namespace {
 constexpr std::array<PartOfSpeech, 4> kParts = {PartOfSpeech::Noun, PartOfSpeech::Verb, PartOfSpeech::Adjective,
                                                 PartOfSpeech::Adverb};
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string Trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // The parts of a gloss between its ";"s that are no example (WordNet quotes its examples).
 std::vector<std::string> DefinitionParts(std::string_view gloss)
@@ -52,7 +42,7 @@ std::vector<std::string> LowerWords(std::string_view text)
     std::vector<std::string> words;
     std::string word;
     for (const char c : std::string(text) + " ") {
-        if (IsLower(LowerCase(c))) {
+        if (IsAsciiLetter(c)) {
             word += LowerCase(c);
         } else if (!word.empty()) {
             words.push_back(word);
@@ -82,13 +72,13 @@ bool HasLifeDates(std::string_view gloss)
 bool IsProperName(const WordSense& sense, const std::string& lemma)
 {
     for (const std::string& w : sense.words)
-        if (LowerCase(w) == lemma && std::any_of(w.begin(), w.end(), IsUpper))
+        if (LowerCase(w) == lemma && std::any_of(w.begin(), w.end(), IsPuzzleLetter))
             return true;
     std::string_view g = sense.gloss;
     while (g.starts_with("(") && g.find(')') != std::string_view::npos)
         g.remove_prefix(std::min(g.size(), g.find(')') + 1));
     const std::size_t first = g.find_first_not_of(' ');
-    return (first != std::string_view::npos && IsUpper(g[first])) || HasLifeDates(sense.gloss);
+    return (first != std::string_view::npos && IsPuzzleLetter(g[first])) || HasLifeDates(sense.gloss);
 }
 
 // Whether `word` of a gloss is `stem` or one of its inflections or compounds: CATS and CATTED

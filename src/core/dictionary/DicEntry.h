@@ -21,7 +21,7 @@ inline constexpr std::size_t kChunk = 8;
 inline std::size_t PaddedTail(std::size_t tailLen) { return (tailLen + kChunk - 1) / kChunk * kChunk; }
 
 inline bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-inline bool IsLetter(unsigned char c) { return IsLower(c) || IsPuzzleLetter(static_cast<char>(c)); }
+inline bool IsLetter(unsigned char c) { return IsAsciiLetter(static_cast<char>(c)); }
 inline unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
 inline unsigned char Header(bool markA, bool markB, bool markC, std::size_t shared)

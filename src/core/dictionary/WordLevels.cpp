@@ -15,9 +15,7 @@ constexpr std::size_t kMaxLevelsFileSize = std::size_t{64} << 20;
 
 bool IsWord(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || IsPuzzleLetter(c);
-    });
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsAsciiLetter);
 }
 
 // The word a line writes after `previous` (the word before it in its level, empty for the

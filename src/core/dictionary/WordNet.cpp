@@ -108,14 +108,6 @@ std::vector<std::string> SynsetWords(std::string_view line)
     return words;
 }
 
-std::string Trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 void AddOnce(std::vector<std::string>& forms, std::string form)
 {
     if (std::find(forms.begin(), forms.end(), form) == forms.end())

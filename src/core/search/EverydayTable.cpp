@@ -40,7 +40,7 @@ bool EverydayTable::Parse(std::string_view text, std::string& error)
                 weight = -1;
         }
         if (n * n != static_cast<int>(square.size()) || n > kMaxGridSize || weight < 0 ||
-            !std::all_of(square.begin(), square.end(), IsPuzzleLetter))
+            !AllPuzzleLetters(square))
             return refuse("not a square and its weight ('" + Shorten(line) + "')");
         if (m_n != 0 && n != m_n)
             return refuse("a square of another size ('" + Shorten(line) + "')");

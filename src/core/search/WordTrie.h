@@ -124,8 +124,7 @@ void WordTrie::Build(const std::vector<Word>& words, int length)
 
 inline bool IsSearchWord(const std::string& word, int length)
 {
-    return static_cast<int>(word.size()) == length &&
-           std::all_of(word.begin(), word.end(), IsPuzzleLetter);
+    return static_cast<int>(word.size()) == length && AllPuzzleLetters(word);
 }
 
 inline std::vector<std::string> NormalisedWordList(std::vector<std::string> words, int length)

@@ -74,15 +74,12 @@ Message PuzzleProblem(const PuzzleRecord& r)
         return Message("If solution exists, it must contain %1 letters(%2)").Arg(cells).Arg(solution);
     // Play and search index their letter tables by letter; other bytes must not reach them.
     // The pool may be typed in lower case: the grid view upper-cases it.
-    for (char c : r.FillLetters)
-        if (!IsPuzzleLetter(c) && !(c >= 'a' && c <= 'z'))
-            return Message("FillLetters may hold only the letters A to Z (%1)").Arg(pool);
-    for (char c : r.GridLetters)
-        if (!IsPuzzleLetter(c) && c != '.')
-            return Message("GridLetters may hold only dots and the letters A to Z (%1)").Arg(grid);
-    for (char c : r.Solution)
-        if (!IsPuzzleLetter(c))
-            return Message("Solution may hold only the letters A to Z (%1)").Arg(solution);
+    if (!std::all_of(r.FillLetters.begin(), r.FillLetters.end(), IsAsciiLetter))
+        return Message("FillLetters may hold only the letters A to Z (%1)").Arg(pool);
+    if (!IsGridText(r.GridLetters))
+        return Message("GridLetters may hold only dots and the letters A to Z (%1)").Arg(grid);
+    if (!AllPuzzleLetters(r.Solution))
+        return Message("Solution may hold only the letters A to Z (%1)").Arg(solution);
     return {};
 }
 

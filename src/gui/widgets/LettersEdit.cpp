@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <QStyleOptionFrame>
 
+#include "core/common/Text.h"
+
 namespace quadlex {
 
 LettersEdit::LettersEdit(QWidget* parent) : QLineEdit(parent), m_designFont(font())
@@ -61,7 +63,7 @@ namespace {
 
 bool IsBoxLetter(QChar c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    return c.unicode() < 128 && IsAsciiLetter(static_cast<char>(c.unicode()));
 }
 
 // A key that would type something other than a letter: a digit, a blank, punctuation, another
