@@ -5,11 +5,8 @@
 . "$(dirname "$0")/common.sh"
 
 wn="$tmp/wn"
-mkdir "$wn" "$tmp/empty"
-for p in noun verb adj adv; do
-  printf '  1 This software and database is being provided to you  \n' > "$wn/data.$p"
-  cp "$wn/data.$p" "$wn/index.$p"
-done
+wordnet_licence_only "$wn"
+mkdir "$tmp/empty"
 # add LEMMA GLOSS...: the noun's synsets, one per gloss, and its index line.
 add() {
   lemma=$1; shift

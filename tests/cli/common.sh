@@ -12,3 +12,12 @@ finish() {
   echo "$1: all passed"
   exit 0
 }
+# wordnet_licence_only DIR: a WordNet database in DIR whose eight files hold only the licence
+# line WordNet's files start with; a test appends its synsets and index lines.
+wordnet_licence_only() {
+  mkdir "$1"
+  for p in noun verb adj adv; do
+    printf '  1 This software and database is being provided to you  \n' > "$1/data.$p"
+    cp "$1/data.$p" "$1/index.$p"
+  done
+}

@@ -6,11 +6,8 @@
 . "$(dirname "$0")/common.sh"
 
 wn="$tmp/wn"
-mkdir "$wn" "$tmp/empty"
-for p in noun verb adj adv; do
-  printf '  1 This software and database is being provided to you  \n' > "$wn/data.$p"
-  cp "$wn/data.$p" "$wn/index.$p"
-done
+wordnet_licence_only "$wn"
+mkdir "$tmp/empty"
 # add POS LETTER LEMMA GLOSS: appends the synset and its index line.
 add() {
   offset=$(wc -c < "$wn/data.$1")

@@ -79,22 +79,6 @@ TEST(NewPuzzleOptions, EverydayWordsAreOfferedForAListWithLevelsOnly)
     EXPECT_FALSE(p.Model.OpsGrp1Click(kGenerate)->EverydayEnabled);
 }
 
-// The grids the completion check accepts for the shown puzzle, counted from its strings.
-std::int64_t CompletionCount(PlayModel& p)
-{
-    const PuzzleRecord& c = p.Case();
-    SolveInput in;
-    in.N = c.Size;
-    in.Grid = c.InitialGrid;
-    in.Placed = c.InitialGrid;
-    in.Letters = c.FillLetters;
-    int stop = 0;
-    std::int64_t rows = 0;
-    SearchHooks hooks{{}, stop, rows};
-    return CountSolutions(in, CountWords(p.Dic, c.Size, CountRule::Completion), 0, hooks, CountRule::Completion)
-        .Solutions;
-}
-
 // The window's generation is the puzzle maker's with the dialog's options: the same seed gives
 // the same puzzle, its givens are the hint cells, and the puzzle keeps its level.
 TEST(NewPuzzleOptions, TheWindowGeneratesThroughThePuzzleMaker)

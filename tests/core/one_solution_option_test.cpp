@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "InstalledPlaces.h"
 #include "PlayFixture.h"
 #include "core/common/Random.h"
 #include "core/search/SolutionCount.h"
@@ -58,12 +59,7 @@ TEST(Settings, ReadBackAsWrittenKeepingTheOtherKeys)
 TEST(Settings, TheInstalledFolderIsMadeOnTheFirstWrite)
 {
     testing::TempDir dir;
-    PlaceCandidates c;
-    c.exeDir = dir.Path("bin");
-    c.userConfigDir = dir.Path("config");
-    c.userDataDir = dir.Path("data");
-    const Places places = ResolvePlaces(c, {[](const std::string&) { return false; },
-                                            [](const std::string&) { return false; }});
+    const Places places = testing::InstalledPlaces(dir);
     std::string error;
     ASSERT_TRUE(WriteOneSolutionSetting(places, true, error)) << error;
     EXPECT_TRUE(ReadSettings(places).OneSolution);
@@ -103,23 +99,6 @@ TEST(OneSolutionBox, AFailedWriteIsTold)
     EXPECT_EQ(p.Prompter.Log[0].rfind("inform: Could not write " + p.Folder.Dir() + "Settings.ini\r", 0), 0u)
         << p.Prompter.Log[0];
     EXPECT_TRUE(p.Model.Options().OneSolutionBox);   // it still holds for this run
-}
-
-// The grids of the shown puzzle that the completion check accepts, counted here from the
-// puzzle's strings, not from what the generator worked out.
-std::int64_t CompletionCount(PlayModel& p)
-{
-    const PuzzleRecord& c = p.Case();
-    SolveInput in;
-    in.N = c.Size;
-    in.Grid = c.InitialGrid;
-    in.Placed = c.InitialGrid;
-    in.Letters = c.FillLetters;
-    int stop = 0;
-    std::int64_t rows = 0;
-    SearchHooks hooks{{}, stop, rows};
-    return CountSolutions(in, CountWords(p.Dic, c.Size, CountRule::Completion), 0, hooks, CountRule::Completion)
-        .Solutions;
 }
 
 TEST(GenBtnClick, WithTheOptionThePuzzleShownHasOneSolution)

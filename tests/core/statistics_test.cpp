@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "InstalledPlaces.h"
 #include "TempDir.h"
 #include "core/play/PlayClock.h"
 #include "core/play/Statistics.h"
@@ -122,12 +123,7 @@ TEST(Statistics, AFileOfNoIniTextIsRebuiltAndAnUnreadableOneLeftAlone)
 TEST(Statistics, InstalledTheFirstSolveMakesTheUsersDataFolder)
 {
     testing::TempDir home;
-    PlaceCandidates c;
-    c.userDataDir = home.Path("data");
-    c.userConfigDir = home.Path("config");
-    c.exeDir = home.Path("bin");
-    const Places installed = ResolvePlaces(c, {[](const std::string&) { return false; },
-                                               [](const std::string&) { return false; }});
+    const Places installed = testing::InstalledPlaces(home);
     RecordChange change;
     std::string error;
     ASSERT_TRUE(RecordSolve(installed, Solve(1, 1, 3, 0), change, error)) << error;

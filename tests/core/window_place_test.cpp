@@ -2,6 +2,7 @@
 // and damaged keys read as no place at all (the window then starts centred).
 #include <gtest/gtest.h>
 
+#include "InstalledPlaces.h"
 #include "TempDir.h"
 #include "core/store/Places.h"
 #include "core/store/Settings.h"
@@ -45,12 +46,7 @@ TEST(WindowPlaceSetting, DamagedKeysReadAsNoPlace)
 TEST(WindowPlaceSetting, TheInstalledFolderIsMadeOnTheFirstWrite)
 {
     testing::TempDir dir;
-    PlaceCandidates c;
-    c.exeDir = dir.Path("bin");
-    c.userConfigDir = dir.Path("config");
-    c.userDataDir = dir.Path("data");
-    const Places places = ResolvePlaces(c, {[](const std::string&) { return false; },
-                                            [](const std::string&) { return false; }});
+    const Places places = testing::InstalledPlaces(dir);
     std::string error;
     ASSERT_TRUE(WriteWindowPlace(places, {10, 20, 700, 500, false}, error)) << error;
     EXPECT_EQ(ReadSettings(places).Window, (WindowPlace{10, 20, 700, 500, false}));

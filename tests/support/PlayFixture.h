@@ -14,6 +14,7 @@
 #include "TempDir.h"
 #include "core/app/MainModel.h"
 #include "core/play/Keys.h"
+#include "core/search/SolutionCount.h"
 
 namespace quadlex::testing {
 
@@ -97,6 +98,23 @@ inline void ExpectDefaultPuzzleLabels(const MainModel& m)
     EXPECT_TRUE(c.Unique);
     EXPECT_EQ(c.Size, 3);
     EXPECT_EQ(m.LettersBoxText(), "AAENRTUY");
+}
+
+// The grids of the shown puzzle that the completion check accepts, counted from the puzzle's
+// strings by the counting engine, not from what a generator worked out.
+inline std::int64_t CompletionCount(PlayModel& p)
+{
+    const PuzzleRecord& c = p.Case();
+    SolveInput in;
+    in.N = c.Size;
+    in.Grid = c.InitialGrid;
+    in.Placed = c.InitialGrid;
+    in.Letters = c.FillLetters;
+    int stop = 0;
+    std::int64_t rows = 0;
+    SearchHooks hooks{{}, stop, rows};
+    return CountSolutions(in, CountWords(p.Dic, c.Size, CountRule::Completion), 0, hooks, CountRule::Completion)
+        .Solutions;
 }
 
 }  // namespace quadlex::testing
