@@ -111,5 +111,21 @@ TEST(RestartPuzzle, HintsOfA5x5PuzzleGetTheirCells)
     EXPECT_EQ(s.CurrentCase.FillLetters, "ABCDEFGHIJKLMNOPRSTUVWX");
 }
 
+// A starting letter the game no longer holds (its letters box was edited while the puzzle was
+// set up) is not made out of nothing: its cell stays empty and is no hint cell, and the game
+// keeps its nine letters.
+TEST(RestartPuzzle, AStartingLetterTheGameNoLongerHoldsStaysOff)
+{
+    PlayState s;
+    s.CurrentCase.Size = 3;
+    s.CurrentCase.InitialGrid = "..C.....B";
+    s.CurrentCase.GridLetters = "TUB......";
+    s.CurrentCase.FillLetters = "AAENRY";
+    RestartPuzzle(s);
+    EXPECT_EQ(s.CurrentCase.GridLetters, "........B");
+    EXPECT_EQ(s.CurrentCase.FillLetters, "AAENRTUY");
+    EXPECT_EQ(s.HintCells, (std::vector<TCell>{{2, 2}}));
+}
+
 }  // namespace
 }  // namespace quadlex

@@ -212,6 +212,8 @@ TEST(Resume, ValuesThatNoGameHoldsAreRefused)
         {"a third word list", [](resume::KeptGame& k) { k.Puzzle().Dictionary = 2; }},
         {"a grid too short", [](resume::KeptGame& k) { k.Puzzle().GridLetters.pop_back(); }},
         {"a starting grid too long", [](resume::KeptGame& k) { k.Puzzle().InitialGrid += '.'; }},
+        // Restart would put the C on the grid with no C taken from the pool: one letter too many.
+        {"a starting letter the game does not hold", [](resume::KeptGame& k) { k.Puzzle().InitialGrid[2] = 'C'; }},
         {"a blank in the grid", [](resume::KeptGame& k) { k.Puzzle().GridLetters[8] = ' '; }},
         {"a lower-case pool letter", [](resume::KeptGame& k) { k.Puzzle().FillLetters[0] = 'a'; }},
         {"an unsorted pool", [](resume::KeptGame& k) { std::swap(k.Puzzle().FillLetters.front(), k.Puzzle().FillLetters.back()); }},

@@ -379,6 +379,12 @@ std::string Problem(const KeptGame& k)
             return why.Filled();
         if (k.LettersBox != c.FillLetters)
             return "letters box";
+        // Restart takes the starting letters from the grid and the pool: they must be there.
+        const auto held = LetterCounts(c.GridLetters, c.FillLetters);
+        const auto starting = LetterCounts(c.InitialGrid, "");
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (starting[i] > held[i])
+                return "starting grid";
     }
     return HistoryProblem(k);
 }

@@ -92,8 +92,14 @@ void RestartPuzzle(PlayState& state)
         const char ch = c.GridLetters[p];
         if (ch == '.')
             continue;
+        // A starting letter the game no longer holds (a letters box edited while the puzzle is
+        // set up) stays off the grid: putting it there would make a letter out of nothing, and
+        // a pool longer than the grid once it is taken back.
+        if (!TakeLetter(c.FillLetters, ch)) {
+            c.GridLetters[p] = '.';
+            continue;
+        }
         state.HintCells.push_back({static_cast<std::int32_t>(p) % n, static_cast<std::int32_t>(p) / n});
-        TakeLetter(c.FillLetters, ch);
     }
     state.Score = 0;
 }
