@@ -55,7 +55,7 @@ bool LoadCommandWords(const Options& o, Dictionary& dic);
 bool SizeThreadsAndWords(const Options& o, Dictionary& dic, int& n, int& threads);
 // The file the words of LoadCommandWords came from ("-": standard input), for what stands
 // beside it.
-std::string WordListPath(const Options& o, const Dictionary& dic);
+std::string WordListPath(const Dictionary& dic);
 // The list's choice in the program for a puzzle file: 1 (Large) for Full.Dic or large, else 0.
 int DictionaryIndexOf(const Options& o);
 // The words of a stored puzzle: --dict FILE when given, else its own list (`dictionary`: 0

@@ -264,7 +264,7 @@ int Generate(const Options& o)
     const int dictionary = DictionaryIndexOf(o);
     const std::vector<std::string> checked =
         request.oneSolution ? CountWords(dic, request.n, CountRule::Completion) : std::vector<std::string>{};
-    if (!LevelMaker(dic, WordListPath(o, dic), {request.n, request.unique, request.oneSolution, request.level, request.everyday, request.threads},
+    if (!LevelMaker(dic, WordListPath(dic), {request.n, request.unique, request.oneSolution, request.level, request.everyday, request.threads},
                     request.maker))
         return 2;
     return MakeSquares(request, dic.WholeWordsOfLength(request.n), checked, dictionary, prompter);

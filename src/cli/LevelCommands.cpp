@@ -151,7 +151,7 @@ int Rate(const Options& o)
     const auto start = std::chrono::steady_clock::now();
     const PuzzleRating rating = RatePuzzle(words, input.Grid, input.Letters, hooks);
     const auto spent = std::chrono::steady_clock::now() - start;
-    PrintRating(o, rating, RarestLevel(rating.Solution, input.N, WordListPath(o, dic)), spent);
+    PrintRating(o, rating, RarestLevel(rating.Solution, input.N, WordListPath(dic)), spent);
     return rating.Level == Difficulty::None ? 1 : 0;
 }
 
@@ -163,7 +163,7 @@ int Everyday(const Options& o)
     Dictionary dic(prompter, prompter, prompter, ProgramPlaces());
     if (!SizeThreadsAndWords(o, dic, n, threads))
         return 2;
-    const std::string path = WordListPath(o, dic);
+    const std::string path = WordListPath(dic);
     WordLevels levels;
     if (!ListLevels(path, n, levels))
         return 2;

@@ -82,14 +82,9 @@ bool SizeThreadsAndWords(const Options& o, Dictionary& dic, int& n, int& threads
     return NoArguments(o) && ParseSize(o, n) && ParseThreads(o, threads) && LoadCommandWords(o, dic);
 }
 
-std::string WordListPath(const Options& o, const Dictionary& dic)
+std::string WordListPath(const Dictionary& dic)
 {
-    const std::string* dict = o.Value("--dict");
-    if (dict == nullptr)
-        return dic.MediumDicPath();
-    if (const std::optional<int> shipped = ShippedList(*dict); shipped && !Exists(*dict))
-        return *shipped == 1 ? dic.LargeDicPath() : dic.MediumDicPath();
-    return *dict;
+    return dic.LoadedPath().empty() ? kStandardInput : dic.LoadedPath();
 }
 
 int DictionaryIndexOf(const Options& o)
