@@ -31,9 +31,11 @@ void LettersEdit::fitText()
     const int design = f.pixelSize();
     if (design > 0) {
         constexpr int kSmallest = 8;
+        const int room = TextRoom();
+        const QString shown = text();
         for (int px = design; px > kSmallest; --px) {
             f.setPixelSize(px);
-            if (QFontMetrics(f).horizontalAdvance(text()) <= TextRoom())
+            if (QFontMetrics(f).horizontalAdvance(shown) <= room)
                 break;
         }
     }
