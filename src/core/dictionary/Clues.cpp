@@ -7,6 +7,7 @@
 
 #include "core/common/Text.h"
 #include "core/dictionary/WordNet.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 namespace quadlex {
 
@@ -290,14 +291,10 @@ SquareClues CluesOf(const WordNet& wordnet, int n, const std::string& square)
     if (square.size() != size * size)
         return {};
     std::vector<std::string> answers;
-    for (std::size_t r = 0; r < size; ++r)
-        answers.push_back(square.substr(r * size, size));
-    for (std::size_t c = 0; c < size; ++c) {
-        std::string column;
+    const std::string down = Transposed(square, n);
+    for (const std::string* rows : {&square, &down})
         for (std::size_t r = 0; r < size; ++r)
-            column += square[r * size + c];
-        answers.push_back(column);
-    }
+            answers.push_back(rows->substr(r * size, size));
     std::vector<std::vector<std::string>> choices;
     for (const std::string& a : answers)
         choices.push_back(ClueChoices(wordnet, a));
