@@ -50,7 +50,7 @@ TEST(Settings, ReadBackAsWrittenKeepingTheOtherKeys)
     dir.Write("Settings.ini", "[Window]\r\nLeft=12\r\n");
     std::string error;
     for (bool on : {true, false, true}) {
-        ASSERT_TRUE(WriteOneSolutionSetting(places, on, error)) << error;
+        ASSERT_TRUE(WriteOptionSetting(places, settingkeys::kOneSolution, on ? "1" : "0", error)) << error;
         EXPECT_EQ(ReadSettings(places).OneSolution, on);
     }
     EXPECT_EQ(ReadText(places.settingsIni), "[Window]\r\nLeft=12\r\n\r\n[Options]\r\nOneSolution=1\r\n");
@@ -61,7 +61,7 @@ TEST(Settings, TheInstalledFolderIsMadeOnTheFirstWrite)
     testing::TempDir dir;
     const Places places = testing::InstalledPlaces(dir);
     std::string error;
-    ASSERT_TRUE(WriteOneSolutionSetting(places, true, error)) << error;
+    ASSERT_TRUE(WriteOptionSetting(places, settingkeys::kOneSolution, "1", error)) << error;
     EXPECT_TRUE(ReadSettings(places).OneSolution);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path("config/quadlex/Settings.ini")));
 }

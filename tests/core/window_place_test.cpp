@@ -16,7 +16,7 @@ TEST(WindowPlaceSetting, ReadBackAsWrittenBesideTheOtherSettings)
     const Places places = PortablePlaces(dir.Dir());
     EXPECT_FALSE(ReadSettings(places).Window.has_value());   // no file: no place
     std::string error;
-    ASSERT_TRUE(WriteOneSolutionSetting(places, true, error)) << error;
+    ASSERT_TRUE(WriteOptionSetting(places, settingkeys::kOneSolution, "1", error)) << error;
     for (const WindowPlace& place : {WindowPlace{40, 30, 900, 700, false}, WindowPlace{-1200, 0, 800, 600, true}}) {
         ASSERT_TRUE(WriteWindowPlace(places, place, error)) << error;
         const Settings s = ReadSettings(places);

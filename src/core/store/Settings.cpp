@@ -42,11 +42,6 @@ Settings ReadSettings(const Places& places)
     return s;
 }
 
-bool WriteOneSolutionSetting(const Places& places, bool on, std::string& error)
-{
-    return WriteOptionSetting(places, settingkeys::kOneSolution, on ? "1" : "0", error);
-}
-
 bool WriteOptionSetting(const Places& places, const char* key, const std::string& value, std::string& error)
 {
     IniFile ini(places.settingsIni);

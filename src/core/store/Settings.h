@@ -43,9 +43,8 @@ struct Settings {
 };
 
 Settings ReadSettings(const Places& places);
-// False with the system's error text when the file could not be written; it is then as it was.
-bool WriteOneSolutionSetting(const Places& places, bool on, std::string& error);
-// One key of the [Options] section (settingkeys), in the same way.
+// One key of the [Options] section (settingkeys). False with the system's error text when the
+// file could not be written; it is then as it was.
 bool WriteOptionSetting(const Places& places, const char* key, const std::string& value, std::string& error);
 // All five keys in one replacement of the file, so a reader never sees half a place.
 bool WriteWindowPlace(const Places& places, const WindowPlace& place, std::string& error);
