@@ -157,10 +157,6 @@ void PrintTime(const GenerateRequest& r, Clock::duration spent)
         PrintMs(spent);
 }
 
-// Makes the squares one by one, printing each and with --out storing it as a puzzle; with
-// --one-solution the starting grid follows each square and the puzzle has its hints. 1 when
-// the generator gives up (what was made before is kept), 2 when the puzzle file can't be
-// written. `checked`: the completion check's words, for --one-solution.
 // One square of the run with its hints and level; no square when the generator gave up.
 struct MadeSquare {
     std::optional<std::string> square;
@@ -211,6 +207,10 @@ PuzzleRecord PuzzleOf(const GenerateRequest& r, int dictionary, const MadeSquare
     return puzzle;
 }
 
+// Makes the squares one by one, printing each and with --out storing it as a puzzle; with
+// --one-solution the starting grid follows each square and the puzzle has its hints. 1 when
+// the generator gives up (what was made before is kept), 2 when the puzzle file can't be
+// written. `checked`: the completion check's words, for --one-solution.
 int MakeSquares(GenerateRequest& r, const std::vector<std::string>& words, const std::vector<std::string>& checked,
                 int dictionary, Prompter& prompter)
 {
