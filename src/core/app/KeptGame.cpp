@@ -84,22 +84,12 @@ std::string Format(const std::vector<TCell>& cells)
     return out;
 }
 
-// Strict decimal: an optional minus and digits only, inside the type's range.
-template <class Int>
-bool ParseInt(std::string_view s, Int& out)
-{
-    if (s.empty() || s.front() == '+')
-        return false;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
-}
-
 // An enumeration's value by its number, inside [first, last].
 template <class Enum>
 bool ParseEnum(std::string_view s, Enum& out, int first, int last)
 {
     int n = 0;
-    if (!ParseInt(s, n) || n < first || n > last)
+    if (!ParseWhole(s, n) || n < first || n > last)
         return false;
     out = static_cast<Enum>(n);
     return true;
@@ -108,7 +98,7 @@ bool ParseEnum(std::string_view s, Enum& out, int first, int last)
 bool ParsePair(std::string_view s, std::int32_t& a, std::int32_t& b)
 {
     const auto comma = s.find(',');
-    return comma != std::string_view::npos && ParseInt(s.substr(0, comma), a) && ParseInt(s.substr(comma + 1), b);
+    return comma != std::string_view::npos && ParseWhole(s.substr(0, comma), a) && ParseWhole(s.substr(comma + 1), b);
 }
 
 bool ParseValue(std::string_view s, std::string& out)
@@ -116,9 +106,9 @@ bool ParseValue(std::string_view s, std::string& out)
     out = std::string(s);
     return true;
 }
-bool ParseValue(std::string_view s, std::int32_t& out) { return ParseInt(s, out); }
-bool ParseValue(std::string_view s, std::size_t& out) { return ParseInt(s, out); }
-bool ParseValue(std::string_view s, std::int64_t& out) { return ParseInt(s, out); }
+bool ParseValue(std::string_view s, std::int32_t& out) { return ParseWhole(s, out); }
+bool ParseValue(std::string_view s, std::size_t& out) { return ParseWhole(s, out); }
+bool ParseValue(std::string_view s, std::int64_t& out) { return ParseWhole(s, out); }
 bool ParseValue(std::string_view s, bool& out)
 {
     if (s != "0" && s != "1")
@@ -174,7 +164,7 @@ bool ParseValue(std::string_view s, PlayPoint& p)
     }
     p.GridLetters = std::string(f[0]);
     p.FillLetters = std::string(f[1]);
-    return ParseInt(f[2], p.Score) && ParseValue(f[3], p.HintCells) && ParseValue(f[4], p.ScoredCells);
+    return ParseWhole(f[2], p.Score) && ParseValue(f[3], p.HintCells) && ParseValue(f[4], p.ScoredCells);
 }
 
 // ---- The fields, in the order of the text ------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers shared by the core's messages and labels.
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -39,6 +40,15 @@ inline bool AllPuzzleLetters(std::string_view text)
 inline bool IsGridText(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return IsPuzzleLetter(c) || c == '.'; });
+}
+
+// Strict decimal: an optional minus and digits only, the whole of `text`, inside the type's
+// range (an unsigned type takes no minus). False leaves `out` unspecified.
+template <class Int>
+bool ParseWhole(std::string_view text, Int& out)
+{
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
 }
 
 // `text` without the blanks at its ends.

@@ -37,10 +37,7 @@ int LevelLine(std::string_view line)
     if (line.size() < 3 || line.front() != '[' || line.back() != ']')
         return 0;
     int level = 0;
-    const char* first = line.data() + 1;
-    const char* last = line.data() + line.size() - 1;
-    const auto [end, ec] = std::from_chars(first, last, level);
-    return ec == std::errc() && end == last && level >= 1 && level <= 100 ? level : 0;
+    return ParseWhole(line.substr(1, line.size() - 2), level) && level >= 1 && level <= 100 ? level : 0;
 }
 
 }  // namespace

@@ -61,12 +61,6 @@ std::vector<std::string_view> Fields(std::string_view line)
     return fields;
 }
 
-bool Number(std::string_view text, std::uint64_t& out)
-{
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
 // The synset offsets of an index line, sense 1 first: after the lemma, its part of speech,
 // synset_cnt, p_cnt, p_cnt pointer symbols, sense_cnt and tagsense_cnt. Empty for a damaged line.
 // `tagged` gets tagsense_cnt.
@@ -75,16 +69,16 @@ std::vector<std::uint64_t> SynsetOffsets(std::string_view line, std::uint64_t& t
     const std::vector<std::string_view> f = Fields(line);
     std::uint64_t senses = 0;
     std::uint64_t pointers = 0;
-    if (f.size() < 4 || !Number(f[2], senses) || !Number(f[3], pointers) || senses > f.size() ||
+    if (f.size() < 4 || !ParseWhole(f[2], senses) || !ParseWhole(f[3], pointers) || senses > f.size() ||
         pointers > f.size())
         return {};
     const std::uint64_t first = 4 + pointers + 2;
-    if (f.size() < first + senses || !Number(f[first - 1], tagged))
+    if (f.size() < first + senses || !ParseWhole(f[first - 1], tagged))
         return {};
     std::vector<std::uint64_t> offsets;
     for (std::uint64_t i = first; i < first + senses; ++i) {
         std::uint64_t offset = 0;
-        if (!Number(f[i], offset))
+        if (!ParseWhole(f[i], offset))
             return {};
         offsets.push_back(offset);
     }
@@ -182,7 +176,7 @@ std::optional<WordNetFault> WordNet::CheckFiles() const
         const std::string data = std::string("data.") + kFileSuffix[i];
         std::uint64_t own = 0;
         if (FirstEntry(*m_data[i], line, at) &&
-            (line.back() == '\r' || !Number(std::string_view(line).substr(0, line.find(' ')), own) || own != at))
+            (line.back() == '\r' || !ParseWhole(std::string_view(line).substr(0, line.find(' ')), own) || own != at))
             return WordNetFault{data, line.back() == '\r'};
     }
     return std::nullopt;
@@ -200,7 +194,7 @@ bool WordNet::SenseAt(const LineFile& data, std::uint64_t offset, WordSense& sen
     if (!data.LineAt(offset, line, next))
         return false;
     const std::size_t bar = line.find('|');
-    if (bar == std::string::npos || !Number(std::string_view(line).substr(0, line.find(' ')), own) || own != offset)
+    if (bar == std::string::npos || !ParseWhole(std::string_view(line).substr(0, line.find(' ')), own) || own != offset)
         return false;
     sense.gloss = Trimmed(std::string_view(line).substr(bar + 1));
     sense.words = SynsetWords(line);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <climits>
 
+#include "core/common/Text.h"
 #include "core/common/Sizes.h"
 #include "core/play/PlayClock.h"
 #include "core/puzzle/PuzzleRecord.h"
@@ -28,8 +29,7 @@ std::optional<std::int64_t> WholeNumber(const IniFile& ini, const std::string& s
 {
     const std::string text = ini.ReadString(section, key, "");
     std::int64_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < low || v > high)
+    if (!ParseWhole(text, v) || v < low || v > high)
         return std::nullopt;
     return v;
 }
