@@ -63,7 +63,6 @@ public:
               const std::string& pool, bool unique);
 
     int N() const { return m_n; }
-    bool Unique() const { return m_unique; }
     bool Empty() const { return m_nodes.empty() || m_nodes[0].ChildMask == 0; }
     // Whether the transpose of every grid is a grid too (the cells' rules are symmetric), so a
     // count can walk only the grids whose first column is not below their first row.

@@ -18,14 +18,6 @@ DeductionWords::DeductionWords(const std::vector<std::string>& words, int n) : m
     }
 }
 
-std::string DeductionWords::Word(std::size_t w) const
-{
-    std::string out;
-    for (int i = 0; i < m_n; ++i)
-        out += static_cast<char>('A' + Letter(w, i));
-    return out;
-}
-
 Deduction::Deduction(const DeductionWords& words, const std::string& grid, const std::string& pool)
     : m_words(&words), m_n(words.Size()), m_grid(grid)
 {

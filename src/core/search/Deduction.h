@@ -32,7 +32,6 @@ public:
     std::size_t Count() const { return m_letters.size(); }
     // Word `w`'s letter at position `i`, 0..25.
     std::uint8_t Letter(std::size_t w, int i) const { return m_letters[w][static_cast<std::size_t>(i)]; }
-    std::string Word(std::size_t w) const;
 
 private:
     int m_n = 0;
@@ -71,9 +70,6 @@ public:
 
     const std::string& Grid() const { return m_grid; }
     int EmptyCells() const;
-    const DeductionResult& Result() const { return m_result; }
-    // The words that fit line `line` now (rows 0..N-1, then columns), as list positions.
-    const std::vector<std::int32_t>& Fitting(int line) const { return m_fit[static_cast<std::size_t>(line)]; }
 
 private:
     int Cell(int line, int i) const { return line < m_n ? line * m_n + i : i * m_n + (line - m_n); }

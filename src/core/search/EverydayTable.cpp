@@ -46,7 +46,6 @@ bool EverydayTable::Parse(std::string_view text, std::string& error)
             return refuse("a square of another size ('" + Shorten(line) + "')");
         m_n = n;
         m_squares.emplace_back(square);
-        m_weights.push_back(weight);
         m_upTo.push_back((m_upTo.empty() ? 0 : m_upTo.back()) + weight);
         return true;
     });

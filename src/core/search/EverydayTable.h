@@ -27,7 +27,6 @@ public:
     int Size() const { return m_n; }   // N; 0 for an empty table
     std::size_t Count() const { return m_squares.size(); }
     const std::string& Square(std::size_t i) const { return m_squares[i]; }
-    int Weight(std::size_t i) const { return m_weights[i]; }
 
     // A square drawn by the weights, as listed or transposed with even chances. The table must
     // not be empty.
@@ -36,7 +35,6 @@ public:
 private:
     int m_n = 0;
     std::vector<std::string> m_squares;
-    std::vector<int> m_weights;
     std::vector<std::int64_t> m_upTo;   // m_upTo[i]: the weights of squares 0..i
 };
 
