@@ -76,6 +76,16 @@ bool TakeLetter(std::string& pool, char letter)
     return true;
 }
 
+std::string PoolOf(const std::string& square, const std::string& start)
+{
+    std::string pool;
+    for (std::size_t p = 0; p < square.size() && p < start.size(); ++p)
+        if (start[p] == '.')
+            pool += square[p];
+    SortLetters(pool);
+    return pool;
+}
+
 void RestartPuzzle(PlayState& state)
 {
     PuzzleRecord& c = state.CurrentCase;

@@ -78,6 +78,8 @@ bool IsSolved(const PuzzleRecord& c);
 int CountLetters(std::string_view text);
 // Sorts in place, ascending by unsigned byte value.
 void SortLetters(std::string& text);
+// The letters of `square` in the cells `start` leaves empty ('.'), sorted: that puzzle's pool.
+std::string PoolOf(const std::string& square, const std::string& start);
 // `grid` (N×N) with rows and columns exchanged.
 std::string Transposed(const std::string& grid, int n);
 // TransposedSolution := Solution with rows and columns exchanged (only while Solution has N×N).

@@ -27,10 +27,7 @@ SolveInput PuzzleOf(int n, const std::string& square, const std::vector<int>& hi
     in.Grid.assign(square.size(), '.');
     for (int p : hints)
         in.Grid[static_cast<std::size_t>(p)] = square[static_cast<std::size_t>(p)];
-    for (std::size_t p = 0; p < square.size(); ++p)
-        if (in.Grid[p] == '.')
-            in.Letters += square[p];
-    SortLetters(in.Letters);
+    in.Letters = PoolOf(square, in.Grid);
     in.Placed = in.Grid;
     return in;
 }

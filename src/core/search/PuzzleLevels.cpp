@@ -11,17 +11,6 @@ namespace quadlex {
 
 namespace {
 
-// The letters of `square` in the cells `start` leaves empty: the pool of that puzzle.
-std::string PoolOf(const std::string& square, const std::string& start)
-{
-    std::string pool;
-    for (std::size_t p = 0; p < square.size() && p < start.size(); ++p)
-        if (start[p] == '.')
-            pool += square[p];
-    SortLetters(pool);
-    return pool;
-}
-
 // Adds cells of `square` to `start` one at a time, each the one with which `pick`'s rules fill
 // the most cells (the earlier in reading order on a tie), until `done` holds for the solver's run
 // on the puzzle.

@@ -102,11 +102,7 @@ void MakePuzzleOfSquare(PuzzleRecord& puzzle, const std::string& square, const s
     puzzle.GridLetters = start;
     puzzle.InitialGrid = start;
     puzzle.HintCount = CountLetters(start);
-    puzzle.FillLetters.clear();
-    for (std::size_t p = 0; p < square.size() && p < start.size(); ++p)
-        if (start[p] == '.')
-            puzzle.FillLetters += square[p];
-    SortLetters(puzzle.FillLetters);
+    puzzle.FillLetters = PoolOf(square, start);
 }
 
 std::vector<std::pair<std::string, std::string>> PuzzleSectionEntries(const PuzzleRecord& puzzle, int size)
