@@ -15,6 +15,7 @@
 #include "core/common/Text.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/dictionary/WordLevels.h"
+#include "core/puzzle/PuzzleRecord.h"
 #include "core/search/EverydaySquares.h"
 #include "core/search/PuzzleLevels.h"
 #include "core/search/SolutionCount.h"

@@ -76,6 +76,18 @@ bool TakeLetter(std::string& pool, char letter)
     return true;
 }
 
+std::vector<std::string> RowAndColumnWords(const std::string& square, int n)
+{
+    std::vector<std::string> words(static_cast<std::size_t>(2 * n));
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const char ch = square[static_cast<std::size_t>(r * n + c)];
+            words[static_cast<std::size_t>(r)] += ch;
+            words[static_cast<std::size_t>(n + c)] += ch;
+        }
+    return words;
+}
+
 std::string PoolOf(const std::string& square, const std::string& start)
 {
     std::string pool;

@@ -80,6 +80,8 @@ int CountLetters(std::string_view text);
 void SortLetters(std::string& text);
 // The letters of `square` in the cells `start` leaves empty ('.'), sorted: that puzzle's pool.
 std::string PoolOf(const std::string& square, const std::string& start);
+// The 2N words of `square` (N×N letters): the rows top to bottom, then the columns left to right.
+std::vector<std::string> RowAndColumnWords(const std::string& square, int n);
 // `grid` (N×N) with rows and columns exchanged.
 std::string Transposed(const std::string& grid, int n);
 // TransposedSolution := Solution with rows and columns exchanged (only while Solution has N×N).

@@ -28,18 +28,6 @@ std::vector<std::string> EverydayWords(const std::vector<std::string>& words, co
     return out;
 }
 
-std::vector<std::string> RowAndColumnWords(const std::string& square, int n)
-{
-    std::vector<std::string> words(static_cast<std::size_t>(2 * n));
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const char ch = square[static_cast<std::size_t>(r * n + c)];
-            words[static_cast<std::size_t>(r)] += ch;
-            words[static_cast<std::size_t>(n + c)] += ch;
-        }
-    return words;
-}
-
 bool KeepsEverydayRule(const std::string& square, int n, const WordLevels& levels)
 {
     if (static_cast<int>(square.size()) != n * n)

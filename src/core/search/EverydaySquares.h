@@ -26,8 +26,6 @@ EverydayRule EverydayRuleFor(int n);
 // The words of `words` (upper case) that may stand in an everyday square of size `n` at all.
 std::vector<std::string> EverydayWords(const std::vector<std::string>& words, const WordLevels& levels, int n);
 
-// The 2N words of `square` (N×N letters): the rows top to bottom, then the columns left to right.
-std::vector<std::string> RowAndColumnWords(const std::string& square, int n);
 
 // Whether every word of `square` keeps the rule of its size.
 bool KeepsEverydayRule(const std::string& square, int n, const WordLevels& levels);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/common/Sizes.h"
+#include "core/puzzle/PuzzleRecord.h"
 #include "core/search/WordTrie.h"
 
 namespace quadlex {
@@ -114,15 +115,7 @@ private:
 
 bool AllWordsDistinct(int n, const std::string& grid)
 {
-    std::vector<std::string> words;
-    for (int r = 0; r < n; ++r)
-        words.push_back(grid.substr(static_cast<std::size_t>(r * n), static_cast<std::size_t>(n)));
-    for (int c = 0; c < n; ++c) {
-        std::string w;
-        for (int r = 0; r < n; ++r)
-            w += grid[static_cast<std::size_t>(r * n + c)];
-        words.push_back(w);
-    }
+    const std::vector<std::string> words = RowAndColumnWords(grid, n);
     for (std::size_t a = 0; a < words.size(); ++a)
         for (std::size_t b = a + 1; b < words.size(); ++b)
             if (words[a] == words[b])
