@@ -218,12 +218,9 @@ bool LockedFile::Replace(const std::string& contents, std::string& error) const
 
     if (::rename(tmp.c_str(), target.c_str()) != 0)
         return fail(errno);
-    // Make the rename itself durable; the new file is in place either way.
-    int dfd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    // Make the rename itself durable through the folder the lock holds open; the new file is
+    // in place either way.
+    ::fsync(m_fd);
     return true;
 }
 
