@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "gui/platform/WindowPlacing.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 namespace quadlex {
@@ -314,7 +315,7 @@ HelpWindow* HelpWindow::Open(QWidget* owner, const QUrl& guide)
     if (made) {
         help = new HelpWindow(owner);
         if (const QScreen* screen = owner->screen())
-            help->resize(help->size().boundedTo(screen->availableGeometry().size() - QSize(16, 48)));
+            help->resize(help->size().boundedTo(screen->availableGeometry().size() - FrameOf(*help)));
         CentreOver(help, owner);
     }
     // Shown first, so that the pictures are fitted to the text's real width.

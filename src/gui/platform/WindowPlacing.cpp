@@ -6,16 +6,10 @@
 
 namespace quadlex {
 
-namespace {
-
-// What the window manager adds round the window: known once it is shown; before that, room
-// for a title bar and borders.
 QSize FrameOf(const QWidget& window)
 {
     return window.isVisible() ? window.frameGeometry().size() - window.size() : QSize(16, 48);
 }
-
-}  // namespace
 
 WindowPlace PlaceOf(const QWidget& window)
 {

@@ -12,6 +12,9 @@ namespace quadlex {
 
 struct Places;
 
+// What the window manager adds round `window`: known once it is shown; before that, room for a
+// title bar and borders.
+QSize FrameOf(const QWidget& window);
 // `window`'s place now: its frame's top-left corner and its inner size; when it is maximised,
 // the place it goes back to.
 WindowPlace PlaceOf(const QWidget& window);

@@ -98,8 +98,7 @@ void MainWindow::PlaceOnScreen()
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // Before the first showing the frame is not known: room for a title bar and borders.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 48);
+    const QSize frame = FrameOf(*this);
     resize(size().boundedTo(free.size() - frame).expandedTo(minimumSize()));
     QRect outer(QPoint(), size() + frame);
     outer.moveCenter(free.center());
