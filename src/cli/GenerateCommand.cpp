@@ -262,11 +262,14 @@ int Generate(const Options& o)
         return 2;
     // The puzzle file names the list by its choice in the program.
     const int dictionary = DictionaryIndexOf(o);
-    const std::vector<std::string> checked =
-        request.oneSolution ? CountWords(dic, request.n, CountRule::Completion) : std::vector<std::string>{};
     if (!LevelMaker(dic, WordListPath(dic), {request.n, request.unique, request.oneSolution, request.level, request.everyday, request.threads},
                     request.maker))
         return 2;
+    // A puzzle maker took the words it needs; the generator and the hints take theirs here.
+    if (request.maker)
+        return MakeSquares(request, {}, {}, dictionary, prompter);
+    const std::vector<std::string> checked =
+        request.oneSolution ? CountWords(dic, request.n, CountRule::Completion) : std::vector<std::string>{};
     return MakeSquares(request, dic.WholeWordsOfLength(request.n), checked, dictionary, prompter);
 }
 
