@@ -86,11 +86,16 @@ JsonLine& JsonLine::Flag(std::string_view key, bool value)
     return *this;
 }
 
-JsonLine& JsonLine::Ms(std::chrono::steady_clock::duration spent)
+std::string MsText(std::chrono::steady_clock::duration spent)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3f", std::chrono::duration<double, std::milli>(spent).count());
-    Key("ms").m_body += buf;
+    return buf;
+}
+
+JsonLine& JsonLine::Ms(std::chrono::steady_clock::duration spent)
+{
+    Key("ms").m_body += MsText(spent);
     return *this;
 }
 

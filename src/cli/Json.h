@@ -10,6 +10,9 @@
 
 namespace quadlex::cli {
 
+// The milliseconds `spent` as --time prints them, three decimals ("1.503").
+std::string MsText(std::chrono::steady_clock::duration spent);
+
 // `text` as a JSON string, quotes included.
 std::string JsonString(std::string_view text);
 

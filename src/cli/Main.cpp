@@ -16,6 +16,7 @@
 
 #include "cli/CommandTable.h"
 #include "cli/Commands.h"
+#include "cli/Json.h"
 #include "core/common/Licence.h"
 #include "core/common/Text.h"
 
@@ -122,9 +123,7 @@ bool Refuse(const std::string& message)
 
 void PrintMs(std::chrono::steady_clock::duration spent)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "ms=%.3f", std::chrono::duration<double, std::milli>(spent).count());
-    std::cout << buf << '\n';
+    std::cout << "ms=" << MsText(spent) << '\n';
 }
 
 int RunMain(int argc, char** argv, ExportFn exportRun)
