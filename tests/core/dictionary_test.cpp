@@ -116,11 +116,6 @@ void ExpectSoundStore(const Dictionary& dic)
 
 using testing::TempDir;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 const Words kFive = {"cat", "cats", "cattle", "dog", "ear"};
 
@@ -780,7 +775,7 @@ TEST(DicSave, MarkedStoreRoundTripsThroughACompressedFile)
     ASSERT_TRUE(dic.SaveCompressed(path, error)) << error;
     const std::string expected = Join({E(0x80, "cat"), E(0xC3, "s"), E(0x83, "tle"),
                                        E(0xC0, "dog"), E(0x80, "ear")}, "\r\n") + "\r\n";
-    EXPECT_EQ(Visible(ReadFile(path)), Visible(expected));
+    EXPECT_EQ(Visible(testing::ReadFileText(path)), Visible(expected));
 
     Dictionary again(prompter, dir.Dir());
     again.LoadDicFile(path);

@@ -31,11 +31,6 @@ using testing::ScriptedPrompter;
 using testing::TempDir;
 using Paths = std::vector<std::string>;
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A layout of files and writable folders, seen only through the probe.
 PlaceProbe FakeProbe(const std::set<std::string>& files, const std::set<std::string>& writable)
@@ -280,7 +275,7 @@ TEST(PlacesInstalled, DicIniWithoutAUsableListFallsBackOnTheShippedOne)
         if (text.empty())
             EXPECT_FALSE(fs::exists(t.Path("home/.config")));
         else
-            EXPECT_EQ(ReadAll(t.places.dicIni), text);
+            EXPECT_EQ(testing::ReadFileText(t.places.dicIni), text);
     }
 }
 

@@ -285,9 +285,8 @@ TEST(PlayTime, TheGameGoesOnWithItsTimeAndHintsAfterTheProgramStartsAgain)
     p.TypeAt(0, 0, 'T');
     p.Model.HintBrnClick();
     p.Model.KeepGame();
-    std::ifstream in(p.Folder.Path(kResumeFileName), std::ios::binary);
-    ASSERT_TRUE(in);
-    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string kept = testing::ReadFileText(p.Folder.Path(kResumeFileName));
+    ASSERT_FALSE(kept.empty());
 
     Played q;
     q.Folder.Write(kResumeFileName, kept);

@@ -177,15 +177,13 @@ TEST(WordNet, ADamagedDatabaseSaysWhere)
          WordNetFault{"index.noun", true}, WordNetFault{"index.noun", true}},
         {"a data file moved by a byte",
          [](const TempDir& dir, const std::string& folder) {
-             std::ifstream in(folder + "/data.verb", std::ios::binary);
-             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             const std::string text = testing::ReadFileText(folder + "/data.verb");
              dir.Write("wn/data.verb", " " + text);
          },
          WordNetFault{"data.verb", false}, std::nullopt},
         {"a data file cut short",
          [](const TempDir& dir, const std::string& folder) {
-             std::ifstream in(folder + "/data.noun", std::ios::binary);
-             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             const std::string text = testing::ReadFileText(folder + "/data.noun");
              dir.Write("wn/data.noun", text.substr(0, text.find("berry")));   // cat's synsets come first
              dir.Write("wn/index.noun", "  1 licence  \ncat n 1 0 1 0 99999999  \n");
          },
