@@ -81,23 +81,20 @@ private:
     {
         const QUrl base = document()->baseUrl();
         std::vector<Picture> changes;   // gathered first: a change of format splits fragments
-        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                const QTextFragment f = it.fragment();
-                if (!f.charFormat().isImageFormat())
-                    continue;
-                QTextImageFormat format = f.charFormat().toImageFormat();
-                const QUrl url = base.resolved(QUrl(format.name()));
-                const auto picture = m_pictures.constFind(url);
-                if (picture == m_pictures.cend())
-                    continue;   // not loaded yet: it is fitted when it is
-                const QImage image = Fitted(*picture, b);
-                if (format.hasProperty(QTextFormat::ImageWidth) && qRound(format.width()) == image.width())
-                    continue;
-                format.setWidth(image.width());
-                format.setHeight(image.height());
-                changes.push_back({f.position(), format, url, image});
-            }
+        ForEachPicture([&](const QTextBlock& b, const QTextFragment& f) {
+            QTextImageFormat format = f.charFormat().toImageFormat();
+            const QUrl url = base.resolved(QUrl(format.name()));
+            const auto picture = m_pictures.constFind(url);
+            if (picture == m_pictures.cend())
+                return true;   // not loaded yet: it is fitted when it is
+            const QImage image = Fitted(*picture, b);
+            if (format.hasProperty(QTextFormat::ImageWidth) && qRound(format.width()) == image.width())
+                return true;
+            format.setWidth(image.width());
+            format.setHeight(image.height());
+            changes.push_back({f.position(), format, url, image});
+            return true;
+        });
         for (const Picture& p : changes) {
             document()->addResource(QTextDocument::ImageResource, p.url, p.image);
             QTextCursor cursor(document());
@@ -112,12 +109,11 @@ private:
     void SingleSpacePictures()
     {
         std::vector<int> paragraphs;
-        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat()) {
-                    paragraphs.push_back(b.position());
-                    break;
-                }
+        ForEachPicture([&](const QTextBlock& b, const QTextFragment&) {
+            if (paragraphs.empty() || paragraphs.back() != b.position())
+                paragraphs.push_back(b.position());
+            return true;
+        });
         QTextBlockFormat single;
         single.setLineHeight(0, QTextBlockFormat::SingleHeight);
         for (int position : paragraphs) {
@@ -144,12 +140,25 @@ private:
     {
         const QUrl base = document()->baseUrl();
         const QUrl wanted = base.resolved(name);
+        QTextBlock found;
+        ForEachPicture([&](const QTextBlock& b, const QTextFragment& f) {
+            if (base.resolved(QUrl(f.charFormat().toImageFormat().name())) != wanted)
+                return true;
+            found = b;
+            return false;
+        });
+        return found;
+    }
+
+    // Calls `visit` with each picture of the document and its paragraph, in order, until it
+    // returns false.
+    template <typename Visit>
+    void ForEachPicture(Visit visit) const
+    {
         for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (const QTextCharFormat f = it.fragment().charFormat();
-                    f.isImageFormat() && base.resolved(QUrl(f.toImageFormat().name())) == wanted)
-                    return b;
-        return {};
+                if (it.fragment().charFormat().isImageFormat() && !visit(b, it.fragment()))
+                    return;
     }
 
     QHash<QUrl, QImage> m_pictures;   // as loaded, by the address the document asked for
