@@ -95,13 +95,14 @@ private slots:
         QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction DailyAction "
                                       "SaveAction RestartAction PrintAction ExportAction StatisticsAction QuitAction",
                                       "&Edit: UndoAction RedoAction",
-                                      "&Play: HintAction SolveAction SetCurrentAction WordsAction StopAction",
+                                      "&Play: HintAction CheckAction SolveAction SetCurrentAction WordsAction StopAction",
                                       "&Help: UserGuideAction AboutAction"}));
         const WindowCommands& c = w.Form->Commands();
         QCOMPARE(c.save->shortcut(), QKeySequence(QKeySequence::Save));
         QVERIFY(!c.quit->shortcut().isEmpty());
         QCOMPARE(c.userGuide->shortcut(), QKeySequence(QKeySequence::HelpContents));
         QCOMPARE(c.hint->shortcut(), QKeySequence("Ctrl+H"));
+        QCOMPARE(c.check->shortcut(), QKeySequence("F7"));
         QCOMPARE(c.stop->shortcut(), QKeySequence("Esc"));
         QVERIFY(c.undo->shortcuts().contains(QKeySequence("Ctrl+Z")));
         QVERIFY(c.redo->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));

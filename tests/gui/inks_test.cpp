@@ -1,7 +1,12 @@
 // The grid's letters told apart without colour: the grid as drawn (screen, light and dark, and
 // paper), turned to greyscale and seen through a simulation of deuteranopia, keeps a given apart
-// from the player's letters and a right letter apart from a wrong one.
+// from the player's letters and a right letter apart from a wrong one. With judging as typed
+// off, Play → Check marks the wrong letters, on screen and for screen readers, until the next move.
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
@@ -11,6 +16,7 @@
 #include "GuiHarness.h"
 #include "Palettes.h"
 #include "gui/platform/Theme.h"
+#include "gui/window/WindowCommands.h"
 #include "paint/PuzzlePainter.h"
 
 using namespace quadlex;
@@ -140,6 +146,62 @@ private slots:
             QVERIFY2(std::abs(given.paper - player.paper) >= 25, how);
             QVERIFY2(player.inkPixels > 100 && given.inkPixels > player.inkPixels * 6 / 5, how);
         }
+    }
+
+    // The default puzzle, T right at (0,0) and A wrong at (1,0): F7 and the Play menu's item
+    // mark the A (its wave, its accessible name) until the next move; the score pays a point.
+    void checkMarksTheWrongLettersUntilTheNextMove()
+    {
+        GuiWindow w;
+        ShowActive(w);
+        QAction* check = w.Form->Commands().check;
+        w.SetCell(0, 0);
+        w.Type("ta");
+        QVERIFY(!check->isEnabled());   // judged as typed: the inks already tell
+        w.Key(Qt::Key_F7);
+        QCOMPARE(w.Model().State().Score, 2);
+
+        w.Edit([](Game& g) { g.Options.JudgeAsTypedBox = false; });
+        w.Form->RefreshWindow();
+        QVERIFY(check->isEnabled());
+        GridWidget* g = w.Grid();
+        const auto name = [&](int col, int row) {
+            return QAccessible::queryAccessibleInterface(g)->tableInterface()->cellAt(row, col)->text(QAccessible::Name);
+        };
+        const auto wave = [&](int col, int row) { return MarksUnderTheLetter(g->grab().toImage(), g->CellRect(col, row), AsIs); };
+        QCOMPARE(name(1, 0), QString("A"));
+        QCOMPARE(wave(1, 0), 0);
+
+        w.Key(Qt::Key_F7);
+        QCOMPARE(w.Model().State().Score, 1);
+        QCOMPARE(w.Find<QLabel>("ScoreLbl")->text(), QString("Score: 1"));
+        QCOMPARE(name(1, 0), QString("A, wrong"));
+        QCOMPARE(name(0, 0), QString("T"));   // a right letter gives nothing away
+        QVERIFY(wave(1, 0) > 40);
+        QCOMPARE(wave(0, 0), 0);
+        QVERIFY(!check->isEnabled());   // nothing new to tell until the next move
+
+        // The next move (Delete on the T) ends the marks.
+        w.SetCell(0, 0);
+        w.Key(Qt::Key_Delete);
+        QCOMPARE(name(1, 0), QString("A"));
+        QCOMPARE(wave(1, 0), 0);
+        QVERIFY(check->isEnabled());
+
+        // The menu's item: Alt+P opens the Play menu, K chooses Check.
+        w.Key(Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu->objectName(), QString("PlayMenu"));
+        QTest::keyClick(menu, Qt::Key_K);
+        QCOMPARE(name(1, 0), QString("A, wrong"));
+        QCOMPARE(w.Model().State().Score, 0);
+        // Undo ends them too, and leaves the check's point paid.
+        w.Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.Case().GridLetters, std::string("TAB......"));
+        QCOMPARE(name(1, 0), QString("A"));
+        QCOMPARE(w.Model().State().Score, 0);
+        QVERIFY(w.Prompter.Log.empty());
     }
 
     // On paper every letter is black: a given is told by its grey cell and bold letter alone.

@@ -69,13 +69,13 @@ void MainModel::Note(const Outcome& did)
 {
     if (IsBusy())
         return;
+    if (did.Paid != 0)
+        m_history.Charge(did.Paid);
     switch (did.Kind) {
     case MoveKind::None: break;
-    case MoveKind::Move:
-        m_history.Charge(did.Paid);
-        m_history.Push(did.Position);
-        break;
+    case MoveKind::Move: m_history.Push(did.Position); break;
     case MoveKind::Fresh:
+        check::Forget(m_game);   // a new start shows no check of the last game
         if (did.StartedAt) {
             m_history.Reset(*did.StartedAt);
             m_history.Push(did.Position);
@@ -159,6 +159,7 @@ void MainModel::GridKeyUp(int key) { input::GridKeyUp(m_game, m_ctx, key); }
 void MainModel::GridSelectCell(int col, int row, bool extend) { input::SelectCell(m_game, col, row, extend); }
 void MainModel::GridFocusLost() { m_game.Grid.ForgetKeys(); }
 void MainModel::HintBrnClick() { Note(completion::HintBrnClick(m_game, m_ctx)); }
+void MainModel::CheckClick() { Note(check::CheckLetters(m_game, m_ctx)); }
 bool MainModel::AllWordsValid() const { return completion::AllWordsValid(m_game, m_dic); }
 
 void MainModel::ShowCase()

@@ -14,6 +14,7 @@
 #include "core/common/Prompter.h"
 #include "core/common/WindowHost.h"
 #include "core/dictionary/Dictionary.h"
+#include "core/play/Check.h"
 #include "core/play/Context.h"
 #include "core/play/Game.h"
 #include "core/play/History.h"
@@ -105,6 +106,9 @@ public:
     // The grid lost the keyboard: the strokes under way end elsewhere.
     void GridFocusLost();
     void HintBrnClick();
+    // Play → Check: marks the wrong letters until the next move, at a hint's cost (play/Check).
+    bool CanCheck() const { return check::CanCheck(m_game); }
+    void CheckClick();
     bool AllWordsValid() const;
     // The rows and columns the grid shows, and whether their meanings are due: once for each
     // new square of valid words (see WordsOffer).

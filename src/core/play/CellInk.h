@@ -20,6 +20,8 @@ Ink InkOf(const Board& board, int col, int row, const std::string& solution, int
 struct InkRules {
     bool judgeAsTyped = true;
     bool checked = false;   // a check is showing: wrong letters are marked, right ones stay Plain
+
+    friend bool operator==(const InkRules&, const InkRules&) = default;
 };
 // The ink of a cell judged `judged` by InkOf, under `rules`. A given keeps its judged ink in
 // every mode: it is the puzzle's letter, so its ink gives nothing away.

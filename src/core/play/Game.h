@@ -103,6 +103,9 @@ struct Game {
     SearchProgress Progress;
     // The current game's clock and whether its solve would be the player's.
     PlayRun Run;
+    // The grid letters a check (play/Check) marked the wrong ones of, while its marks show;
+    // empty: none show. Not kept between runs.
+    std::string CheckedGrid;
 
     bool IsBusy() const { return Busy; }
     // The puzzle is the one the generator gave the hints of one solution, unchanged since.

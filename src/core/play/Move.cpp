@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/Random.h"
+#include "core/play/Check.h"
 
 namespace quadlex {
 
@@ -129,6 +130,7 @@ void SetPosition(Game& g, const PlayPoint& p)
     g.State.Score = p.Score;
     g.State.HintCells = p.HintCells;
     g.State.ScoredCells = p.ScoredCells;
+    check::Forget(g);   // a check's marks are of the position it was made on
 }
 
 std::size_t FirstWrongLetter(const PuzzleRecord& c, std::size_t cells)

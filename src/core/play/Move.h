@@ -70,7 +70,8 @@ struct Outcome {
     std::optional<PlayPoint> StartedAt;
 
     // Points the move cost that stay paid whatever undo does (a hint's): every position of the
-    // history is charged them, so stepping back over the move does not give them back.
+    // history is charged them, so stepping back over the move does not give them back. A rule
+    // may charge them without a move (a check: Kind None, the score already lowered on the game).
     std::int32_t Paid = 0;
 
     static Outcome FreshStart() { return {MoveKind::Fresh, {}, {}}; }

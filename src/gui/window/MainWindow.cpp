@@ -134,6 +134,7 @@ void MainWindow::ConnectCommands()
         Handle([&] { m_model.HintBrnClick(); });
         OfferWords();
     });
+    connect(c.check, &QAction::triggered, this, [this] { Handle([&] { m_model.CheckClick(); }); });
     connect(c.solve, &QAction::triggered, this, [this] {
         Handle([&] { m_model.SearchBtnClick(); });
         OfferWords();

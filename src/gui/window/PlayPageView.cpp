@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/app/MainModel.h"
+#include "core/play/Check.h"
 #include "gui/grid/GridArea.h"
 #include "gui/grid/GridWidget.h"
 #include "gui/platform/Theme.h"
@@ -334,11 +335,9 @@ void PlayPageView::Mirror(std::int64_t now)
     available->setReadOnly(m_model.IsBusy());
 
     grid->EnsureCellsVisible();
-    // "Show right and wrong letters as I type"; what a check shows stays the grid's.
-    if (InkRules ink = grid->Rules(); ink.judgeAsTyped != m_model.Options().JudgeAsTypedBox) {
-        ink.judgeAsTyped = m_model.Options().JudgeAsTypedBox;
+    // "Show right and wrong letters as I type", and the marks of a check while they show.
+    if (const InkRules ink = check::RulesOf(m_model.Snapshot()); ink != grid->Rules())
         grid->SetInkRules(ink);
-    }
     grid->ModelShown();
     setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 

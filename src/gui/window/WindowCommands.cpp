@@ -42,6 +42,8 @@ void WindowCommands::Create(QWidget* owner)
         quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     hint = MakeAction(owner, "HintAction", tr("Add a &hint"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    // F7, as spelling checks have it: Ctrl+K and Ctrl+E edit the letters box on X11 desktops.
+    check = MakeAction(owner, "CheckAction", tr("Chec&k"), QKeySequence(Qt::Key_F7));
     solve = MakeAction(owner, "SolveAction", tr("&Solve the current puzzle"));
     setCurrent = MakeAction(owner, "SetCurrentAction", tr("Set as &current puzzle"));
     stop = MakeAction(owner, "StopAction", tr("S&top the search"), QKeySequence(Qt::Key_Escape));
@@ -92,6 +94,7 @@ QMenuBar* WindowCommands::BuildMenuBar(QWidget* parent) const
     QMenu* play = bar->addMenu(tr("&Play"));
     play->setObjectName("PlayMenu");
     play->addAction(hint);
+    play->addAction(check);
     play->addAction(solve);
     play->addAction(setCurrent);
     play->addAction(words);
@@ -114,6 +117,7 @@ void WindowCommands::UpdateCommands(const MainModel& model) const
     setCurrent->setEnabled(idle && model.Page().SetCurrentBtnVisible);
     setCurrent->setVisible(model.Page().SetCurrentBtnVisible);
     stop->setEnabled(!idle);
+    check->setEnabled(model.CanCheck());
     words->setEnabled(idle && model.AllWordsValid());
     undo->setEnabled(model.CanUndo());
     redo->setEnabled(model.CanRedo());

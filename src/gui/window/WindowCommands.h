@@ -29,6 +29,7 @@ public:
     QAction* restart = nullptr;
     QAction* quit = nullptr;
     QAction* hint = nullptr;
+    QAction* check = nullptr;   // marks the wrong letters while they are not judged as typed
     QAction* solve = nullptr;
     QAction* setCurrent = nullptr;
     QAction* stop = nullptr;
@@ -48,6 +49,7 @@ public:
     QMenuBar* BuildMenuBar(QWidget* parent) const;
     // The busy and mode rules of the buttons: nothing that a running search refuses can be
     // reached, Stop only while a search runs, Set as current only where its button is shown,
+    // Check only where a check would tell something (MainModel::CanCheck),
     // Undo and Redo only when there is a move to take back or to make again, Print and Export
     // only while the puzzle has a starting position (not while one is being typed in or modified).
     void UpdateCommands(const MainModel& model) const;
