@@ -57,6 +57,14 @@ std::vector<int> CellGreys(const QImage& image, const QRect& cell, QColor (*see)
 
 QColor AsIs(const QColor& c) { return c; }
 
+// What an image tool's greyscale makes of it (ImageMagick's -colorspace Gray): Rec. 709 weights
+// on the encoded values, which puts a dark green and a red of equal luminance far apart no more.
+QColor ToolGrey(const QColor& c)
+{
+    const int g = static_cast<int>(std::lround(0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue()));
+    return QColor(g, g, g);
+}
+
 // The grey most of a cell has (its paper), and the grey of its letter's solid strokes: the most
 // common grey among those well away from the paper's.
 struct CellTones {
@@ -126,8 +134,8 @@ private slots:
         g->SetInkRules({false, false});
         const QImage neutral = g->grab().toImage();
 
-        for (auto see : {AsIs, Deuteranope}) {
-            const char* how = see == AsIs ? "greyscale" : "deuteranopia";
+        for (auto see : {AsIs, ToolGrey, Deuteranope}) {
+            const char* how = see == AsIs ? "greyscale" : see == ToolGrey ? "tool greyscale" : "deuteranopia";
             const CellTones right = Tones(CellGreys(judged, g->CellRect(2, 1), see));
             const CellTones wrong = Tones(CellGreys(judged, g->CellRect(1, 0), see));
             qInfo("%s %s: right letter grey %d, wrong %d; wave pixels under right %d, wrong %d", dark ? "dark" : "light",

@@ -33,8 +33,8 @@ struct Theme {
     // Right and wrong differ in lightness as well as hue, and a wrong letter's red leans to
     // orange while the right green leans to blue: they stay apart in greyscale and for red-green
     // colour blindness. Both keep 4.5:1 on the paper and 3:1 (large text) on the current cell.
-    QColor inkRight{0, 90, 60};
-    QColor inkWrong{215, 30, 0};
+    QColor inkRight{0, 55, 35};
+    QColor inkWrong{205, 45, 0};
     // A given (a starting letter or a hint's): a grey cell and a bold letter in this ink.
     QColor gridGivenPaper{226, 226, 226};
     QColor inkGiven{0, 0, 0};
