@@ -77,6 +77,23 @@ TEST(LockedGivens, TypingAWordRunsPastTheGivenAndTheCursorSkipsIt)
     EXPECT_EQ((TCell{p.Model.Grid().Col(), p.Model.Grid().Row()}), (TCell{2, 0}));
 }
 
+// A puzzle shown with the cursor on a locked given starts it on the next cell the player can
+// fill; without the lock the cursor stays where it was.
+TEST(LockedGivens, APuzzleShownStartsTheCursorOffItsLockedGivens)
+{
+    for (const auto& [why, level, cursor] : {std::tuple{"a level's puzzle", Difficulty::Easy, TCell{2, 0}},
+                                             std::tuple{"no lock", Difficulty::None, TCell{0, 0}}}) {
+        SCOPED_TRACE(why);
+        PlayModel p;
+        PuzzleRecord c = DefaultCase();
+        c.GridLetters = c.InitialGrid = "TU.......";
+        c.FillLetters = "AABENRY";
+        c.Level = level;
+        p.Show(c);
+        EXPECT_EQ((TCell{p.Model.Grid().Col(), p.Model.Grid().Row()}), cursor);
+    }
+}
+
 // Without a level or the option the given is the Parts': typed over, removed, stepped on.
 TEST(LockedGivens, WithoutALevelOrTheOptionTheKeyTableHoldsUnchanged)
 {

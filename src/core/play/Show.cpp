@@ -2,6 +2,8 @@
 
 #include "core/common/Sizes.h"
 #include "core/common/Text.h"
+#include "core/play/CellInk.h"
+#include "core/play/Input.h"
 #include "core/play/PlayRun.h"
 
 namespace quadlex::show {
@@ -30,6 +32,9 @@ void ShowCase(Game& g, Context& ctx)
     Board& grid = g.Grid;
     grid.SetSize(c.Size, c.Size);
     RefreshBoard(g);
+    // A locked given takes no key: the cursor starts on a cell the player can fill.
+    if (IsLockedGiven(g, grid.Col(), grid.Row()))
+        input::MoveNextOpen(g);
     HideStopPanel(g, ctx);
 }
 
