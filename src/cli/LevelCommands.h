@@ -17,7 +17,7 @@ namespace quadlex::cli {
 // generate's --level: None when not given. False (said why) for a name that is no level.
 bool ReadLevelOption(const Options& o, Difficulty& level);
 
-// The maker of generate's puzzles when --level or --everyday asks for more than the Parts'
+// The maker of generate's puzzles when --level or --everyday asks for more than the plain
 // generator gives (`out` stays empty when they don't), from the words of `dic` read from
 // `dictPath`. False (said why) when everyday words are asked of a list without levels.
 bool LevelMaker(Dictionary& dic, const std::string& dictPath, const PuzzleRecipe& recipe,

@@ -254,7 +254,7 @@ TEST(Check, TheKeyTableHoldsWithJudgingOnOrOffAndAfterACheck)
     const std::vector<Seen> judged = play(true, false);
     EXPECT_EQ(play(false, false), judged);
     EXPECT_EQ(play(false, true), judged);
-    // And the table is the Parts': the end of the walk, worked out by hand (T, E right; A, N
+    // And the table is the standard one: the end of the walk, worked out by hand (T, E right; A, N
     // wrong; Z, B, Backspace and Return beep; U typed over the right T, which goes back free).
     EXPECT_EQ(judged.back(), (Seen{"UABE...RN", "ATY", 4, 1, 0, 4}));
 }

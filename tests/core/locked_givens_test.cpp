@@ -1,6 +1,6 @@
 // Locked givens: a puzzle made at a difficulty level, or any puzzle with "Lock given letters",
 // keeps its givens whatever is typed on them, and the cursor passes them by after a letter.
-// Without either, the Parts' key table holds: a given is typed over like any letter.
+// Without either, the standard key table holds: a given is typed over like any letter.
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
@@ -94,7 +94,7 @@ TEST(LockedGivens, APuzzleShownStartsTheCursorOffItsLockedGivens)
     }
 }
 
-// Without a level or the option the given is the Parts': typed over, removed, stepped on.
+// Without a level or the option the given is an ordinary letter: typed over, removed, stepped on.
 TEST(LockedGivens, WithoutALevelOrTheOptionTheKeyTableHoldsUnchanged)
 {
     PlayModel p;

@@ -1,4 +1,4 @@
-// The options for new puzzles beside the Parts' four: the difficulty level and everyday words
+// The options for new puzzles beside the first four: the difficulty level and everyday words
 // (the window's generation goes through the puzzle maker quadlex-cli uses), locked givens and
 // judging as typed; all four remembered in Settings.ini.
 #include <gtest/gtest.h>
@@ -138,7 +138,7 @@ TEST(NewPuzzleOptions, TheWindowGeneratesThroughThePuzzleMaker)
     }
 }
 
-// A list without levels has no everyday words: the option is left aside, and the Parts'
+// A list without levels has no everyday words: the option is left aside, and the plain
 // generator makes the puzzle (one hint, no level).
 TEST(NewPuzzleOptions, EverydayWordsOfAListWithoutLevelsGiveThePartsPuzzle)
 {

@@ -178,7 +178,7 @@ TEST(PuzzleLevelsTest, TheCallersCounterDoesNotEndTheSearch)
     }
 }
 
-// Without a level or everyday words the maker is the Parts' generator: the same square for a
+// Without a level or everyday words the maker is the plain generator: the same square for a
 // seed, with its one hint or with the one-solution hints.
 TEST(PuzzleLevelsTest, TheMakerWithoutALevelIsTheGenerator)
 {

@@ -106,7 +106,7 @@ private slots:
         QVERIFY(w.Prompter.Unexpected.empty());
     }
 
-    // The options beside the Parts' four: shown with their defaults, chosen in one run, shown so
+    // The options beside the first four: shown with their defaults, chosen in one run, shown so
     // in the next; a generated puzzle's level on the play page.
     void theLevelAndPlayOptionsAreRememberedAndTheLevelShown()
     {

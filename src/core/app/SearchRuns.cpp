@@ -275,7 +275,7 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
 namespace {
 
 // The puzzle maker for a level or everyday words, the one quadlex-cli's generate uses; none for
-// the Parts' generator (also when the list has no levels for everyday words). False (told)
+// the plain generator (also when the list has no levels for everyday words). False (told)
 // when the levels or the table of everyday squares can't be read.
 bool LevelMaker(Game& g, Context& ctx, std::optional<PuzzleMaker>& out)
 {

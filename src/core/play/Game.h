@@ -32,7 +32,7 @@ struct OptionsState {
     int Sizegrp = 0;           // 0, 1, 2 for 3x3, 4x4, 5x5
     bool UniqueWordsBox = false;
     bool OneSolutionBox = false;   // "Only puzzles with one solution"
-    Difficulty Level = Difficulty::None;   // "Difficulty"; None: the Parts' generator
+    Difficulty Level = Difficulty::None;   // "Difficulty"; None: the plain generator
     bool EverydayBox = false;      // "Everyday words only" (a list with familiarity levels only)
     bool LockGivensBox = false;    // "Lock given letters": of every puzzle, not only a level's
     bool JudgeAsTypedBox = true;   // "Show right and wrong letters as I type"

@@ -1,5 +1,5 @@
 #pragma once
-// How hard a generated puzzle is meant to be. A puzzle without a level (the Parts' generator's,
+// How hard a generated puzzle is meant to be. A puzzle without a level (the plain generator's,
 // one typed in, one from a file without the key) has None.
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
-// PuzzleMaker: a new puzzle with the options beside the Parts' generator: a difficulty level
+// PuzzleMaker: a new puzzle with the options beside the plain generator: a difficulty level
 // (PuzzleLevels.h) and everyday words (EverydaySquares.h), each on its own or both. Without them
-// it is the Parts' generator with its one hint, or the hints that leave one solution, so one
+// it is the plain generator with its one hint, or the hints that leave one solution, so one
 // call site serves every kind of new puzzle.
 #include <optional>
 #include <string>
@@ -55,7 +55,7 @@ public:
                 std::optional<EverydaySource> everyday = std::nullopt);
 
     // The next puzzle; nothing when the search was stopped or gave up. `keepLooking` is the
-    // generator's question for the Parts' puzzle; a level or everyday words keep looking on their
+    // generator's question for the plain puzzle; a level or everyday words keep looking on their
     // own, up to kLevelSquareTries squares or tries.
     std::optional<MadePuzzle> Next(Random& random, SearchHooks& hooks, const KeepLookingFn& keepLooking);
 
