@@ -61,9 +61,9 @@ const std::vector<Command> kCommands = {
       JSON: square (one line each with --list), then squares, complete, ms.
 )"},
     {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out", "--threads", "--level"},
-     {"--unique", "--one-solution", "--everyday", "--time", "--json"},
+     {"--unique", "--one-solution", "--everyday", "--clued", "--time", "--json"},
      {"generate [--dict FILE] --size N [--unique] [--one-solution] [--level LEVEL] [--everyday]\n"
-      "        [--seed S] [--count K] [--out PUZZLEFILE] [--threads T] [--time] [--json]",
+      "        [--clued] [--seed S] [--count K] [--out PUZZLEFILE] [--threads T] [--time] [--json]",
       "generate [--dict FILE] --size N --daily[=YYYY-MM-DD] [--out PUZZLEFILE] [--threads T] [--time]\n"
       "        [--json]"},
      R"(      Print K generated squares (default 1), one per line; with --out also store each as a
@@ -80,6 +80,10 @@ const std::vector<Command> kCommands = {
       level 35 or less, but one of level 50 or less in a 5x5 (the levels from the list's
       levels file, its name with the suffix .levels, and 5x5 squares drawn from its table of
       them, suffix .everyday, as everyday prints it). A list without levels is refused.
+      --clued keeps only squares whose every word has a clue from WordNet as clues gives it
+      (not its fallback of the length and first letter): a square with an unclued word is
+      passed over, up to 4000 tries, as with --level. Without the WordNet data it is refused
+      (exit status 2).
       --daily makes the puzzle of the day (today, local date, or the date given): the same
       for everyone with the same word list, with unique words and one solution. The seed is
       the 64-bit FNV-1a hash of "quadlex-daily:YYYY-MM-DD:N". The line is as for

@@ -6,6 +6,7 @@
 #include "core/common/Sizes.h"
 #include "core/common/Text.h"
 #include "core/dictionary/WordLevels.h"
+#include "core/dictionary/WordNet.h"
 #include "core/store/Settings.h"
 
 namespace quadlex::options {
@@ -34,6 +35,7 @@ OptionsRequest Request(const Game& g, const Context& ctx, bool forModify, bool f
     // pmModify only after the dialog closes: GridSize never differs from the shown puzzle.
     OptionsRequest request{g.Options, !(g.State.PuzzleMode == pmModify || forModify), !forDaily};
     request.EverydayEnabled = !forDaily && ListHasLevels(ctx.dic);
+    request.CluedEnabled = !forDaily && WordNet().Available();
     return request;
 }
 
@@ -53,6 +55,7 @@ void ReadRemembered(Game& g, const Context& ctx)
     o.EverydayBox = kept.Everyday;
     o.LockGivensBox = kept.LockGivens;
     o.JudgeAsTypedBox = kept.JudgeAsTyped;
+    o.CluedBox = kept.Clued;
 }
 
 void Choose(Game& g, Context& ctx, const OptionsState& choice)
@@ -72,6 +75,7 @@ void Choose(Game& g, Context& ctx, const OptionsState& choice)
         {&OptionsState::EverydayBox, settingkeys::kEveryday},
         {&OptionsState::LockGivensBox, settingkeys::kLockGivens},
         {&OptionsState::JudgeAsTypedBox, settingkeys::kJudgeAsTyped},
+        {&OptionsState::CluedBox, settingkeys::kClued},
     };
     for (const auto& [box, key] : boxes)
         if (choice.*box != o.*box) {
