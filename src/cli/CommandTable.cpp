@@ -139,16 +139,19 @@ const std::vector<Command> kCommands = {
 )"},
 #ifdef QUADLEX_EXPORT
     {"export", nullptr, {"--puzzles", "--name", "--size", "--grid", "--letters", "--out", "--dict"},
-     {"--solution", "--unique"},
-     {"export --puzzles PUZZLEFILE --name SECTION --out FILE [--solution] [--dict FILE]",
-      "export --size N --grid GRID --letters POOL --out FILE [--unique] [--solution] [--dict FILE]"},
+     {"--solution", "--unique", "--clues"},
+     {"export --puzzles PUZZLEFILE --name SECTION --out FILE [--solution] [--clues] [--dict FILE]",
+      "export --size N --grid GRID --letters POOL --out FILE [--unique] [--solution] [--clues] [--dict FILE]"},
      R"(      Write a puzzle for paper: its name, rules and starting grid (the hint letters only)
       with the pool below, as FILE.pdf, FILE.svg or FILE.png, told apart by the suffix. With
       --solution a second page shows the solution (in an SVG or PNG, below the first). A
       puzzle given by GRID and POOL is named after FILE; with no solution stored, --solution
       solves it with the word list (a stored puzzle with its own when --dict is not given).
-      No solution found: the page is left out and the exit status is 1. A suffix other than
-      .pdf, .svg or .png is refused (exit status 2). Runs without a display.
+      No solution found: the page is left out and the exit status is 1. With --clues the
+      clues of the solution's words (as clues prints them) go under the grid, the solution
+      found as for --solution; no solution found leaves them out (exit status 1), and without
+      the WordNet data --clues is refused (exit status 2). A suffix other than .pdf, .svg or
+      .png is refused (exit status 2). Runs without a display.
 )"},
 #endif
     {"puzzles", Puzzles, {}, {"--json"},

@@ -24,6 +24,7 @@
 #include "gui/widgets/MemoText.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WrapButton.h"
+#include "gui/window/CluesPanel.h"
 #include "gui/window/HelpTexts.h"
 #include "gui/window/PageTexts.h"
 #include "gui/window/WindowCommands.h"
@@ -76,7 +77,11 @@ QWidget* PlayPageView::Build(QWidget* owner)
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(0);
     bottom->addWidget(BuildGridArea(page), 0, Qt::AlignLeft);
-    bottom->addSpacing(Px(39));
+    cluesPanel = new CluesPanel(page);
+    cluesPanel->hide();
+    bottom->addSpacing(Px(16));
+    bottom->addWidget(cluesPanel);
+    bottom->addSpacing(Px(23));
     bottom->addLayout(BuildSearchColumn(page));
     bottom->addSpacing(Px(79));
     bottom->addLayout(BuildButtons(page));
@@ -340,6 +345,9 @@ void PlayPageView::Mirror(std::int64_t now)
         grid->SetInkRules(ink);
     }
     grid->ModelShown();
+    if (m_commands.clues->isChecked())
+        cluesPanel->Mirror(m_model.Snapshot());
+    cluesPanel->setVisible(m_commands.clues->isChecked());
     setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 
     // The STOP panel shows the busy state.

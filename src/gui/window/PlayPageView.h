@@ -24,6 +24,7 @@ class QWidget;
 namespace quadlex {
 
 class ClickLabel;
+class CluesPanel;
 class GridWidget;
 class LettersEdit;
 class MainModel;
@@ -73,6 +74,7 @@ public:
     QPushButton* saveBtn = nullptr;
     QPushButton* setCurrentBtn = nullptr;
     ClickLabel* stopPanel = nullptr;
+    CluesPanel* cluesPanel = nullptr;   // beside the grid; hidden unless the clues are on
     std::array<QTextEdit*, 4> guideMemos{};   // by GuideMemo: Play, Gen, Change, New
     std::string shownAvailable;                // the letters-box text last copied from the model
 

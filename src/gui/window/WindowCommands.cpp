@@ -65,6 +65,8 @@ void WindowCommands::Create(QWidget* owner)
     if (print->shortcut().isEmpty())
         print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     exportSheet = MakeAction(owner, "ExportAction", tr("&Export..."));
+    clues = MakeAction(owner, "CluesAction", tr("&Clues"));
+    clues->setCheckable(true);
 }
 
 QMenuBar* WindowCommands::BuildMenuBar(QWidget* parent) const
@@ -97,6 +99,9 @@ QMenuBar* WindowCommands::BuildMenuBar(QWidget* parent) const
     play->addAction(words);
     play->addSeparator();
     play->addAction(stop);
+    QMenu* view = bar->addMenu(tr("Vie&w"));
+    view->setObjectName("ViewMenu");
+    view->addAction(clues);
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName("HelpMenu");
     help->addAction(userGuide);

@@ -1,0 +1,51 @@
+#pragma once
+// CluesPanel: the crossword clues of the current puzzle beside the grid, "Across" 1 to N for the
+// rows and "Down" 1 to N for the columns, the current cell's row and column clues highlighted.
+// Clues come from WordNet (core/dictionary/Clues) for the puzzle's known solution, looked up
+// again only when the solution changes; for a puzzle without one, or without WordNet, the panel
+// says why instead. Each clue's accessible name carries its number and direction.
+#include <QCoreApplication>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "core/common/Sizes.h"
+#include "core/dictionary/Clues.h"
+
+class QLabel;
+
+namespace quadlex {
+
+struct Game;
+
+class CluesPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit CluesPanel(QWidget* parent = nullptr);
+
+    // Shows the clues of `game`'s puzzle (while it is being played, not set up) and where its
+    // cursor is.
+    void Mirror(const Game& game);
+    // The clues shown, for a printed sheet: none when the panel shows none.
+    const SquareClues& Shown() const { return m_clues; }
+    // The solution the shown clues belong to.
+    const std::string& ShownSolution() const { return m_solution; }
+
+private:
+    // Looks up the clues of `solution` (N×N letters) unless they are shown already.
+    void ShowSolution(int n, const std::string& solution);
+    void ShowNote(const QString& note);
+    void Highlight(int row, int col);
+
+    QLabel* m_note = nullptr;
+    QLabel* m_acrossHeading = nullptr;
+    QLabel* m_downHeading = nullptr;
+    std::array<QLabel*, kMaxGridSize> m_across{};
+    std::array<QLabel*, kMaxGridSize> m_down{};
+    std::string m_solution;   // whose clues are shown; empty: none
+    int m_n = 0;
+    SquareClues m_clues;
+    int m_row = -1, m_col = -1;   // the cell whose clues are highlighted
+};
+
+}  // namespace quadlex
