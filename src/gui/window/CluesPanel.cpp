@@ -1,6 +1,8 @@
 #include "gui/window/CluesPanel.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -36,22 +38,36 @@ CluesPanel::CluesPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName("CluesPanel");
     setAccessibleName(tr("Clues"));
-    setFixedWidth(Px(300));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // As tall as the grid's row, whatever the clues need: long ones scroll inside the panel
+    // rather than push the page's other rows away.
+    setFixedWidth(Px(kWidth));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    auto* scroll = m_scroll = new QScrollArea(this);
+    scroll->setObjectName("CluesScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, Px(4), 0);
     layout->setSpacing(Px(2));
-    m_note = MakeLabel(this, "CluesNote", {}, WindowFont(15));
+    m_note = MakeLabel(content, "CluesNote", {}, WindowFont(15));
     m_note->setWordWrap(true);
     layout->addWidget(m_note);
-    m_acrossHeading = MakeLabel(this, "AcrossHeading", tr("Across"), WindowFont(17, true));
+    m_acrossHeading = MakeLabel(content, "AcrossHeading", tr("Across"), WindowFont(17, true));
     layout->addWidget(m_acrossHeading);
     for (int i = 0; i < kMaxGridSize; ++i)
-        layout->addWidget(m_across[static_cast<std::size_t>(i)] = ClueLabel(this, QString("AcrossClue%1").arg(i + 1)));
+        layout->addWidget(m_across[static_cast<std::size_t>(i)] = ClueLabel(content, QString("AcrossClue%1").arg(i + 1)));
     layout->addSpacing(Px(6));
-    m_downHeading = MakeLabel(this, "DownHeading", tr("Down"), WindowFont(17, true));
+    m_downHeading = MakeLabel(content, "DownHeading", tr("Down"), WindowFont(17, true));
     layout->addWidget(m_downHeading);
     for (int i = 0; i < kMaxGridSize; ++i)
-        layout->addWidget(m_down[static_cast<std::size_t>(i)] = ClueLabel(this, QString("DownClue%1").arg(i + 1)));
+        layout->addWidget(m_down[static_cast<std::size_t>(i)] = ClueLabel(content, QString("DownClue%1").arg(i + 1)));
     layout->addStretch(1);
     ShowNote(tr("Clues are shown for puzzles whose solution is known."));
 }
@@ -132,6 +148,12 @@ void CluesPanel::Highlight(int row, int col)
         SetCurrent(m_across[static_cast<std::size_t>(i)], i == row, tr("Current row"));
         SetCurrent(m_down[static_cast<std::size_t>(i)], i == col, tr("Current column"));
     }
+    // Both highlighted clues in view where the panel has room for them, the column's at least
+    // (laid out first: new texts may have moved them).
+    m_scroll->widget()->layout()->activate();
+    for (const auto& [labels, at] : {std::pair{&m_across, row}, {&m_down, col}})
+        if (at >= 0 && at < kMaxGridSize)
+            m_scroll->ensureWidgetVisible((*labels)[static_cast<std::size_t>(at)], 0, Px(4));
 }
 
 }  // namespace quadlex

@@ -13,6 +13,7 @@
 #include "core/dictionary/Clues.h"
 
 class QLabel;
+class QScrollArea;
 
 namespace quadlex {
 
@@ -22,6 +23,10 @@ class CluesPanel : public QWidget {
     Q_OBJECT
 public:
     explicit CluesPanel(QWidget* parent = nullptr);
+    // The panel's width and the gap before it, in the design's pixels: the room it takes from
+    // the page's bottom row.
+    static constexpr int kWidth = 280;
+    static constexpr int kGap = 16;
 
     // Shows the clues of `game`'s puzzle (while it is being played, not set up) and where its
     // cursor is.
@@ -37,6 +42,7 @@ private:
     void ShowNote(const QString& note);
     void Highlight(int row, int col);
 
+    QScrollArea* m_scroll = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_acrossHeading = nullptr;
     QLabel* m_downHeading = nullptr;

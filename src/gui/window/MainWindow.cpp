@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
 #include <cstdio>
 
@@ -168,6 +169,15 @@ void MainWindow::ConnectCommands()
 void MainWindow::CluesToggled(bool on)
 {
     Mirror();
+    // The panel's room comes from a wider window where the screen has it, so the grid keeps its
+    // size; turned off, the window gives it back.
+    if (isVisible() && !isMaximized() && !isFullScreen() && screen()) {
+        const int room = Px(CluesPanel::kWidth + CluesPanel::kGap);
+        const int widest = screen()->availableGeometry().width() - FrameOf(*this).width();
+        const int wider = std::max(width(), std::min(width() + room, widest));
+        const int narrower = std::min(width(), std::max(width() - room, Px(1072)));
+        resize(on ? wider : narrower, height());
+    }
     std::string error;
     if (!WriteOptionSetting(m_places, settingkeys::kShowClues, on ? "1" : "0", error))
         m_prompter.inform(Message("Could not write %1\r%2").Arg(Shorten(m_places.settingsIni)).Arg(ErrorText(error)));

@@ -15,6 +15,7 @@
 #include "gui/widgets/PageControl.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WrapButton.h"
+#include "gui/window/CluesPanel.h"
 #include "gui/window/HelpTexts.h"
 #include "gui/window/MainWindow.h"
 
@@ -69,7 +70,9 @@ void MainWindow::BuildPages()
     // The pages and the banner take the design's 1072 x 748 plus one row for the fifth puzzle
     // source, grown with a larger font; the menu bar comes on top of them.
     setMinimumSize(kMinimumSize);
-    resize(QSize(Px(1072), Px(748 + kSourceRow) + m_menuBar->sizeHint().height()));
+    // With the clues on, the panel beside the grid widens the window.
+    const int clues = m_commands.clues->isChecked() ? Px(CluesPanel::kWidth + CluesPanel::kGap) : 0;
+    resize(QSize(Px(1072) + clues, Px(748 + kSourceRow) + m_menuBar->sizeHint().height()));
 }
 
 void MainWindow::BuildIntroPage()

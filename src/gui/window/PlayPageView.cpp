@@ -79,9 +79,9 @@ QWidget* PlayPageView::Build(QWidget* owner)
     bottom->addWidget(BuildGridArea(page), 0, Qt::AlignLeft);
     cluesPanel = new CluesPanel(page);
     cluesPanel->hide();
-    bottom->addSpacing(Px(16));
+    bottom->addSpacing(Px(CluesPanel::kGap));
     bottom->addWidget(cluesPanel);
-    bottom->addSpacing(Px(23));
+    bottom->addSpacing(Px(39 - CluesPanel::kGap));
     bottom->addLayout(BuildSearchColumn(page));
     bottom->addSpacing(Px(79));
     bottom->addLayout(BuildButtons(page));
