@@ -56,6 +56,7 @@ void ReadRemembered(Game& g, const Context& ctx)
     o.LockGivensBox = kept.LockGivens;
     o.JudgeAsTypedBox = kept.JudgeAsTyped;
     o.CluedBox = kept.Clued;
+    o.ShowClues = kept.ShowClues;
 }
 
 void Choose(Game& g, Context& ctx, const OptionsState& choice)
@@ -109,6 +110,12 @@ void OneSolutionBoxClick(Game& g, Context& ctx, bool checked)
 {
     g.Options.OneSolutionBox = checked;
     Remember(ctx, settingkeys::kOneSolution, checked);
+}
+
+void ShowCluesClick(Game& g, Context& ctx, bool on)
+{
+    g.Options.ShowClues = on;
+    Remember(ctx, settingkeys::kShowClues, on);
 }
 
 void SetDicChoice(Game& g, Context& ctx, int index)

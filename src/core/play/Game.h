@@ -37,6 +37,7 @@ struct OptionsState {
     bool LockGivensBox = false;    // "Lock given letters": of every puzzle, not only a level's
     bool JudgeAsTypedBox = true;   // "Show right and wrong letters as I type"
     bool CluedBox = false;         // "Only squares whose every word has a clue" (with WordNet only)
+    bool ShowClues = false;        // the play page's clues panel (View > Clues), not the dialog's
 
     friend bool operator==(const OptionsState&, const OptionsState&) = default;
 };

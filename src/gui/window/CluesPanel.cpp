@@ -2,13 +2,16 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QScrollArea>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <tuple>
 
 #include "core/common/Text.h"
 #include "core/dictionary/WordNet.h"
 #include "core/play/Game.h"
+#include "gui/platform/WindowPlacing.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 namespace quadlex {
@@ -70,6 +73,22 @@ CluesPanel::CluesPanel(QWidget* parent) : QWidget(parent)
         layout->addWidget(m_down[static_cast<std::size_t>(i)] = ClueLabel(content, QString("DownClue%1").arg(i + 1)));
     layout->addStretch(1);
     ShowNote(tr("Clues are shown for puzzles whose solution is known."));
+}
+
+SquareClues CluesPanel::CluesFor(const std::string& solution) const
+{
+    return !isHidden() && !m_solution.empty() && solution == m_solution ? m_clues : SquareClues{};
+}
+
+void CluesPanel::MakeRoom(QWidget& window, bool on)
+{
+    if (!window.isVisible() || window.isMaximized() || window.isFullScreen() || !window.screen())
+        return;
+    const int room = Px(kWidth + kGap);
+    const int widest = window.screen()->availableGeometry().width() - FrameOf(window).width();
+    const int wider = std::max(window.width(), std::min(window.width() + room, widest));
+    const int narrower = std::min(window.width(), std::max(window.width() - room, Px(1072)));
+    window.resize(on ? wider : narrower, window.height());
 }
 
 void CluesPanel::Mirror(const Game& game)

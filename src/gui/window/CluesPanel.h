@@ -31,10 +31,12 @@ public:
     // Shows the clues of `game`'s puzzle (while it is being played, not set up) and where its
     // cursor is.
     void Mirror(const Game& game);
-    // The clues shown, for a printed sheet: none when the panel shows none.
-    const SquareClues& Shown() const { return m_clues; }
-    // The solution the shown clues belong to.
-    const std::string& ShownSolution() const { return m_solution; }
+    // The clues of `solution` for a printed sheet: those shown while the panel is on, none
+    // when it is off or shows another square's.
+    SquareClues CluesFor(const std::string& solution) const;
+    // Widens `window` by the panel's room where the screen has it, so that the grid keeps its
+    // size (`on`), or gives the room back.
+    static void MakeRoom(QWidget& window, bool on);
 
 private:
     // Looks up the clues of `solution` (N×N letters) unless they are shown already.

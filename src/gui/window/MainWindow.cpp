@@ -6,13 +6,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollArea>
 #include <cstdio>
 
-#include "core/common/Text.h"
-#include "core/store/FileIO.h"
-#include "core/store/Settings.h"
 #include "gui/dialogs/HelpWindow.h"
 #include "gui/dialogs/NewPuzzleOptionsDialog.h"
 #include "gui/dialogs/PuzzleListDialog.h"
@@ -26,7 +22,6 @@
 #include "gui/widgets/PageControl.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WrapButton.h"
-#include "gui/window/CluesPanel.h"
 
 #ifndef QUADLEX_WEB_ADDRESS
 #define QUADLEX_WEB_ADDRESS ""
@@ -87,8 +82,6 @@ MainWindow::MainWindow(Prompter* prompter, FileChooser* files, Places places, QW
     setWindowTitle(tr("Quadlex, Version 3.01"));
     setFont(WindowFont(20));
     m_commands.Create(this);
-    // Off by default, so that the page is as designed until the player turns the clues on.
-    m_commands.clues->setChecked(ReadSettings(m_places).ShowClues);
     m_sheets = std::make_unique<SheetOutput>(*this, prompter ? *prompter : *m_qtPrompter);
 
     m_guideAddress = ShippedGuide(m_places);
@@ -157,39 +150,12 @@ void MainWindow::ConnectCommands()
     // Opened from a running search's message pump, a dialog would hold the search up.
     connect(c.print, &QAction::triggered, this, [this] {
         if (!m_model.IsBusy())
-            m_sheets->Print(m_model.Puzzle(), SheetClues());
+            m_sheets->Print(m_model.Puzzle(), m_play.CluesFor(m_model.Puzzle().Solution));
     });
     connect(c.exportSheet, &QAction::triggered, this, [this] {
         if (!m_model.IsBusy())
-            m_sheets->Export(m_model.Puzzle(), SheetClues());
+            m_sheets->Export(m_model.Puzzle(), m_play.CluesFor(m_model.Puzzle().Solution));
     });
-    connect(c.clues, &QAction::toggled, this, &MainWindow::CluesToggled);
-}
-
-void MainWindow::CluesToggled(bool on)
-{
-    Mirror();
-    // The panel's room comes from a wider window where the screen has it, so the grid keeps its
-    // size; turned off, the window gives it back.
-    if (isVisible() && !isMaximized() && !isFullScreen() && screen()) {
-        const int room = Px(CluesPanel::kWidth + CluesPanel::kGap);
-        const int widest = screen()->availableGeometry().width() - FrameOf(*this).width();
-        const int wider = std::max(width(), std::min(width() + room, widest));
-        const int narrower = std::min(width(), std::max(width() - room, Px(1072)));
-        resize(on ? wider : narrower, height());
-    }
-    std::string error;
-    if (!WriteOptionSetting(m_places, settingkeys::kShowClues, on ? "1" : "0", error))
-        m_prompter.inform(Message("Could not write %1\r%2").Arg(Shorten(m_places.settingsIni)).Arg(ErrorText(error)));
-}
-
-SquareClues MainWindow::SheetClues() const
-{
-    // The clues the panel shows, when they are the puzzle's.
-    const CluesPanel* panel = m_play.cluesPanel;
-    if (!m_commands.clues->isChecked() || panel->ShownSolution() != m_model.Puzzle().Solution)
-        return {};
-    return panel->Shown();
 }
 
 void MainWindow::ShowWords()

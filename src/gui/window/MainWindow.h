@@ -16,7 +16,6 @@
 #include "core/common/FileChooser.h"
 #include "core/common/Prompter.h"
 #include "core/common/WindowHost.h"
-#include "core/dictionary/Clues.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/store/Places.h"
 #include "gui/window/PlayPageView.h"
@@ -120,10 +119,6 @@ private:
     // After a move or a search: a square that has just become whole and valid shows its words,
     // once, until play breaks it again.
     void OfferWords();
-    // The clues panel turned on or off: shown or hidden, and remembered in the settings.
-    void CluesToggled(bool on);
-    // The clues that go on a printed or exported sheet: the panel's, while it is on.
-    SquareClues SheetClues() const;
     // Says once that the game could not be kept (on standard error while the session ends).
     void ReportNotKept(const Message& lost);
 

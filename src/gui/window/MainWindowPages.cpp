@@ -70,9 +70,7 @@ void MainWindow::BuildPages()
     // The pages and the banner take the design's 1072 x 748 plus one row for the fifth puzzle
     // source, grown with a larger font; the menu bar comes on top of them.
     setMinimumSize(kMinimumSize);
-    // With the clues on, the panel beside the grid widens the window.
-    const int clues = m_commands.clues->isChecked() ? Px(CluesPanel::kWidth + CluesPanel::kGap) : 0;
-    resize(QSize(Px(1072) + clues, Px(748 + kSourceRow) + m_menuBar->sizeHint().height()));
+    resize(QSize(Px(1072), Px(748 + kSourceRow) + m_menuBar->sizeHint().height()));
 }
 
 void MainWindow::BuildIntroPage()
@@ -102,7 +100,9 @@ void MainWindow::PlaceOnScreen()
         return;
     const QRect free = screen->availableGeometry();
     const QSize frame = FrameOf(*this);
-    resize(size().boundedTo(free.size() - frame).expandedTo(minimumSize()));
+    // The clues panel, on since an earlier run, takes its room beside the grid.
+    const int clues = m_model.Options().ShowClues ? Px(CluesPanel::kWidth + CluesPanel::kGap) : 0;
+    resize((size() + QSize(clues, 0)).boundedTo(free.size() - frame).expandedTo(minimumSize()));
     QRect outer(QPoint(), size() + frame);
     outer.moveCenter(free.center());
     move(outer.topLeft());

@@ -1,5 +1,6 @@
 #include "gui/window/PlayPageView.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,6 +80,11 @@ QWidget* PlayPageView::Build(QWidget* owner)
     bottom->addWidget(BuildGridArea(page), 0, Qt::AlignLeft);
     cluesPanel = new CluesPanel(page);
     cluesPanel->hide();
+    QObject::connect(m_commands.clues, &QAction::triggered, cluesPanel, [this](bool on) {
+        m_model.ShowCluesClick(on);
+        m_mirror();
+        CluesPanel::MakeRoom(*m_owner, on);
+    });
     bottom->addSpacing(Px(CluesPanel::kGap));
     bottom->addWidget(cluesPanel);
     bottom->addSpacing(Px(39 - CluesPanel::kGap));
@@ -345,9 +351,9 @@ void PlayPageView::Mirror(std::int64_t now)
         grid->SetInkRules(ink);
     }
     grid->ModelShown();
-    if (m_commands.clues->isChecked())
+    if (m_model.Options().ShowClues)
         cluesPanel->Mirror(m_model.Snapshot());
-    cluesPanel->setVisible(m_commands.clues->isChecked());
+    cluesPanel->setVisible(m_model.Options().ShowClues);
     setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 
     // The STOP panel shows the busy state.
@@ -375,6 +381,11 @@ void PlayPageView::Mirror(std::int64_t now)
 void PlayPageView::ShowPlayTime(std::int64_t now)
 {
     SetLabel(playTimeLbl, PageTexts::PlayTime(m_model.Snapshot(), now));
+}
+
+SquareClues PlayPageView::CluesFor(const std::string& solution) const
+{
+    return cluesPanel->CluesFor(solution);
 }
 
 void PlayPageView::PlaceStopPanel()

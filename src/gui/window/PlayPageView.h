@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "core/dictionary/Clues.h"
+
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -53,6 +55,8 @@ public:
     void ShowPlayTime(std::int64_t now);
     // The STOP panel over the solve button, covering it whole.
     void PlaceStopPanel();
+    // The clues of `solution` that a printed sheet shows: the panel's while it is on.
+    SquareClues CluesFor(const std::string& solution) const;
 
     QLabel* currentLbl = nullptr;
     QLabel* solvedLbl = nullptr;

@@ -66,7 +66,7 @@ void WindowCommands::Create(QWidget* owner)
         print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     exportSheet = MakeAction(owner, "ExportAction", tr("&Export..."));
     clues = MakeAction(owner, "CluesAction", tr("&Clues"));
-    clues->setCheckable(true);
+    clues->setCheckable(true);   // off by default: the page is as designed until it is turned on
 }
 
 QMenuBar* WindowCommands::BuildMenuBar(QWidget* parent) const
@@ -122,6 +122,7 @@ void WindowCommands::UpdateCommands(const MainModel& model) const
     words->setEnabled(idle && model.AllWordsValid());
     undo->setEnabled(model.CanUndo());
     redo->setEnabled(model.CanRedo());
+    clues->setChecked(model.Options().ShowClues);
     const TPuzzleMode mode = model.State().PuzzleMode;
     for (QAction* a : {print, exportSheet})
         a->setEnabled(idle && mode != pmManualEntry && mode != pmModify);
