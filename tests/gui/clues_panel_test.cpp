@@ -1,9 +1,10 @@
 // The clues panel beside the grid: off by default and remembered, Across and Down numbered as
 // the rows and columns, the cursor's row and column highlighted as it moves, each clue named
 // with its number and direction for screen readers, and what it says without a known solution
-// or without WordNet.
+// or without WordNet; and the options dialog's box for clued squares.
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include "TempDir.h"
 #include "TinyWordNet.h"
 #include "core/store/Settings.h"
+#include "gui/dialogs/NewPuzzleOptionsDialog.h"
 #include "gui/window/CluesPanel.h"
 
 using namespace quadlex;
@@ -139,6 +141,25 @@ private slots:
         w.Form->RefreshWindow();
         QVERIFY2(note->text().contains("sudo apt install wordnet-base"), qPrintable(note->text()));
         QVERIFY(ShownClues(w).isEmpty());
+    }
+
+    // "Only squares whose every word has a clue" without WordNet: shown off and disabled, and the
+    // setting is kept for a run that has WordNet.
+    void theCluedBoxNeedsWordNet()
+    {
+        GuiWindow w;
+        NewPuzzleOptionsDialog& d = w.Form->OptionsDialog();
+        OptionsRequest request;
+        request.Choice.CluedBox = true;
+        for (const bool wordnet : {false, true}) {
+            request.CluedEnabled = wordnet;
+            d.Show(request);
+            QCOMPARE(d.CluedBox()->isEnabled(), wordnet);
+            QCOMPARE(d.CluedBox()->isChecked(), wordnet);
+            QVERIFY(d.Chosen().CluedBox);
+        }
+        d.CluedBox()->setChecked(false);
+        QVERIFY(!d.Chosen().CluedBox);
     }
 
 private:

@@ -106,25 +106,6 @@ private slots:
         QVERIFY(w.Prompter.Unexpected.empty());
     }
 
-    // "Only squares whose every word has a clue" without WordNet: shown off and disabled, and the
-    // setting is kept for a run that has WordNet.
-    void theCluedBoxNeedsWordNet()
-    {
-        GuiWindow w;
-        NewPuzzleOptionsDialog& d = w.Form->OptionsDialog();
-        OptionsRequest request;
-        request.Choice.CluedBox = true;
-        for (const bool wordnet : {false, true}) {
-            request.CluedEnabled = wordnet;
-            d.Show(request);
-            QCOMPARE(d.CluedBox()->isEnabled(), wordnet);
-            QCOMPARE(d.CluedBox()->isChecked(), wordnet);
-            QVERIFY(d.Chosen().CluedBox);
-        }
-        d.CluedBox()->setChecked(false);
-        QVERIFY(!d.Chosen().CluedBox);
-    }
-
     // The options beside the Parts' four: shown with their defaults, chosen in one run, shown so
     // in the next; a generated puzzle's level on the play page.
     void theLevelAndPlayOptionsAreRememberedAndTheLevelShown()

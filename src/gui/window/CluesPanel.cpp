@@ -73,6 +73,7 @@ CluesPanel::CluesPanel(QWidget* parent) : QWidget(parent)
         layout->addWidget(m_down[static_cast<std::size_t>(i)] = ClueLabel(content, QString("DownClue%1").arg(i + 1)));
     layout->addStretch(1);
     ShowNote(tr("Clues are shown for puzzles whose solution is known."));
+    hide();   // until the clues are turned on
 }
 
 SquareClues CluesPanel::CluesFor(const std::string& solution) const
@@ -93,6 +94,9 @@ void CluesPanel::MakeRoom(QWidget& window, bool on)
 
 void CluesPanel::Mirror(const Game& game)
 {
+    setVisible(game.Options.ShowClues);
+    if (!game.Options.ShowClues)
+        return;   // no lookups for a panel nobody sees
     const PuzzleRecord& c = game.Puzzle();
     const int n = c.Size;
     const auto cells = static_cast<std::size_t>(IsPlayableSize(n) ? n * n : 0);

@@ -28,8 +28,8 @@ public:
     static constexpr int kWidth = 280;
     static constexpr int kGap = 16;
 
-    // Shows the clues of `game`'s puzzle (while it is being played, not set up) and where its
-    // cursor is.
+    // Shown while the game's clues are on: the clues of its puzzle (while it is being played,
+    // not set up) and where its cursor is.
     void Mirror(const Game& game);
     // The clues of `solution` for a printed sheet: those shown while the panel is on, none
     // when it is off or shows another square's.

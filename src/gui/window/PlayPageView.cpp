@@ -79,7 +79,6 @@ QWidget* PlayPageView::Build(QWidget* owner)
     bottom->setSpacing(0);
     bottom->addWidget(BuildGridArea(page), 0, Qt::AlignLeft);
     cluesPanel = new CluesPanel(page);
-    cluesPanel->hide();
     QObject::connect(m_commands.clues, &QAction::triggered, cluesPanel, [this](bool on) {
         m_model.ShowCluesClick(on);
         m_mirror();
@@ -351,9 +350,7 @@ void PlayPageView::Mirror(std::int64_t now)
         grid->SetInkRules(ink);
     }
     grid->ModelShown();
-    if (m_model.Options().ShowClues)
-        cluesPanel->Mirror(m_model.Snapshot());
-    cluesPanel->setVisible(m_model.Options().ShowClues);
+    cluesPanel->Mirror(m_model.Snapshot());
     setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 
     // The STOP panel shows the busy state.
