@@ -18,7 +18,7 @@ namespace quadlex::cli {
 bool ReadLevelOption(const Options& o, Difficulty& level);
 
 // The maker of generate's puzzles when --level, --everyday or --clued asks for more than the
-// Parts' generator gives (`out` stays empty when they don't), from the words of `dic` read from
+// plain generator gives (`out` stays empty when they don't), from the words of `dic` read from
 // `dictPath`; `wordnet` (for --clued) must outlive it. False (said why) when everyday words are
 // asked of a list without levels.
 bool LevelMaker(Dictionary& dic, const std::string& dictPath, const PuzzleRecipe& recipe,

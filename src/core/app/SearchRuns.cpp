@@ -276,7 +276,7 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
 namespace {
 
 // The puzzle maker for a level, everyday words or clued squares, the one quadlex-cli's generate
-// uses; none for the Parts' generator (also when the list has no levels for everyday words).
+// uses; none for the plain generator (also when the list has no levels for everyday words).
 // False (told) when the levels or the table of everyday squares can't be read. `wordnet` (for
 // clued squares) must outlive the maker.
 bool LevelMaker(Game& g, Context& ctx, const WordNet* wordnet, std::optional<PuzzleMaker>& out)

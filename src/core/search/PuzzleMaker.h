@@ -59,7 +59,7 @@ public:
                 std::optional<EverydaySource> everyday = std::nullopt, const WordNet* wordnet = nullptr);
 
     // The next puzzle; nothing when the search was stopped or gave up. `keepLooking` is the
-    // generator's question for the Parts' puzzle; a level, everyday words or clued squares keep
+    // generator's question for the plain puzzle; a level, everyday words or clued squares keep
     // looking on their own, up to kLevelSquareTries squares or tries.
     std::optional<MadePuzzle> Next(Random& random, SearchHooks& hooks, const KeepLookingFn& keepLooking);
 
