@@ -61,9 +61,9 @@ const std::vector<Command> kCommands = {
       JSON: square (one line each with --list), then squares, complete, ms.
 )"},
     {"generate", Generate, {"--dict", "--size", "--seed", "--count", "--out", "--threads", "--level"},
-     {"--unique", "--one-solution", "--everyday", "--time", "--json"},
+     {"--unique", "--one-solution", "--everyday", "--clued", "--time", "--json"},
      {"generate [--dict FILE] --size N [--unique] [--one-solution] [--level LEVEL] [--everyday]\n"
-      "        [--seed S] [--count K] [--out PUZZLEFILE] [--threads T] [--time] [--json]",
+      "        [--clued] [--seed S] [--count K] [--out PUZZLEFILE] [--threads T] [--time] [--json]",
       "generate [--dict FILE] --size N --daily[=YYYY-MM-DD] [--out PUZZLEFILE] [--threads T] [--time]\n"
       "        [--json]"},
      R"(      Print K generated squares (default 1), one per line; with --out also store each as a
@@ -80,6 +80,10 @@ const std::vector<Command> kCommands = {
       level 35 or less, but one of level 50 or less in a 5x5 (the levels from the list's
       levels file, its name with the suffix .levels, and 5x5 squares drawn from its table of
       them, suffix .everyday, as everyday prints it). A list without levels is refused.
+      --clued keeps only squares whose every word has a clue from WordNet as clues gives it
+      (not its fallback of the length and first letter): a square with an unclued word is
+      passed over, up to 4000 tries, as with --level. Without the WordNet data it is refused
+      (exit status 2).
       --daily makes the puzzle of the day (today, local date, or the date given): the same
       for everyone with the same word list, with unique words and one solution. The seed is
       the 64-bit FNV-1a hash of "quadlex-daily:YYYY-MM-DD:N". The line is as for
@@ -135,16 +139,19 @@ const std::vector<Command> kCommands = {
 )"},
 #ifdef QUADLEX_EXPORT
     {"export", nullptr, {"--puzzles", "--name", "--size", "--grid", "--letters", "--out", "--dict"},
-     {"--solution", "--unique"},
-     {"export --puzzles PUZZLEFILE --name SECTION --out FILE [--solution] [--dict FILE]",
-      "export --size N --grid GRID --letters POOL --out FILE [--unique] [--solution] [--dict FILE]"},
+     {"--solution", "--unique", "--clues"},
+     {"export --puzzles PUZZLEFILE --name SECTION --out FILE [--solution] [--clues] [--dict FILE]",
+      "export --size N --grid GRID --letters POOL --out FILE [--unique] [--solution] [--clues] [--dict FILE]"},
      R"(      Write a puzzle for paper: its name, rules and starting grid (the hint letters only)
       with the pool below, as FILE.pdf, FILE.svg or FILE.png, told apart by the suffix. With
       --solution a second page shows the solution (in an SVG or PNG, below the first). A
       puzzle given by GRID and POOL is named after FILE; with no solution stored, --solution
       solves it with the word list (a stored puzzle with its own when --dict is not given).
-      No solution found: the page is left out and the exit status is 1. A suffix other than
-      .pdf, .svg or .png is refused (exit status 2). Runs without a display.
+      No solution found: the page is left out and the exit status is 1. With --clues the
+      clues of the solution's words (as clues prints them) go under the grid, the solution
+      found as for --solution; no solution found leaves them out (exit status 1), and without
+      the WordNet data --clues is refused (exit status 2). A suffix other than .pdf, .svg or
+      .png is refused (exit status 2). Runs without a display.
 )"},
 #endif
     {"puzzles", Puzzles, {}, {"--json"},

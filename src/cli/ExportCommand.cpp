@@ -14,7 +14,9 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "core/common/Text.h"
+#include "core/dictionary/Clues.h"
 #include "core/dictionary/Dictionary.h"
+#include "core/dictionary/WordNet.h"
 #include "core/play/PuzzleSheet.h"
 #include "core/search/Solver.h"
 #include "core/store/PuzzleFile.h"
@@ -91,12 +93,19 @@ int Export(const Options& o)
         return Fail("--out must end in .pdf, .svg or .png");
     const bool stored = o.Value("--puzzles") != nullptr;
     const bool withSolution = o.Flag("--solution");
+    const bool withClues = o.Flag("--clues");
+    const WordNet wordnet;
+    if (withClues && !wordnet.Available())
+        return Fail("--clues needs the WordNet data, not found in " + QuotedPath(wordnet.Folder()) +
+                    " (install it with: apt install wordnet-base, or set WNSEARCHDIR)");
     PuzzleRecord puzzle;
     if (!(stored ? StoredExportPuzzle(o, puzzle) : GivenExportPuzzle(o, *out, puzzle)))
         return 2;
-    if (withSolution && SheetOf(puzzle).Solution.empty() && !FindSolution(o, puzzle))
+    if ((withSolution || withClues) && SheetOf(puzzle).Solution.empty() && !FindSolution(o, puzzle))
         return 2;
-    const PuzzleSheet sheet = SheetOf(puzzle);
+    const std::string solution = SheetOf(puzzle).Solution;
+    const PuzzleSheet sheet =
+        SheetOf(puzzle, withClues && !solution.empty() ? CluesOf(wordnet, puzzle.Size, solution) : SquareClues{});
 
     // Painting needs Qt's GUI library, not a screen.
     qInstallMessageHandler(QtErrorsOnly);
@@ -109,8 +118,10 @@ int Export(const Options& o)
     QString error;
     if (!WriteSheet(QString::fromStdString(*out), sheet, withSolution, error))
         return Fail(*out + ": " + error.toStdString());
-    if (withSolution && !sheet.HasSolution()) {
-        std::cerr << "quadlex-cli: no solution found: the solution page is left out\n";
+    if ((withSolution || withClues) && !sheet.HasSolution()) {
+        const char* left = !withClues ? "the solution page is" : withSolution ? "the solution page and the clues are"
+                                                                              : "the clues are";
+        std::cerr << "quadlex-cli: no solution found: " << left << " left out\n";
         return 1;
     }
     return 0;

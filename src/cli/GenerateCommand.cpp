@@ -17,6 +17,7 @@
 #include "core/common/Random.h"
 #include "core/common/Text.h"
 #include "core/dictionary/Dictionary.h"
+#include "core/dictionary/WordNet.h"
 #include "core/search/Daily.h"
 #include "core/search/Generator.h"
 #include "core/search/OneSolution.h"
@@ -85,7 +86,8 @@ struct GenerateRequest {
     std::optional<CivilDate> daily;   // the puzzle of that day
     Difficulty level = Difficulty::None;
     bool everyday = false;
-    std::unique_ptr<PuzzleMaker> maker;   // for --level and --everyday
+    bool clued = false;
+    std::unique_ptr<PuzzleMaker> maker;   // for --level, --everyday and --clued
     bool time = false;
     bool json = false;
     std::optional<PuzzleBatch> out;   // with --out
@@ -117,8 +119,9 @@ bool ReadRequest(const Options& o, GenerateRequest& r)
     if (!ReadLevelOption(o, r.level))
         return false;
     r.everyday = o.Flag("--everyday");
-    if (r.daily && (r.level != Difficulty::None || r.everyday))
-        return Refuse("--daily makes the one puzzle of the day: no --level or --everyday with it");
+    r.clued = o.Flag("--clued");
+    if (r.daily && (r.level != Difficulty::None || r.everyday || r.clued))
+        return Refuse("--daily makes the one puzzle of the day: no --level, --everyday or --clued with it");
     r.unique = o.Flag("--unique") || r.daily.has_value();
     r.oneSolution = o.Flag("--one-solution") || r.daily.has_value();
     r.time = o.Flag("--time");
@@ -262,8 +265,14 @@ int Generate(const Options& o)
         return 2;
     // The puzzle file names the list by its choice in the program.
     const int dictionary = DictionaryIndexOf(o);
-    if (!LevelMaker(dic, WordListPath(dic), {request.n, request.unique, request.oneSolution, request.level, request.everyday, request.threads},
-                    request.maker))
+    const WordNet wordnet;
+    if (request.clued && !wordnet.Available())
+        return Fail("--clued needs the WordNet data, not found in " + QuotedPath(wordnet.Folder()) +
+                    " (install it with: apt install wordnet-base, or set WNSEARCHDIR)");
+    if (!LevelMaker(dic, WordListPath(dic),
+                    {request.n, request.unique, request.oneSolution, request.level, request.everyday, request.threads,
+                     request.clued},
+                    request.maker, &wordnet))
         return 2;
     // A puzzle maker took the words it needs; the generator and the hints take theirs here.
     if (request.maker)

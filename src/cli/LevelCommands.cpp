@@ -109,9 +109,9 @@ bool ReadLevelOption(const Options& o, Difficulty& level)
 }
 
 bool LevelMaker(Dictionary& dic, const std::string& listPath, const PuzzleRecipe& recipe,
-                std::unique_ptr<PuzzleMaker>& out)
+                std::unique_ptr<PuzzleMaker>& out, const WordNet* wordnet)
 {
-    if (recipe.Level == Difficulty::None && !recipe.Everyday)
+    if (recipe.Level == Difficulty::None && !recipe.Everyday && !recipe.Clued)
         return true;
     std::optional<EverydaySource> everyday;
     if (recipe.Everyday) {
@@ -123,7 +123,7 @@ bool LevelMaker(Dictionary& dic, const std::string& listPath, const PuzzleRecipe
             return false;
     }
     out = std::make_unique<PuzzleMaker>(recipe, dic.WholeWordsOfLength(recipe.N),
-                                        CountWords(dic, recipe.N, CountRule::Completion), std::move(everyday));
+                                        CountWords(dic, recipe.N, CountRule::Completion), std::move(everyday), wordnet);
     return true;
 }
 

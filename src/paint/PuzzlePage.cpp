@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace quadlex {
 
@@ -20,6 +22,8 @@ constexpr double kTileSize = 110;      // a pool letter's box
 constexpr double kTileGap = 20;
 constexpr double kPoolGap = 110;       // between the grid and the pool's heading
 constexpr double kHeadingHeight = 80;
+constexpr double kCluesGap = 70;       // between the pool and the clues
+constexpr int kClueFont = 34;
 
 QString Tr(const char* text) { return QCoreApplication::translate("PuzzlePage", text); }
 
@@ -63,6 +67,43 @@ BoardCells SheetBoard(const PuzzleSheet& sheet, const std::string& grid)
     return {sheet.Size, sheet.Size, SheetCells(grid, sheet.Start, sheet.Size), false};
 }
 
+// One line of the clues: a heading or a numbered clue, wrapped to the page's width.
+struct ClueLine {
+    QFont font;
+    QString text;
+    double gapAbove = 0;
+};
+
+std::vector<ClueLine> ClueLines(const PuzzleSheet& sheet)
+{
+    std::vector<ClueLine> lines;
+    for (const auto& [heading, clues] : {std::pair{Tr("Across"), &sheet.Across}, {Tr("Down"), &sheet.Down}}) {
+        if (clues->empty())
+            continue;
+        lines.push_back({PageFont(40, true), heading, lines.empty() ? 0.0 : 30.0});
+        for (std::size_t i = 0; i < clues->size(); ++i)
+            lines.push_back({PageFont(kClueFont), Tr("%1. %2").arg(i + 1).arg(QString::fromStdString((*clues)[i])), 4});
+    }
+    return lines;
+}
+
+double LineHeight(const ClueLine& line, double width)
+{
+    return line.gapAbove + QFontMetricsF(line.font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, line.text).height();
+}
+
+// The clues from `top`, each wrapped to the page's width.
+void DrawClues(QPainter& p, const PuzzleSheet& sheet, double top, double width)
+{
+    for (const ClueLine& line : ClueLines(sheet)) {
+        const double height = LineHeight(line, width - 2 * kMargin);
+        p.setFont(line.font);
+        p.drawText(QRectF(kMargin, top + line.gapAbove, width - 2 * kMargin, height - line.gapAbove),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
+        top += height;
+    }
+}
+
 }  // namespace
 
 struct PuzzlePage::Layout {
@@ -70,6 +111,7 @@ struct PuzzlePage::Layout {
     int tilesPerRow = 1;
     int tileRows = 0;
     double poolTop = 0;   // the pool's heading
+    double cluesTop = 0;  // the clues' first heading, below the pool
 };
 
 QSizeF PuzzlePage::PageUnits(QSizeF deviceSize)
@@ -87,12 +129,19 @@ PuzzlePage::Layout PuzzlePage::LayOut(QSizeF page, const PuzzleSheet& sheet)
     const int pool = static_cast<int>(sheet.Pool.size());
     l.tileRows = (pool + l.tilesPerRow - 1) / l.tilesPerRow;
     const double poolHeight = kPoolGap + kHeadingHeight + l.tileRows * (kTileSize + kTileGap);
+    double cluesHeight = 0;
+    for (const ClueLine& line : ClueLines(sheet))
+        cluesHeight += LineHeight(line, usable);
+    if (cluesHeight > 0)
+        cluesHeight += kCluesGap;
     const int n = std::max(1, sheet.Size);
-    // As large as the page allows below the texts and above the pool, up to kLargestCell.
+    // As large as the page allows below the texts and above the pool and the clues, up to
+    // kLargestCell.
     const double side = std::max(
-        0.0, std::min({usable, n * kLargestCell, page.height() - kGridTop - poolHeight - kMargin}));
+        0.0, std::min({usable, n * kLargestCell, page.height() - kGridTop - poolHeight - cluesHeight - kMargin}));
     l.grid = QRectF((page.width() - side) / 2, kGridTop, side, side);
     l.poolTop = l.grid.bottom() + kPoolGap;
+    l.cluesTop = l.poolTop + kHeadingHeight + l.tileRows * (kTileSize + kTileGap) + kCluesGap;
     return l;
 }
 
@@ -133,6 +182,8 @@ void PuzzlePage::DrawPuzzle(QPainter& p, const QRectF& device, const PuzzleSheet
         p.setPen(paper.plain);
         p.drawText(tile, Qt::AlignCenter, QString(QLatin1Char(sheet.Pool[static_cast<std::size_t>(i)])));
     }
+    p.setPen(paper.plain);
+    DrawClues(p, sheet, l.cluesTop, page.width());
     p.restore();
 }
 

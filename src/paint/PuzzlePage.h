@@ -1,6 +1,7 @@
 #pragma once
 // PuzzlePage: a puzzle laid out on paper. The puzzle page holds the name, the rules, the empty
-// grid with the starting position's letters and the pool below it; the solution page the
+// grid with the starting position's letters, the pool below it and the clues, when the sheet
+// has them, below the pool (the grid shrinks to make room); the solution page the
 // solved grid. Both are laid out in page units (a page is kPageWidth wide, tenths of a
 // millimetre on A4, as tall as the device's page is in proportion) and drawn with the
 // PuzzlePainter's paper inks, black on white.

@@ -54,4 +54,31 @@ WNSEARCHDIR="$tmp/empty" "$CLI" clues --size 3 --grid BATARETEN --letters "" > "
 [ "$rc" -eq 2 ] && grep -qF 'apt install wordnet-base' "$tmp/err" && [ ! -s "$tmp/out" ] \
   || fail "clues without WordNet: status $rc, $(cat "$tmp/err")"
 
+# generate --clued: BAT ARE TEN make one square, whose ARE and TEN have one sense for their two
+# places; it is generated without --clued, and with it no square is made (not an unclued one).
+run "$CLI" generate --dict "$tmp/words.txt" --size 3 --seed 1
+[ "$rc" -eq 0 ] && [ "$(cat "$tmp/out")" = BATARETEN ] || fail "generate: status $rc, $(cat "$tmp/out")"
+run "$CLI" generate --dict "$tmp/words.txt" --size 3 --seed 1 --clued
+[ "$rc" -eq 1 ] && [ "$(cat "$tmp/out")" = none ] || fail "generate --clued: status $rc, $(cat "$tmp/out")"
+run "$CLI" generate --dict "$tmp/words.txt" --size 3 --daily=2026-12-24 --clued
+[ "$rc" -eq 2 ] && [ ! -s "$tmp/out" ] || fail "generate --daily --clued: status $rc"
+WNSEARCHDIR="$tmp/empty" "$CLI" generate --dict "$tmp/words.txt" --size 3 --clued > "$tmp/out" 2> "$tmp/err"; rc=$?
+[ "$rc" -eq 2 ] && grep -qF 'apt install wordnet-base' "$tmp/err" && [ ! -s "$tmp/out" ] \
+  || fail "generate --clued without WordNet: status $rc, $(cat "$tmp/err")"
+
+# export --clues (in a build with export): the clues under the grid, Across and Down numbered.
+if "$CLI" export --help > /dev/null 2>&1 && command -v pdftotext > /dev/null; then
+  run env -u DISPLAY QT_QPA_PLATFORM=offscreen "$CLI" export --size 3 --grid B........ --letters AAEENRTT \
+    --dict "$tmp/words.txt" --out "$tmp/sheet.pdf" --clues
+  text=$(pdftotext "$tmp/sheet.pdf" - 2> /dev/null | tr -s ' \n' ' ')
+  [ "$rc" -eq 0 ] && printf '%s' "$text" | grep -qF "Across 1. nocturnal mouselike mammal 2. a unit of surface area" \
+    && printf '%s' "$text" | grep -qF "Down 1. a club used for hitting a ball 2. 3 letters, starting with A" \
+    || fail "export --clues: status $rc, $text"
+  run env -u DISPLAY QT_QPA_PLATFORM=offscreen "$CLI" export --size 3 --grid Z........ --letters AAEENRTT \
+    --dict "$tmp/words.txt" --out "$tmp/none.pdf" --clues
+  [ "$rc" -eq 1 ] && grep -qF 'the clues are left out' "$tmp/err" || fail "export --clues without a solution: status $rc"
+  WNSEARCHDIR="$tmp/empty" "$CLI" export --size 3 --grid BATARETEN --letters "" --out "$tmp/x.pdf" --clues 2> "$tmp/err"; rc=$?
+  [ "$rc" -eq 2 ] && [ ! -e "$tmp/x.pdf" ] || fail "export --clues without WordNet: status $rc"
+fi
+
 finish clues_cli

@@ -3,7 +3,10 @@
 // judging as typed; all four remembered in Settings.ini.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "PlayFixture.h"
+#include "TinyWordNet.h"
 #include "core/app/KeptGame.h"
 #include "core/app/Resume.h"
 #include "core/common/Random.h"
@@ -154,6 +157,57 @@ TEST(NewPuzzleOptions, EverydayWordsOfAListWithoutLevelsGiveThePartsPuzzle)
     EXPECT_EQ(p.Case().HintCount, 1);
     EXPECT_EQ(p.Case().Level, Difficulty::None);
     EXPECT_EQ(p.Case().Solution.size(), 9u);
+}
+
+// "Only squares whose every word has a clue": offered with WordNet only (and not for the puzzle
+// of the day), remembered, and the window's generation makes a fully clued square or none.
+TEST(NewPuzzleOptions, CluedSquaresNeedWordNetAndAreAllTheGeneratorGives)
+{
+    struct Case {
+        const char* name;
+        const char* wordnet;   // WNSEARCHDIR
+        bool anyClued;
+        bool offered;
+        const char* message;   // of the generation; empty: a square made
+        bool tubOnly;          // the one square of the list whose words all have a clue
+    } cases[] = {
+        {"every word clued", "wn", true, true, "", true},
+        {"ANY without a clue: no square, not an unclued one", "wn", false, true, "No solution found", false},
+        {"no WordNet: not offered, and the option is left aside", "none", false, false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        testing::TinyWordNet wn;
+        wn.Synset(PartOfSpeech::Noun, {"tub"}, "a large open vessel");
+        wn.Synset(PartOfSpeech::Noun, {"era"}, "a period of time");
+        wn.Synset(PartOfSpeech::Noun, {"tea"}, "a beverage");
+        wn.Synset(PartOfSpeech::Noun, {"urn"}, "a vase with a foot");
+        wn.Synset(PartOfSpeech::Noun, {"bay"}, "an indentation of a shoreline");
+        if (c.anyClued)
+            wn.Synset(PartOfSpeech::Adjective, {"any"}, "one or some or every or all without specification");
+        const std::string folder = wn.Write(dir);
+        setenv("WNSEARCHDIR", std::string(c.wordnet) == "wn" ? folder.c_str() : dir.Path("none").c_str(), 1);
+        PlayModel p;
+        EXPECT_EQ(p.Model.OpsGrp1Click(kGenerate)->CluedEnabled, c.offered);
+        EXPECT_FALSE(p.Model.OpsGrp1Click(kDaily)->CluedEnabled);
+        p.Edit([](Game& g) {
+            g.Options.CluedBox = true;
+            g.State.PuzzleMode = pmManualEntry;
+        });
+        p.Model.genBtnClick();
+        if (*c.message) {
+            ASSERT_EQ(p.Prompter.Log, std::vector<std::string>{std::string("inform: ") + c.message});
+            EXPECT_TRUE(p.Case().Solution.empty());
+        } else {
+            EXPECT_TRUE(p.Prompter.Log.empty()) << p.Prompter.Log.front();
+            EXPECT_EQ(p.Case().Solution.size(), 9u);
+            if (c.tubOnly) {
+                EXPECT_TRUE(p.Case().Solution == "TUBERAANY" || p.Case().Solution == "TEAURNBAY") << p.Case().Solution;
+            }
+        }
+    }
+    unsetenv("WNSEARCHDIR");
 }
 
 // Modifying a level puzzle makes it the player's own: it loses its level.

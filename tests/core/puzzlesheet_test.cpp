@@ -60,6 +60,27 @@ TEST(PuzzleSheet, OnlyAWholeSolutionIsShown)
     }
 }
 
+TEST(PuzzleSheet, CluesGoOnTheSheetOnlyWithAWholeSolutionOfTheirSize)
+{
+    const auto clues = [](std::size_t n) {
+        SquareClues c;
+        for (std::size_t i = 0; i < n; ++i) {
+            c.Across.push_back({"across " + std::to_string(i + 1), true});
+            c.Down.push_back({"down " + std::to_string(i + 1), i != 0});   // a fallback goes on paper too
+        }
+        return c;
+    };
+    const PuzzleSheet s = SheetOf(DefaultCase(), clues(3));
+    EXPECT_EQ(s.Across, (std::vector<std::string>{"across 1", "across 2", "across 3"}));
+    EXPECT_EQ(s.Down, (std::vector<std::string>{"down 1", "down 2", "down 3"}));
+    EXPECT_TRUE(s.HasClues());
+    EXPECT_FALSE(SheetOf(DefaultCase()).HasClues());
+    EXPECT_FALSE(SheetOf(DefaultCase(), clues(4)).HasClues()) << "clues of another size";
+    PuzzleRecord unsolved = DefaultCase();
+    unsolved.Solution.clear();
+    EXPECT_FALSE(SheetOf(unsolved, clues(3)).HasClues()) << "no known solution";
+}
+
 TEST(PuzzleSheet, ShortStringsGiveEmptyCellsNotOverruns)
 {
     PuzzleRecord r = DefaultCase();

@@ -96,6 +96,7 @@ private slots:
                                       "SaveAction RestartAction PrintAction ExportAction StatisticsAction QuitAction",
                                       "&Edit: UndoAction RedoAction",
                                       "&Play: HintAction CheckAction SolveAction SetCurrentAction WordsAction StopAction",
+                                      "Vie&w: CluesAction",
                                       "&Help: UserGuideAction AboutAction"}));
         const WindowCommands& c = w.Form->Commands();
         QCOMPARE(c.save->shortcut(), QKeySequence(QKeySequence::Save));

@@ -438,7 +438,8 @@ private slots:
                                                 "Large (Slower searches but with more word choices) ", "Puzzle size",
                                                 "3x3", "4x4", "5x5", "All words must be unique",
                                                 "Only puzzles with one solution", "Difficulty:",
-                                                "Everyday words only", "Lock given letters",
+                                                "Everyday words only", "Only squares whose every word has a clue",
+                                                "Lock given letters",
                                                 "Show right and wrong letters as I type", "OK", "Cancel"};
         QTest::newRow("puzzle list") << "PuzzleDlg" << QStringList{"Select a puzzle to load", "OK", "Cancel"};
     }

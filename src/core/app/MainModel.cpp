@@ -174,6 +174,7 @@ void MainModel::DicGrpClick(int index) { options::DicGrpClick(m_game, m_ctx, ind
 void MainModel::SizegrpClick(int index) { options::SizegrpClick(m_game, index); }
 void MainModel::UniqueWordsBoxClick(bool checked) { options::UniqueWordsBoxClick(m_game, checked); }
 void MainModel::OneSolutionBoxClick(bool checked) { options::OneSolutionBoxClick(m_game, m_ctx, checked); }
+void MainModel::ShowCluesClick(bool on) { options::ShowCluesClick(m_game, m_ctx, on); }
 void MainModel::SetDicChoice(int index) { options::SetDicChoice(m_game, m_ctx, index); }
 void MainModel::SetSizeChoice(int index) { options::SetSizeChoice(m_game, index); }
 void MainModel::NewBlankPuzzle()

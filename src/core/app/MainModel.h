@@ -127,6 +127,8 @@ public:
     void SizegrpClick(int index);
     void UniqueWordsBoxClick(bool checked);
     void OneSolutionBoxClick(bool checked);
+    // The clues panel beside the grid on or off (View > Clues), remembered at once.
+    void ShowCluesClick(bool on);
     // The program setting a choice: runs the change handler only when the choice changes.
     void SetDicChoice(int index);
     void SetSizeChoice(int index);

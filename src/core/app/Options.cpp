@@ -6,6 +6,7 @@
 #include "core/common/Sizes.h"
 #include "core/common/Text.h"
 #include "core/dictionary/WordLevels.h"
+#include "core/dictionary/WordNet.h"
 #include "core/store/Settings.h"
 
 namespace quadlex::options {
@@ -34,6 +35,7 @@ OptionsRequest Request(const Game& g, const Context& ctx, bool forModify, bool f
     // pmModify only after the dialog closes: GridSize never differs from the shown puzzle.
     OptionsRequest request{g.Options, !(g.State.PuzzleMode == pmModify || forModify), !forDaily};
     request.EverydayEnabled = !forDaily && ListHasLevels(ctx.dic);
+    request.CluedEnabled = !forDaily && WordNet().Available();
     return request;
 }
 
@@ -53,6 +55,8 @@ void ReadRemembered(Game& g, const Context& ctx)
     o.EverydayBox = kept.Everyday;
     o.LockGivensBox = kept.LockGivens;
     o.JudgeAsTypedBox = kept.JudgeAsTyped;
+    o.CluedBox = kept.Clued;
+    o.ShowClues = kept.ShowClues;
 }
 
 void Choose(Game& g, Context& ctx, const OptionsState& choice)
@@ -72,6 +76,7 @@ void Choose(Game& g, Context& ctx, const OptionsState& choice)
         {&OptionsState::EverydayBox, settingkeys::kEveryday},
         {&OptionsState::LockGivensBox, settingkeys::kLockGivens},
         {&OptionsState::JudgeAsTypedBox, settingkeys::kJudgeAsTyped},
+        {&OptionsState::CluedBox, settingkeys::kClued},
     };
     for (const auto& [box, key] : boxes)
         if (choice.*box != o.*box) {
@@ -105,6 +110,12 @@ void OneSolutionBoxClick(Game& g, Context& ctx, bool checked)
 {
     g.Options.OneSolutionBox = checked;
     Remember(ctx, settingkeys::kOneSolution, checked);
+}
+
+void ShowCluesClick(Game& g, Context& ctx, bool on)
+{
+    g.Options.ShowClues = on;
+    Remember(ctx, settingkeys::kShowClues, on);
 }
 
 void SetDicChoice(Game& g, Context& ctx, int index)

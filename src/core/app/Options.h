@@ -23,6 +23,8 @@ void SizegrpClick(Game& g, int index);
 void UniqueWordsBoxClick(Game& g, bool checked);
 // Remembered between runs: written to the settings at once (a failed write is told).
 void OneSolutionBoxClick(Game& g, Context& ctx, bool checked);
+// The clues panel on or off, remembered as the options are.
+void ShowCluesClick(Game& g, Context& ctx, bool on);
 // The program setting a choice: runs the change handler only when the choice changes.
 void SetDicChoice(Game& g, Context& ctx, int index);
 void SetSizeChoice(Game& g, int index);

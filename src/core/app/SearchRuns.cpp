@@ -10,6 +10,7 @@
 #include "core/app/Sources.h"
 #include "core/common/Random.h"
 #include "core/common/Sizes.h"
+#include "core/dictionary/WordNet.h"
 #include "core/play/PlayRun.h"
 #include "core/play/Show.h"
 #include "core/search/Daily.h"
@@ -274,14 +275,16 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
 
 namespace {
 
-// The puzzle maker for a level or everyday words, the one quadlex-cli's generate uses; none for
-// the plain generator (also when the list has no levels for everyday words). False (told)
-// when the levels or the table of everyday squares can't be read.
-bool LevelMaker(Game& g, Context& ctx, std::optional<PuzzleMaker>& out)
+// The puzzle maker for a level, everyday words or clued squares, the one quadlex-cli's generate
+// uses; none for the plain generator (also when the list has no levels for everyday words).
+// False (told) when the levels or the table of everyday squares can't be read. `wordnet` (for
+// clued squares) must outlive the maker.
+bool LevelMaker(Game& g, Context& ctx, const WordNet* wordnet, std::optional<PuzzleMaker>& out)
 {
     const OptionsState& o = g.Options;
     const bool everyday = o.EverydayBox && options::ListHasLevels(ctx.dic);
-    if (o.Level == Difficulty::None && !everyday)
+    const bool clued = o.CluedBox && wordnet && wordnet->Available();
+    if (o.Level == Difficulty::None && !everyday && !clued)
         return true;
     const int n = (o.Sizegrp >= 0 ? o.Sizegrp : 0) + kMinGridSize;
     std::optional<EverydaySource> source;
@@ -295,8 +298,9 @@ bool LevelMaker(Game& g, Context& ctx, std::optional<PuzzleMaker>& out)
             return false;
         }
     }
-    const PuzzleRecipe recipe{n, o.UniqueWordsBox, o.OneSolutionBox, o.Level, everyday, WindowCountThreads()};
-    out.emplace(recipe, ctx.dic.WholeWordsOfLength(n), CountWords(ctx.dic, n, CountRule::Completion), std::move(source));
+    const PuzzleRecipe recipe{n, o.UniqueWordsBox, o.OneSolutionBox, o.Level, everyday, WindowCountThreads(), clued};
+    out.emplace(recipe, ctx.dic.WholeWordsOfLength(n), CountWords(ctx.dic, n, CountRule::Completion), std::move(source),
+                wordnet);
     return true;
 }
 
@@ -323,8 +327,14 @@ Made MadeOf(const std::optional<MadePuzzle>& puzzle, bool oneSolution)
 
 Outcome genBtnClick(Game& g, Context& ctx)
 {
+    if (g.IsBusy())
+        return {};
+    // Opened for the generation only: the clues of its squares are looked up while it runs.
+    std::optional<WordNet> wordnet;
+    if (g.Options.CluedBox)
+        wordnet.emplace();
     std::optional<PuzzleMaker> maker;
-    if (g.IsBusy() || !LevelMaker(g, ctx, maker))
+    if (!LevelMaker(g, ctx, wordnet ? &*wordnet : nullptr, maker))
         return {};
     if (maker) {
         const MakeFn made = [&g, &maker](int, const std::vector<std::string>&, SearchHooks& hooks,

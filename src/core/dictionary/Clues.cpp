@@ -285,19 +285,46 @@ bool Assign(std::size_t w, const std::vector<std::vector<std::string>>& choices,
 
 }  // namespace
 
-SquareClues CluesOf(const WordNet& wordnet, int n, const std::string& square)
+namespace {
+
+// The 2N answers of the N×N `square`: the rows top down, then the columns left to right. None
+// when it is not N×N.
+std::vector<std::string> AnswersOf(int n, const std::string& square)
 {
     const auto size = static_cast<std::size_t>(std::max(n, 0));
-    if (square.size() != size * size)
+    if (size == 0 || square.size() != size * size)
         return {};
     std::vector<std::string> answers;
     const std::string down = Transposed(square, n);
     for (const std::string* rows : {&square, &down})
         for (std::size_t r = 0; r < size; ++r)
             answers.push_back(rows->substr(r * size, size));
+    return answers;
+}
+
+}  // namespace
+
+SquareClues CluesOf(const WordNet& wordnet, int n, const std::string& square)
+{
+    return ClueCache(wordnet).Clues(n, square);
+}
+
+const std::vector<std::string>& ClueCache::Choices(const std::string& answer)
+{
+    auto it = m_choices.find(answer);
+    if (it == m_choices.end())
+        it = m_choices.emplace(answer, ClueChoices(m_wordnet, answer)).first;
+    return it->second;
+}
+
+SquareClues ClueCache::Clues(int n, const std::string& square)
+{
+    const std::vector<std::string> answers = AnswersOf(n, square);
+    if (answers.empty())
+        return {};
     std::vector<std::vector<std::string>> choices;
     for (const std::string& a : answers)
-        choices.push_back(ClueChoices(wordnet, a));
+        choices.push_back(Choices(a));
 
     std::map<std::string, std::size_t> holder;   // clue text -> the word that has it
     for (std::size_t w = 0; w < answers.size(); ++w) {
@@ -314,6 +341,17 @@ SquareClues CluesOf(const WordNet& wordnet, int n, const std::string& square)
     out.Across.assign(clues.begin(), clues.begin() + n);
     out.Down.assign(clues.begin() + n, clues.end());
     return out;
+}
+
+bool ClueCache::Complete(int n, const std::string& square)
+{
+    const std::vector<std::string> answers = AnswersOf(n, square);
+    if (answers.empty())
+        return false;
+    for (const std::string& a : answers)
+        if (Choices(a).empty())
+            return false;
+    return Clues(n, square).Complete();
 }
 
 }  // namespace quadlex

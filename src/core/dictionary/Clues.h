@@ -14,6 +14,7 @@
 //  - a word with no usable sense gets its length and first letter instead of a wrong clue.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quadlex {
@@ -41,5 +42,22 @@ std::string FallbackClue(std::string_view answer);
 
 // The clues of the N×N `square` (row-major letters); none when it is not N×N.
 SquareClues CluesOf(const WordNet& wordnet, int n, const std::string& square);
+
+// The clues of many squares from one WordNet, each word's choices looked up once: a generation
+// that keeps only fully clued squares looks at many squares that share words.
+class ClueCache {
+public:
+    explicit ClueCache(const WordNet& wordnet) : m_wordnet(wordnet) {}
+    SquareClues Clues(int n, const std::string& square);
+    // Every word of the N×N `square` has a clue from WordNet (Clues(n, square).Complete()); a
+    // word without a usable sense answers at once, before the clues of the others are matched.
+    bool Complete(int n, const std::string& square);
+
+private:
+    const std::vector<std::string>& Choices(const std::string& answer);
+
+    const WordNet& m_wordnet;
+    std::unordered_map<std::string, std::vector<std::string>> m_choices;
+};
 
 }  // namespace quadlex

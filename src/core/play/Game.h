@@ -36,6 +36,8 @@ struct OptionsState {
     bool EverydayBox = false;      // "Everyday words only" (a list with familiarity levels only)
     bool LockGivensBox = false;    // "Lock given letters": of every puzzle, not only a level's
     bool JudgeAsTypedBox = true;   // "Show right and wrong letters as I type"
+    bool CluedBox = false;         // "Only squares whose every word has a clue" (with WordNet only)
+    bool ShowClues = false;        // the play page's clues panel (View > Clues), not the dialog's
 
     friend bool operator==(const OptionsState&, const OptionsState&) = default;
 };
@@ -51,6 +53,8 @@ struct OptionsRequest {
     bool RulesEnabled = true;
     // The word list has familiarity levels, so everyday words can be chosen.
     bool EverydayEnabled = false;
+    // WordNet is there, so squares can be chosen for their clues.
+    bool CluedEnabled = false;
 };
 
 // What the play page holds beyond the puzzle: the letters box, the Set-as-current button, the

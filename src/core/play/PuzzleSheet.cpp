@@ -1,11 +1,14 @@
 #include "core/play/PuzzleSheet.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/common/Text.h"
 #include "core/puzzle/PuzzleTexts.h"
 
 namespace quadlex {
 
-PuzzleSheet SheetOf(const PuzzleRecord& puzzle)
+PuzzleSheet SheetOf(const PuzzleRecord& puzzle, const SquareClues& clues)
 {
     PlayState start;
     start.CurrentCase = puzzle;
@@ -27,6 +30,11 @@ PuzzleSheet SheetOf(const PuzzleRecord& puzzle)
     sheet.DictionaryLine = DictionaryText(c.Dictionary).Filled();
     sheet.UniqueLine = UniqueText(c.Unique).Filled();
     sheet.LevelLine = LevelText(c.Level).Filled();
+    const auto size = static_cast<std::size_t>(std::max(c.Size, 0));
+    if (sheet.HasSolution() && clues.Across.size() == size && clues.Down.size() == size)
+        for (const auto& [from, to] : {std::pair{&clues.Across, &sheet.Across}, {&clues.Down, &sheet.Down}})
+            for (const Clue& clue : *from)
+                to->push_back(clue.Text);
     return sheet;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dictionary/Clues.h"
 #include "core/play/CellInk.h"
 #include "core/puzzle/PuzzleRecord.h"
 
@@ -20,12 +21,17 @@ struct PuzzleSheet {
     std::string Solution;   // Size × Size letters, or empty when none is known
     std::string SizeLine, DictionaryLine, UniqueLine;
     std::string LevelLine;   // empty for a puzzle without a level
+    // The clues that go under the grid, Across 1 to N and Down 1 to N; none: no clues.
+    std::vector<std::string> Across, Down;
 
     bool HasSolution() const { return !Solution.empty(); }
+    bool HasClues() const { return !Across.empty() || !Down.empty(); }
     friend bool operator==(const PuzzleSheet&, const PuzzleSheet&) = default;
 };
 
-PuzzleSheet SheetOf(const PuzzleRecord& puzzle);
+// With `clues` of the puzzle's solution (CluesOf) they go on the sheet; clues of another size
+// than the puzzle's, or of a puzzle without a known solution, do not.
+PuzzleSheet SheetOf(const PuzzleRecord& puzzle, const SquareClues& clues = {});
 
 // The cells of `grid` (Size × Size, row-major, '.' empty) as the painter reads them: every
 // letter plain, the cells that hold a letter in `start` marked as hints.

@@ -125,7 +125,7 @@ bool AllWordsDistinct(int n, const std::string& grid)
 
 std::optional<std::string> GenerateQuadlex(int n, bool unique, const std::vector<std::string>& words,
                                            Random& random, SearchHooks& hooks,
-                                           const KeepLookingFn& keepLooking)
+                                           const KeepLookingFn& keepLooking, const SquareTest& keep)
 {
     if (n < 1 || n > kMaxN)
         return std::nullopt;
@@ -142,8 +142,7 @@ std::optional<std::string> GenerateQuadlex(int n, bool unique, const std::vector
         ++hooks.TestCount;
         if (found) {
             square = search.Square();
-            if (unique)
-                found = AllWordsDistinct(n, square);
+            found = (!unique || AllWordsDistinct(n, square)) && (!keep || keep(square));
         }
         if (!found && hooks.TestCount % 16 == 0 && !(keepLooking && keepLooking(hooks.TestCount)))
             hooks.StopRequested = 1;

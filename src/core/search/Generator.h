@@ -24,13 +24,18 @@ namespace quadlex {
 // all) ends the search, which then sets StopRequested to 1.
 using KeepLookingFn = std::function<bool(std::int64_t tries)>;
 
+// A rule a square must keep besides the Unique one (every word clued, say); no function keeps
+// every square.
+using SquareTest = std::function<bool(const std::string& square)>;
+
 // Runs the tries over `words` (upper case; words of another length or with other characters are
 // ignored; the list is sorted). Returns the square, row-major, or nothing when stopped; a list
 // without a word of N letters returns nothing at once, without a try. TestCount grows by one
-// per try.
+// per try. A square that `keep` refuses fails its try, as one with a repeated word does under
+// the Unique rule.
 std::optional<std::string> GenerateQuadlex(int n, bool unique, const std::vector<std::string>& words,
                                            Random& random, SearchHooks& hooks,
-                                           const KeepLookingFn& keepLooking);
+                                           const KeepLookingFn& keepLooking, const SquareTest& keep = {});
 
 // True when the N row words and the N column words of `grid` are pairwise different.
 bool AllWordsDistinct(int n, const std::string& grid);

@@ -111,15 +111,15 @@ std::string GivensForLevel(Difficulty level, const std::string& square, const st
 }
 
 SquareSource GeneratorSquares(int n, bool unique, const std::vector<std::string>& words, Random& random,
-                              SearchHooks& hooks)
+                              SearchHooks& hooks, const SquareTest& keep)
 {
-    return [n, unique, &words, &random, &hooks] {
+    return [n, unique, &words, &random, &hooks, keep] {
         // The tries of this square alone: the caller's counter also counts the other searches'
         // steps. Giving up sets the caller's stop flag, as a No to keep looking does.
         std::int64_t tries = 0;
         SearchHooks own{hooks.Pump, hooks.StopRequested, tries, hooks.PumpInterval};
         std::optional<std::string> square = GenerateQuadlex(
-            n, unique, words, random, own, [](std::int64_t t) { return t < kLevelSquareTries; });
+            n, unique, words, random, own, [](std::int64_t t) { return t < kLevelSquareTries; }, keep);
         hooks.TestCount += tries;
         return square;
     };

@@ -27,6 +27,7 @@
 #include "core/common/Random.h"
 #include "core/puzzle/Difficulty.h"
 #include "core/search/Deduction.h"
+#include "core/search/Generator.h"
 #include "core/search/SearchHooks.h"
 
 namespace quadlex {
@@ -76,7 +77,7 @@ inline constexpr int kLevelSquareTries = 4000;
 // The generator's squares (GenerateQuadlex) for a generation at a level. The referenced
 // arguments must outlive the source.
 SquareSource GeneratorSquares(int n, bool unique, const std::vector<std::string>& words, Random& random,
-                              SearchHooks& hooks);
+                              SearchHooks& hooks, const SquareTest& keep = {});
 
 // The first square from `next` whose puzzle at `level` rates as that level (Easy to Expert);
 // nothing when `next` runs out, the search is stopped, or kLevelSquareTries squares had none.

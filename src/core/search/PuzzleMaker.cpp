@@ -22,9 +22,11 @@ ReadOutcome ReadEverydaySource(const std::string& listPath, int n, EverydaySourc
 }
 
 PuzzleMaker::PuzzleMaker(const PuzzleRecipe& recipe, std::vector<std::string> words, std::vector<std::string> checked,
-                         std::optional<EverydaySource> everyday)
+                         std::optional<EverydaySource> everyday, const WordNet* wordnet)
     : m_recipe(recipe), m_words(std::move(words)), m_checked(std::move(checked), recipe.N)
 {
+    if (m_recipe.Clued && wordnet)
+        m_clues.emplace(*wordnet);
     if (!m_recipe.Everyday || !everyday)
         return;
     if (everyday->Table && everyday->Table->Size() == recipe.N && everyday->Table->Count() > 0) {
@@ -38,14 +40,39 @@ PuzzleMaker::PuzzleMaker(const PuzzleRecipe& recipe, std::vector<std::string> wo
     });
 }
 
-SquareSource PuzzleMaker::Squares(Random& random, SearchHooks& hooks, const KeepLookingFn& keepLooking) const
+SquareTest PuzzleMaker::Keep()
 {
-    if (m_table)
+    if (!m_recipe.Clued)
+        return {};
+    if (!m_clues)
+        return [](const std::string&) { return false; };
+    return [this](const std::string& square) { return m_clues->Complete(m_recipe.N, square); };
+}
+
+SquareSource PuzzleMaker::Squares(Random& random, SearchHooks& hooks, const KeepLookingFn& keepLooking)
+{
+    const SquareTest keep = Keep();
+    if (m_table && !keep)
         return [this, &random] { return std::optional<std::string>(m_table->Draw(random)); };
-    if (m_recipe.Everyday || m_recipe.Level != Difficulty::None)
-        return GeneratorSquares(m_recipe.N, m_recipe.Unique, m_words, random, hooks);
-    return [this, &random, &hooks, &keepLooking] {
-        return GenerateQuadlex(m_recipe.N, m_recipe.Unique, m_words, random, hooks, keepLooking);
+    if (m_table) {
+        // Drawn until one is kept; a table none of whose squares is kept runs out as the
+        // generator's tries do.
+        return [this, &random, &hooks, keep]() -> std::optional<std::string> {
+            for (int draw = 0; draw < kLevelSquareTries && hooks.StopRequested == 0; ++draw) {
+                ++hooks.TestCount;
+                std::string square = m_table->Draw(random);
+                if (keep(square))
+                    return square;
+            }
+            return std::nullopt;
+        };
+    }
+    // Clued squares are one in two to one in ten of the generator's, so they keep looking on
+    // their own as a level does rather than ask after every 16th try.
+    if (m_recipe.Everyday || m_recipe.Level != Difficulty::None || keep)
+        return GeneratorSquares(m_recipe.N, m_recipe.Unique, m_words, random, hooks, keep);
+    return [this, &random, &hooks, &keepLooking, keep] {
+        return GenerateQuadlex(m_recipe.N, m_recipe.Unique, m_words, random, hooks, keepLooking, keep);
     };
 }
 

@@ -38,6 +38,8 @@ Settings ReadSettings(const Places& places)
     s.Everyday = ini.ReadBool(kSection, settingkeys::kEveryday, s.Everyday);
     s.LockGivens = ini.ReadBool(kSection, settingkeys::kLockGivens, s.LockGivens);
     s.JudgeAsTyped = ini.ReadBool(kSection, settingkeys::kJudgeAsTyped, s.JudgeAsTyped);
+    s.Clued = ini.ReadBool(kSection, settingkeys::kClued, s.Clued);
+    s.ShowClues = ini.ReadBool(kSection, settingkeys::kShowClues, s.ShowClues);
     s.Window = ReadWindowPlace(ini);
     return s;
 }

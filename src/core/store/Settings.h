@@ -30,6 +30,8 @@ inline constexpr const char* kDifficulty = "Difficulty";   // "Easy" ... "Expert
 inline constexpr const char* kEveryday = "Everyday";
 inline constexpr const char* kLockGivens = "LockGivens";
 inline constexpr const char* kJudgeAsTyped = "ShowRightWrong";
+inline constexpr const char* kClued = "CluedOnly";
+inline constexpr const char* kShowClues = "ShowClues";   // the play page's clues panel
 }  // namespace settingkeys
 
 struct Settings {
@@ -38,6 +40,8 @@ struct Settings {
     bool Everyday = false;
     bool LockGivens = false;
     bool JudgeAsTyped = true;
+    bool Clued = false;
+    bool ShowClues = false;
     // None before the window first closed, or when the keys are damaged (a size below one).
     std::optional<WindowPlace> Window;
 };

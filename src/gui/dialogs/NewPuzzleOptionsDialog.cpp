@@ -100,6 +100,8 @@ NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(QWidget* parent) : QDialog(parent
     levelLabel->setBuddy(m_level);
     m_everyday = new QCheckBox(tr("&Everyday words only"), bevel);
     m_everyday->setObjectName("EverydayBox");
+    m_clued = new QCheckBox(tr("Only s&quares whose every word has a clue"), bevel);
+    m_clued->setObjectName("CluedBox");
     m_lockGivens = new QCheckBox(tr("Loc&k given letters"), bevel);
     m_lockGivens->setObjectName("LockGivensBox");
     m_judgeAsTyped = new QCheckBox(tr("Show right and &wrong letters as I type"), bevel);
@@ -145,7 +147,7 @@ NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(QWidget* parent) : QDialog(parent
     levelRow->addWidget(levelLabel);
     levelRow->addWidget(m_level);
     levelRow->addStretch(1);
-    addBoxes({m_everyday, m_lockGivens, m_judgeAsTyped});
+    addBoxes({m_everyday, m_clued, m_lockGivens, m_judgeAsTyped});
     inside->addStretch(1);
     inside->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
@@ -184,6 +186,9 @@ void NewPuzzleOptionsDialog::Show(const OptionsRequest& request)
     m_level->setEnabled(request.RulesEnabled);
     m_everyday->setChecked(o.EverydayBox && request.EverydayEnabled);
     m_everyday->setEnabled(request.EverydayEnabled);
+    // Without WordNet no square has a clue: the box shows that, not the setting.
+    m_clued->setChecked(o.CluedBox && request.CluedEnabled);
+    m_clued->setEnabled(request.CluedEnabled);
     m_lockGivens->setChecked(o.LockGivensBox);
     m_judgeAsTyped->setChecked(o.JudgeAsTypedBox);
 }
@@ -202,6 +207,8 @@ OptionsState NewPuzzleOptionsDialog::Chosen() const
     // A list without levels has no everyday words: the box shows that, not the setting.
     if (m_request.EverydayEnabled)
         o.EverydayBox = m_everyday->isChecked();
+    if (m_request.CluedEnabled)
+        o.CluedBox = m_clued->isChecked();
     o.LockGivensBox = m_lockGivens->isChecked();
     o.JudgeAsTypedBox = m_judgeAsTyped->isChecked();
     return o;

@@ -1,6 +1,7 @@
 #pragma once
 // NewPuzzleOptionsDialog: "Options for new puzzles". Asked with the model's settings (word list,
-// size, unique words, one solution, difficulty, everyday words, locked givens, judging as typed)
+// size, unique words, one solution, difficulty, everyday words, clued squares, locked givens,
+// judging as typed)
 // and which of them may change, it lets the user choose
 // and hands back the choices and whether OK closed it; the window then tells the model
 // (MainModel::OptionsChosen). It holds no settings of its own between showings and never calls
@@ -28,6 +29,7 @@ public:
     QCheckBox* OneSolutionBox() const { return m_oneSolution; }
     QComboBox* DifficultyBox() const { return m_level; }
     QCheckBox* EverydayBox() const { return m_everyday; }
+    QCheckBox* CluedBox() const { return m_clued; }
     QCheckBox* LockGivensBox() const { return m_lockGivens; }
     QCheckBox* JudgeAsTypedBox() const { return m_judgeAsTyped; }
     QPushButton* OkButton() const { return m_ok; }
@@ -50,6 +52,7 @@ private:
     QCheckBox* m_oneSolution;
     QComboBox* m_level;
     QCheckBox* m_everyday;
+    QCheckBox* m_clued;
     QCheckBox* m_lockGivens;
     QCheckBox* m_judgeAsTyped;
     QPushButton* m_ok;

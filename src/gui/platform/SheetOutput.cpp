@@ -91,9 +91,9 @@ QString SheetOutput::ProposedFile(const PuzzleRecord& puzzle) const
     return QDir(m_folder).filePath(FileNameOf(puzzle.Name) + ".pdf");
 }
 
-void SheetOutput::Print(const PuzzleRecord& puzzle)
+void SheetOutput::Print(const PuzzleRecord& puzzle, const SquareClues& clues)
 {
-    const PuzzleSheet sheet = SheetOf(puzzle);
+    const PuzzleSheet sheet = SheetOf(puzzle, clues);
     bool withSolution = false;
     if (sheet.HasSolution()) {
         const Answer a = m_prompter.ask(TrStd("Print the solution on a second page?"), Buttons::YesNoCancel);
@@ -127,9 +127,9 @@ void SheetOutput::Print(const PuzzleRecord& puzzle)
         m_prompter.inform(Message("Could not write %1\r%2").Arg(QuotedPath(file.toStdString())).Arg(error.toStdString()));
 }
 
-void SheetOutput::Export(const PuzzleRecord& puzzle)
+void SheetOutput::Export(const PuzzleRecord& puzzle, const SquareClues& clues)
 {
-    const PuzzleSheet sheet = SheetOf(puzzle);
+    const PuzzleSheet sheet = SheetOf(puzzle, clues);
     // Without a known solution the dialog's box says so and can't be ticked.
     const std::optional<ExportChoice> choice = AskExportFile(&m_window, ProposedFile(puzzle), sheet.HasSolution());
     if (!choice)

@@ -22,8 +22,9 @@ public:
     SheetOutput(QWidget& window, Prompter& prompter);
     ~SheetOutput();
 
-    void Print(const PuzzleRecord& puzzle);
-    void Export(const PuzzleRecord& puzzle);
+    // With `clues` (of the puzzle's solution) they go under the grid.
+    void Print(const PuzzleRecord& puzzle, const SquareClues& clues = {});
+    void Export(const PuzzleRecord& puzzle, const SquareClues& clues = {});
 
     // The printer as the print dialog last left it (kept between prints).
     QPrinter& Printer();

@@ -151,11 +151,11 @@ void MainWindow::ConnectCommands()
     // Opened from a running search's message pump, a dialog would hold the search up.
     connect(c.print, &QAction::triggered, this, [this] {
         if (!m_model.IsBusy())
-            m_sheets->Print(m_model.Puzzle());
+            m_sheets->Print(m_model.Puzzle(), m_play.CluesFor(m_model.Puzzle().Solution));
     });
     connect(c.exportSheet, &QAction::triggered, this, [this] {
         if (!m_model.IsBusy())
-            m_sheets->Export(m_model.Puzzle());
+            m_sheets->Export(m_model.Puzzle(), m_play.CluesFor(m_model.Puzzle().Solution));
     });
 }
 

@@ -15,6 +15,7 @@
 #include "gui/widgets/PageControl.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WrapButton.h"
+#include "gui/window/CluesPanel.h"
 #include "gui/window/HelpTexts.h"
 #include "gui/window/MainWindow.h"
 
@@ -99,7 +100,9 @@ void MainWindow::PlaceOnScreen()
         return;
     const QRect free = screen->availableGeometry();
     const QSize frame = FrameOf(*this);
-    resize(size().boundedTo(free.size() - frame).expandedTo(minimumSize()));
+    // The clues panel, on since an earlier run, takes its room beside the grid.
+    const int clues = m_model.Options().ShowClues ? Px(CluesPanel::kWidth + CluesPanel::kGap) : 0;
+    resize((size() + QSize(clues, 0)).boundedTo(free.size() - frame).expandedTo(minimumSize()));
     QRect outer(QPoint(), size() + frame);
     outer.moveCenter(free.center());
     move(outer.topLeft());

@@ -1,5 +1,6 @@
 #include "gui/window/PlayPageView.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include "gui/widgets/MemoText.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WrapButton.h"
+#include "gui/window/CluesPanel.h"
 #include "gui/window/HelpTexts.h"
 #include "gui/window/PageTexts.h"
 #include "gui/window/WindowCommands.h"
@@ -77,7 +79,15 @@ QWidget* PlayPageView::Build(QWidget* owner)
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(0);
     bottom->addWidget(BuildGridArea(page), 0, Qt::AlignLeft);
-    bottom->addSpacing(Px(39));
+    cluesPanel = new CluesPanel(page);
+    QObject::connect(m_commands.clues, &QAction::triggered, cluesPanel, [this](bool on) {
+        m_model.ShowCluesClick(on);
+        m_mirror();
+        CluesPanel::MakeRoom(*m_owner, on);
+    });
+    bottom->addSpacing(Px(CluesPanel::kGap));
+    bottom->addWidget(cluesPanel);
+    bottom->addSpacing(Px(39 - CluesPanel::kGap));
     bottom->addLayout(BuildSearchColumn(page));
     bottom->addSpacing(Px(79));
     bottom->addLayout(BuildButtons(page));
@@ -339,6 +349,7 @@ void PlayPageView::Mirror(std::int64_t now)
     if (const InkRules ink = check::RulesOf(m_model.Snapshot()); ink != grid->Rules())
         grid->SetInkRules(ink);
     grid->ModelShown();
+    cluesPanel->Mirror(m_model.Snapshot());
     setCurrentBtn->setVisible(m.SetCurrentBtnVisible);
 
     // The STOP panel shows the busy state.
@@ -366,6 +377,11 @@ void PlayPageView::Mirror(std::int64_t now)
 void PlayPageView::ShowPlayTime(std::int64_t now)
 {
     SetLabel(playTimeLbl, PageTexts::PlayTime(m_model.Snapshot(), now));
+}
+
+SquareClues PlayPageView::CluesFor(const std::string& solution) const
+{
+    return cluesPanel->CluesFor(solution);
 }
 
 void PlayPageView::PlaceStopPanel()

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "core/dictionary/Clues.h"
+
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -24,6 +26,7 @@ class QWidget;
 namespace quadlex {
 
 class ClickLabel;
+class CluesPanel;
 class GridWidget;
 class LettersEdit;
 class MainModel;
@@ -52,6 +55,8 @@ public:
     void ShowPlayTime(std::int64_t now);
     // The STOP panel over the solve button, covering it whole.
     void PlaceStopPanel();
+    // The clues of `solution` that a printed sheet shows: the panel's while it is on.
+    SquareClues CluesFor(const std::string& solution) const;
 
     QLabel* currentLbl = nullptr;
     QLabel* solvedLbl = nullptr;
@@ -73,6 +78,7 @@ public:
     QPushButton* saveBtn = nullptr;
     QPushButton* setCurrentBtn = nullptr;
     ClickLabel* stopPanel = nullptr;
+    CluesPanel* cluesPanel = nullptr;   // beside the grid; hidden unless the clues are on
     std::array<QTextEdit*, 4> guideMemos{};   // by GuideMemo: Play, Gen, Change, New
     std::string shownAvailable;                // the letters-box text last copied from the model
 

@@ -67,6 +67,8 @@ void WindowCommands::Create(QWidget* owner)
     if (print->shortcut().isEmpty())
         print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     exportSheet = MakeAction(owner, "ExportAction", tr("&Export..."));
+    clues = MakeAction(owner, "CluesAction", tr("&Clues"));
+    clues->setCheckable(true);   // off by default: the page is as designed until it is turned on
 }
 
 QMenuBar* WindowCommands::BuildMenuBar(QWidget* parent) const
@@ -100,6 +102,9 @@ QMenuBar* WindowCommands::BuildMenuBar(QWidget* parent) const
     play->addAction(words);
     play->addSeparator();
     play->addAction(stop);
+    QMenu* view = bar->addMenu(tr("Vie&w"));
+    view->setObjectName("ViewMenu");
+    view->addAction(clues);
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName("HelpMenu");
     help->addAction(userGuide);
@@ -121,6 +126,7 @@ void WindowCommands::UpdateCommands(const MainModel& model) const
     words->setEnabled(idle && model.AllWordsValid());
     undo->setEnabled(model.CanUndo());
     redo->setEnabled(model.CanRedo());
+    clues->setChecked(model.Options().ShowClues);
     const TPuzzleMode mode = model.State().PuzzleMode;
     for (QAction* a : {print, exportSheet})
         a->setEnabled(idle && mode != pmManualEntry && mode != pmModify);

@@ -42,6 +42,8 @@ public:
     // The current puzzle on paper or in a file (app/SheetOutput).
     QAction* print = nullptr;
     QAction* exportSheet = nullptr;
+    // The clues panel beside the grid, on or off (checkable; its state is the model's).
+    QAction* clues = nullptr;
 
     // Creates the actions (owned by `owner`, shortcuts valid anywhere in its window) and the
     // menu bar that shows them.
