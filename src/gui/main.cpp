@@ -42,8 +42,12 @@ void AnswerInfoOptions(int argc, char** argv)
         std::exit(EXIT_SUCCESS);
     }
     if (parser.isSet("help") || parser.isSet("help-all")) {
+        // In the user's language: the description is looked up once the catalogs are in.
         QCoreApplication core(argc, argv);
-        parser.process(core);   // prints and ends the program
+        quadlex::InstallTranslations(core);
+        QCommandLineParser help;
+        AddOptions(help);
+        help.process(core);   // prints and ends the program
     }
 }
 

@@ -21,9 +21,9 @@ public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
         const QString key = QString(context) + "|" + source;
-        if (key == "Messages|Could not save the puzzle in %1\r%2")
+        if (key == QString(Message::kContext) + "|Could not save the puzzle in %1\r%2")
             return "Das R\u00e4tsel konnte nicht in %1 gespeichert werden\r%2";
-        if (key == "Messages|No such folder")
+        if (key == QString(Message::kContext) + "|No such folder")
             return "Kein solcher Ordner";
         return {};
     }

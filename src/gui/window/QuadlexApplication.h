@@ -24,6 +24,16 @@ public:
 // are none for that language (English needs none).
 class QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
 
+// The first of the user's languages (`locale`.uiLanguages(), which follow LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG) that Quadlex has a catalog for ("de", "fr"), or empty for English; a
+// language with no catalog is passed over, and English before any other ends the search.
+QString ChosenLanguage(const QLocale& locale = QLocale());
+
+// Installs Quadlex's built-in catalog for the chosen language and Qt's own for the same
+// language, so that the standard buttons read as the messages name them; nothing for English.
+// `app` owns what it installs.
+void InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
+
 // Brings `window` to the front, as a second start of the program asks: out of the task bar,
 // raised with any dialog it has open above it, and given the focus where the desktop lets a
 // running program take it (`activationToken`: the Wayland token of the start that asked).
