@@ -18,6 +18,12 @@
 
 namespace {
 
+// Qt's own French catalog lacks two of the parser's texts in their Qt 6 wording; ours has them
+// (it is looked up after Qt's).
+[[maybe_unused]] const char* const kParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.")};
+
 void AddOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate("main", "Quadlex: a word-square puzzle game."));
