@@ -913,23 +913,23 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
     </message>
     <message>
         <source>%1x%1 Medium</source>
-        <translation>%1x%1 Mittel</translation>
+        <translation>%1x%1 (mittlere Liste)</translation>
     </message>
     <message>
         <source>%1x%1 Large</source>
-        <translation>%1x%1 Groß</translation>
+        <translation>%1x%1 (große Liste)</translation>
     </message>
     <message>
         <source>%1x%1 %2</source>
-        <translation>%1x%1 %2</translation>
+        <translation>%1x%1 (%2)</translation>
     </message>
     <message>
         <source>New record: fastest %1 puzzle, %2<byte value="xd"/>New record: best score for a %1 puzzle, %3</source>
-        <translation>Neuer Rekord: schnellstes Rätsel %1, %2<byte value="xd"/>Neuer Rekord: bester Punktestand für ein Rätsel %1, %3</translation>
+        <translation>Neuer Rekord: schnellste Zeit für ein Rätsel %1, %2<byte value="xd"/>Neuer Rekord: bester Punktestand für ein Rätsel %1, %3</translation>
     </message>
     <message>
         <source>New record: fastest %1 puzzle, %2</source>
-        <translation>Neuer Rekord: schnellstes Rätsel %1, %2</translation>
+        <translation>Neuer Rekord: schnellste Zeit für ein Rätsel %1, %2</translation>
     </message>
     <message>
         <source>New record: best score for a %1 puzzle, %2</source>

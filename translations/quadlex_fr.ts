@@ -913,23 +913,23 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
     </message>
     <message>
         <source>%1x%1 Medium</source>
-        <translation>%1x%1 moyenne</translation>
+        <translation>%1x%1 (liste moyenne)</translation>
     </message>
     <message>
         <source>%1x%1 Large</source>
-        <translation>%1x%1 grande</translation>
+        <translation>%1x%1 (grande liste)</translation>
     </message>
     <message>
         <source>%1x%1 %2</source>
-        <translation>%1x%1 %2</translation>
+        <translation>%1x%1 (%2)</translation>
     </message>
     <message>
         <source>New record: fastest %1 puzzle, %2<byte value="xd"/>New record: best score for a %1 puzzle, %3</source>
-        <translation>Nouveau record&#xa0;: puzzle %1 le plus rapide, %2<byte value="xd"/>Nouveau record&#xa0;: meilleur score pour un puzzle %1, %3</translation>
+        <translation>Nouveau record&#xa0;: temps le plus court pour un puzzle %1, %2<byte value="xd"/>Nouveau record&#xa0;: meilleur score pour un puzzle %1, %3</translation>
     </message>
     <message>
         <source>New record: fastest %1 puzzle, %2</source>
-        <translation>Nouveau record&#xa0;: puzzle %1 le plus rapide, %2</translation>
+        <translation>Nouveau record&#xa0;: temps le plus court pour un puzzle %1, %2</translation>
     </message>
     <message>
         <source>New record: best score for a %1 puzzle, %2</source>

@@ -46,17 +46,23 @@ QString ChosenLanguage(const QLocale& locale)
     return {};
 }
 
-void InstallTranslations(QCoreApplication& app, const QLocale& locale)
+QList<QTranslator*> InstallTranslations(QCoreApplication& app, const QLocale& locale)
 {
+    QList<QTranslator*> installed;
     const QString language = ChosenLanguage(locale);
     if (language.isEmpty())
-        return;
+        return installed;
     auto* own = new QTranslator(&app);
-    if (own->load(CatalogPath(language)))
+    if (own->load(CatalogPath(language))) {
         QCoreApplication::installTranslator(own);
-    else
+        installed << own;
+    } else {
         delete own;
-    InstallQtTranslations(app, QLocale(language));
+    }
+    // Installed last, so looked up first: Qt's own texts in Qt's words, ours where it has none.
+    if (QTranslator* qt = InstallQtTranslations(app, QLocale(language)))
+        installed << qt;
+    return installed;
 }
 
 QuadlexApplication::QuadlexApplication(int& argc, char** argv) : QApplication(argc, argv)

@@ -3,6 +3,7 @@
 // this is the one place where running out of memory in a handler ends that action with a
 // message instead of ending the program (an exception must never cross Qt's event loop).
 #include <QApplication>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <functional>
@@ -31,8 +32,8 @@ QString ChosenLanguage(const QLocale& locale = QLocale());
 
 // Installs Quadlex's built-in catalog for the chosen language and Qt's own for the same
 // language, so that the standard buttons read as the messages name them; nothing for English.
-// `app` owns what it installs.
-void InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
+// `app` owns what it installs; returned so that a caller can take them out again.
+QList<class QTranslator*> InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
 
 // Brings `window` to the front, as a second start of the program asks: out of the task bar,
 // raised with any dialog it has open above it, and given the focus where the desktop lets a
