@@ -197,8 +197,8 @@ If the current puzzle has unsaved changes, you are offered<byte value="xd"/>
 to save it first.</source>
         <translation>Hinweise zum Erzeugen<byte value="xd"/>
 <byte value="xd"/>
-Im Optionsdialog können Sie die Rätselgröße, die Wortliste und<byte value="xd"/>
-die Frage wählen, ob alle Wörter verschieden sein müssen.<byte value="xd"/>
+Im Optionsdialog wählen Sie die Rätselgröße und die Wortliste<byte value="xd"/>
+und legen fest, ob alle Wörter verschieden sein müssen.<byte value="xd"/>
 <byte value="xd"/>
 Das Programm sucht dann in der gewählten Wortliste ein zufälliges<byte value="xd"/>
 Rätsel, das eine Lösung hat. Bei den größeren Formaten kann das<byte value="xd"/>
@@ -356,11 +356,11 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
     </message>
     <message>
         <source>&amp;Restart current puzzle</source>
-        <translation>Neu &amp;beginnen</translation>
+        <translation>Neu be&amp;ginnen</translation>
     </message>
     <message>
         <source>&amp;Save current puzzle...</source>
-        <translation>Rätsel &amp;speichern...</translation>
+        <translation>Rätsel spei&amp;chern...</translation>
     </message>
     <message>
         <source>Set as &amp;current puzzle</source>
@@ -682,7 +682,7 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
     </message>
     <message>
         <source>Pla&amp;y</source>
-        <translation>S&amp;pielen</translation>
+        <translation>Sp&amp;ielen</translation>
     </message>
     <message>
         <source>Introduction</source>

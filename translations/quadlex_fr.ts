@@ -328,7 +328,7 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
     </message>
     <message>
         <source>&amp;Available Letters</source>
-        <translation>Lettres &amp;disponibles</translation>
+        <translation>&amp;Lettres disponibles</translation>
     </message>
     <message>
         <source>Add a hin&amp;t</source>
@@ -364,7 +364,7 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
     </message>
     <message>
         <source>Set as &amp;current puzzle</source>
-        <translation>Définir comme puzzle &amp;actuel</translation>
+        <translation>Définir comme puzzle ac&amp;tuel</translation>
     </message>
     <message>
         <source>Select puzzle source</source>
@@ -388,7 +388,7 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
     </message>
     <message>
         <source>Puzzle o&amp;f the day</source>
-        <translation>Puzzle du &amp;jour</translation>
+        <translation>Puzzle du j&amp;our</translation>
     </message>
     <message>
         <source>Play guidelines</source>
