@@ -1,8 +1,10 @@
 // The German and French catalogs, refreshed from the sources first (RefreshCatalogs.cmake):
 // every text of the program has a finished translation, and no translation drops or adds an
-// argument (%1 ... %9) or a line break. A failure names each text that needs work, so that a
-// new text is found by its words.
+// argument (%1 ... %9) or a line break, and every message of the rules carries the mark that
+// brings it there. A failure names each text that needs work, so that a new text is found by
+// its words.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -112,6 +114,26 @@ private slots:
         // Both kinds of marks are read: the window's tr() and the core's Message::Tr().
         QVERIFY(contexts.contains("quadlex::Message"));
         QVERIFY(contexts.contains("WindowCommands"));
+    }
+
+    // A text of the rules reaches the catalogs only through its mark, Message::Tr(): a message
+    // written as Message("...") or handed to the prompter as a bare literal would stay English.
+    void everyMessageIsMarked()
+    {
+        static const QRegularExpression unmarked("(?<![\\w:])Message\\(\"|\\.(inform|ask|input)\\(\"");
+        QStringList found;
+        QDirIterator files(QStringLiteral(QUADLEX_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines[i].contains(unmarked))
+                    found << QDir(QUADLEX_SOURCE_DIR).relativeFilePath(file.fileName()) + ":" +
+                                 QString::number(i + 1) + ": " + lines[i].trimmed();
+        }
+        QVERIFY2(found.isEmpty(), qPrintable("\nwrite Message::Tr(\"...\") instead:\n" + found.join('\n')));
     }
 
     // The refreshed copies hold what the committed catalogs hold: nothing is waiting for an
