@@ -2,13 +2,14 @@
 # Installs what building, running and testing Quadlex needs on Debian or Ubuntu. Idempotent:
 # installs only the packages that are missing, so a ready machine goes on at once.
 # dpkg-dev and file are cpack's (the Debian package's dependencies and its file types);
-# libxkbcommon-dev only answers Qt's CMake files, which look for it and say "Could NOT find XKB"
-# without it (the program does not use it).
+# qt6-tools-dev and qt6-l10n-tools are lupdate and lrelease with their CMake functions, which make
+# the German and French catalogs at build time. libxkbcommon-dev only answers Qt's CMake files,
+# which look for it and say "Could NOT find XKB" without it (the program does not use it).
 set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsimpleini-dev \
 libgtest-dev libgmock-dev libbenchmark-dev scowl xvfb xauth fonts-liberation \
 desktop-file-utils appstream groff-base dpkg-dev file qt6-svg-dev libqt6svg6 qt6-translations-l10n \
-fonts-dejavu-core wordnet-base poppler-utils libxkbcommon-dev"
+qt6-tools-dev qt6-l10n-tools fonts-dejavu-core wordnet-base poppler-utils libxkbcommon-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -18,6 +18,12 @@
 
 namespace {
 
+// Qt's own French catalog lacks two of the parser's texts in their Qt 6 wording; ours has them
+// (it is looked up after Qt's).
+[[maybe_unused]] const char* const kParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.")};
+
 void AddOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate("main", "Quadlex: a word-square puzzle game."));
@@ -42,8 +48,12 @@ void AnswerInfoOptions(int argc, char** argv)
         std::exit(EXIT_SUCCESS);
     }
     if (parser.isSet("help") || parser.isSet("help-all")) {
+        // In the user's language: the description is looked up once the catalogs are in.
         QCoreApplication core(argc, argv);
-        parser.process(core);   // prints and ends the program
+        quadlex::InstallTranslations(core);
+        QCommandLineParser help;
+        AddOptions(help);
+        help.process(core);   // prints and ends the program
     }
 }
 

@@ -25,7 +25,10 @@ constexpr double kHeadingHeight = 80;
 constexpr double kCluesGap = 70;       // between the pool and the clues
 constexpr int kClueFont = 34;
 
-QString Tr(const char* text) { return QCoreApplication::translate("PuzzlePage", text); }
+// The texts of this file, under the context the catalogs hold them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PuzzlePage)
+};
 
 QFont PageFont(int px, bool bold = false)
 {
@@ -162,11 +165,11 @@ void PuzzlePage::DrawPuzzle(QPainter& p, const QRectF& device, const PuzzleSheet
     const QSizeF page = BeginPage(p, device, sheet, QString::fromStdString(sheet.Name));
     const Layout l = LayOut(page, sheet);
     DrawLine(p, PageFont(36), kHowTop, page.width(),
-             Tr("Place the letters below on the grid so that every row and every column is a word."));
+             Texts::tr("Place the letters below on the grid so that every row and every column is a word."));
     PuzzlePainter(p, BoardInks::Print()).DrawBoard(SheetBoard(sheet, sheet.Start), l.grid);
 
     // The pool: each letter in a box of its own, in rows centred under the grid.
-    DrawLine(p, PageFont(44, true), l.poolTop, page.width(), Tr("Available Letters"));
+    DrawLine(p, PageFont(44, true), l.poolTop, page.width(), Texts::tr("Available Letters"));
     const QFont letters = PageFont(static_cast<int>(kTileSize * 0.7));
     p.setFont(letters);
     const BoardInks paper = BoardInks::Print();
@@ -189,7 +192,7 @@ void PuzzlePage::DrawPuzzle(QPainter& p, const QRectF& device, const PuzzleSheet
 
 void PuzzlePage::DrawSolution(QPainter& p, const QRectF& device, const PuzzleSheet& sheet)
 {
-    const QSizeF page = BeginPage(p, device, sheet, Tr("Solution: %1").arg(QString::fromStdString(sheet.Name)));
+    const QSizeF page = BeginPage(p, device, sheet, Texts::tr("Solution: %1").arg(QString::fromStdString(sheet.Name)));
     const Layout l = LayOut(page, sheet);
     // The same place and size as on the puzzle page, so the two can be laid on one another.
     PuzzlePainter(p, BoardInks::Print()).DrawBoard(SheetBoard(sheet, sheet.Solution), l.grid);

@@ -22,7 +22,10 @@ constexpr int kSvgDpi = 96;
 constexpr int kPngDpi = 150;
 constexpr int kPdfDpi = 300;
 
-QString Tr(const char* text) { return QCoreApplication::translate("SheetFiles", text); }
+// The texts of this file, under the context the catalogs hold them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SheetFiles)
+};
 
 // Draws the pages one below the other, each `page` high.
 void DrawStacked(QPainter& p, QSize page, const PuzzleSheet& sheet, bool withSolution)
@@ -115,14 +118,14 @@ bool WriteSheet(const QString& path, const PuzzleSheet& sheet, bool withSolution
 {
     const std::optional<SheetFormat> format = SheetFormatOf(path);
     if (!format) {
-        error = Tr("The file name must end in .pdf, .svg or .png");
+        error = Texts::tr("The file name must end in .pdf, .svg or .png");
         return false;
     }
     QByteArray contents;
     QBuffer buffer(&contents);
     buffer.open(QIODevice::WriteOnly);
     if (!Paint(buffer, *format, sheet, withSolution)) {
-        error = Tr("The picture could not be drawn");
+        error = Texts::tr("The picture could not be drawn");
         return false;
     }
     buffer.close();

@@ -19,7 +19,7 @@ void Remember(Context& ctx, const char* key, const std::string& value)
     const Places& places = ctx.places;
     std::string error;
     if (!WriteOptionSetting(places, key, value, error))
-        ctx.prompter.inform(Message("Could not write %1\r%2").Arg(Shorten(places.settingsIni)).Arg(ErrorText(error)));
+        ctx.prompter.inform(Message::Tr("Could not write %1\r%2").Arg(Shorten(places.settingsIni)).Arg(ErrorText(error)));
 }
 
 void Remember(Context& ctx, const char* key, bool on)

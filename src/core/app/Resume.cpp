@@ -69,15 +69,15 @@ FileKind KindAt(const std::string& path, std::string* contents = nullptr, Messag
     if (::lstat(path.c_str(), &st) != 0)
         return errno == ENOENT ? FileKind::Absent : other(ErrorText(std::strerror(errno)));
     if (S_ISDIR(st.st_mode))
-        return other("It is a folder.");
+        return other(Message::Tr("It is a folder."));
     if (!S_ISREG(st.st_mode))
-        return other("It is not a regular file (a link, a pipe or a device).");
+        return other(Message::Tr("It is not a regular file (a link, a pipe or a device)."));
     std::string text, error;
     if (ReadRegularFile(path, kMaxFileSize, text, error) != ReadOutcome::Read)
         return other(ErrorText(error));
     const std::size_t n = std::min(text.size(), kHeader.size());
     if (std::string_view(text).substr(0, n) != kHeader.substr(0, n))
-        return other("It is not a game kept by this program, and it is left as it is.");
+        return other(Message::Tr("It is not a game kept by this program, and it is left as it is."));
     if (contents)
         *contents = std::move(text);
     return FileKind::Ours;
@@ -93,7 +93,7 @@ Message Keep(const std::optional<KeptGame>& kept, const Places& places, const st
     Message why;
     const FileKind kind = KindAt(path, nullptr, &why);
     const auto notKept = [&path](Message cause) {
-        return Message("The game in progress could not be kept in %1\r%2").Arg(path).Arg(std::move(cause));
+        return Message::Tr("The game in progress could not be kept in %1\r%2").Arg(path).Arg(std::move(cause));
     };
     if (!kept || !Problem(*kept).empty()) {
         if (kind == FileKind::Ours)

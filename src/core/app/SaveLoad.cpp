@@ -21,18 +21,18 @@ namespace {
 Message NameProblem(const std::string& name)
 {
     if (name.empty())
-        return "The puzzle name must not be empty.";
+        return Message::Tr("The puzzle name must not be empty.");
     if (name.find(']') != std::string::npos)
-        return "The puzzle name must not contain ']'.";
+        return Message::Tr("The puzzle name must not contain ']'.");
     if (name.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
-        return "The puzzle name must not contain a line break.";
+        return Message::Tr("The puzzle name must not contain a line break.");
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     if (blank(name.front()) || blank(name.back()))
-        return "The puzzle name must not begin or end with a blank.";
+        return Message::Tr("The puzzle name must not begin or end with a blank.");
     return {};
 }
 
-const char* const kSaveCaption = "Save current puzzle";
+const Message kSaveCaption = Message::Tr("Save current puzzle");
 
 bool Holds(const std::vector<std::string>& names, const std::string& name)
 {
@@ -57,17 +57,17 @@ Answer AskSaveAnyway(const PuzzleRecord& c, Context& ctx)
     if (!hints && !unsolved)
         return Answer::Yes;
     if (!hints)
-        return ctx.prompter.ask("\rSolution not known. \r save anyway?", Buttons::YesNoCancel);
+        return ctx.prompter.ask(Message::Tr("\rSolution not known. \r save anyway?"), Buttons::YesNoCancel);
     // A full grid stored as hints is a puzzle with nothing left to play: said so.
     Message warning;
     if (onGrid == c.Size * c.Size)
-        warning = unsolved ? Message("All %1 grid letters will be saved as hints: nothing would be left to "
+        warning = unsolved ? Message::Tr("All %1 grid letters will be saved as hints: nothing would be left to "
                                      "place.\rSolution not known. \r save anyway?")
-                           : Message("All %1 grid letters will be saved as hints: nothing would be left to "
+                           : Message::Tr("All %1 grid letters will be saved as hints: nothing would be left to "
                                      "place.\r save anyway?");
     else
-        warning = unsolved ? Message("%1 current grid letters will be saved as hints.\rSolution not known. \r save anyway?")
-                           : Message("%1 current grid letters will be saved as hints.\r save anyway?");
+        warning = unsolved ? Message::Tr("%1 current grid letters will be saved as hints.\rSolution not known. \r save anyway?")
+                           : Message::Tr("%1 current grid letters will be saved as hints.\r save anyway?");
     warning.Arg(onGrid);
     return ctx.prompter.ask(warning, Buttons::YesNoCancel);
 }
@@ -78,19 +78,19 @@ std::optional<std::string> AskSaveName(const Game& g, Context& ctx, const IniFil
 {
     std::string proposed = g.Puzzle().Name;
     for (;;) {
-        const std::optional<std::string> typed = ctx.prompter.input(kSaveCaption, "Enter puzzle name", proposed);
+        const std::optional<std::string> typed = ctx.prompter.input(kSaveCaption, Message::Tr("Enter puzzle name"), proposed);
         if (!typed)
             return std::nullopt;
         const std::string& name = *typed;
         proposed = name;
         if (const Message problem = NameProblem(name); !problem.empty()) {
-            ctx.prompter.inform(Message("Puzzle name \"%1\" cannot be used.\r%2").Arg(Shorten(name)).Arg(problem));
+            ctx.prompter.inform(Message::Tr("Puzzle name \"%1\" cannot be used.\r%2").Arg(Shorten(name)).Arg(problem));
             continue;
         }
         if (!HoldsOtherPuzzle(g, file, name))
             return name;
         const Answer replace =
-            ctx.prompter.ask(Message("A puzzle named %1 is already saved. Replace it?\r"
+            ctx.prompter.ask(Message::Tr("A puzzle named %1 is already saved. Replace it?\r"
                                      "Click \"No\" to enter another name")
                                  .Arg(Shorten(name)),
                              Buttons::YesNoCancel);
@@ -131,7 +131,7 @@ bool Confirm(Game& g, Context& ctx, Outcome& did, bool typedCounts, bool closing
     PlayState& s = g.State;
     if (!s.Modified && !(typedCounts && s.TypedUnsaved))
         return true;
-    const Answer a = ctx.prompter.ask("Save current case first?", Buttons::YesNoCancel);
+    const Answer a = ctx.prompter.ask(Message::Tr("Save current case first?"), Buttons::YesNoCancel);
     if (a == Answer::Cancel)
         return false;
     if (a == Answer::No && closing)
@@ -177,7 +177,7 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     // Nothing is stored that loading would refuse (the blank grid a failed generation leaves,
     // a pool of the wrong size): it would be lost the next time it was wanted.
     if (const Message problem = PuzzleProblem(stored); !problem.empty()) {
-        ctx.prompter.inform(Message("Error in puzzle %1. Not saved\r%2").Arg(Shorten(c.Name)).Arg(problem));
+        ctx.prompter.inform(Message::Tr("Error in puzzle %1. Not saved\r%2").Arg(Shorten(c.Name)).Arg(problem));
         return SaveOutcome::Failed;
     }
     // The stored size is the one the strings have; the working size may differ.
@@ -200,7 +200,7 @@ SaveOutcome SavePuzzle(Game& g, Context& ctx)
     if (!MakeFolderFor(ctx.places, ctx.places.puzzleFile, error) ||
         !WritePuzzleSection(file, c.Name, stored, size, error)) {
         ctx.prompter.inform(
-            Message("Could not save the puzzle in %1\r%2").Arg(ctx.places.puzzleFile).Arg(ErrorText(error)));
+            Message::Tr("Could not save the puzzle in %1\r%2").Arg(ctx.places.puzzleFile).Arg(ErrorText(error)));
         return SaveOutcome::Failed;
     }
     c.HighScore = stored.HighScore;
@@ -218,9 +218,9 @@ SaveOutcome SaveAsChosen(Game& g, Context& ctx, Outcome& did)
     // A full grid (a solve just finished) as hints would leave nothing to play: Return answers
     // No, the starting position.
     const bool full = g.Puzzle().GridLetters.find('.') == std::string::npos;
-    switch (ctx.prompter.ask("Do you want to save current grid contents as initial hints after "
+    switch (ctx.prompter.ask(Message::Tr("Do you want to save current grid contents as initial hints after "
                              "saving?\rClick \"No\" to restore grid to initial condition before "
-                             "saving\rClick \"Cancel\" to abort save operation",
+                             "saving\rClick \"Cancel\" to abort save operation"),
                              full ? Buttons::YesNoCancelNoByDefault : Buttons::YesNoCancel)) {
     case Answer::Yes:
         return SavePuzzle(g, ctx);
@@ -262,11 +262,11 @@ std::optional<std::string> ChooseEntry(const Game& g, Context& ctx, const IniFil
     if (!ctx.host.ShowPuzzleDialog(names, selected))
         return std::nullopt;
     if (names.empty()) {
-        ctx.prompter.inform(Message("There are no saved puzzles in %1").Arg(ctx.places.puzzleFile));
+        ctx.prompter.inform(Message::Tr("There are no saved puzzles in %1").Arg(ctx.places.puzzleFile));
         return std::nullopt;
     }
     if (selected < 0 || static_cast<std::size_t>(selected) >= names.size()) {
-        ctx.prompter.inform("No puzzle selected");
+        ctx.prompter.inform(Message::Tr("No puzzle selected"));
         return std::nullopt;
     }
     return names[static_cast<std::size_t>(selected)];
@@ -283,7 +283,7 @@ Outcome LoadPuzzle(Game& g, Context& ctx)
     // A file that is there but can't be read is not an empty one.
     if (!file.ReadError().empty()) {
         ctx.prompter.inform(
-            Message("Could not read %1\r%2").Arg(ctx.places.puzzleFile).Arg(ErrorText(file.ReadError())));
+            Message::Tr("Could not read %1\r%2").Arg(ctx.places.puzzleFile).Arg(ErrorText(file.ReadError())));
         return did;
     }
     const std::optional<std::string> section = ChooseEntry(g, ctx, file);

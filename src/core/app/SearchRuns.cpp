@@ -47,7 +47,7 @@ void ShowGridLetters(Game& g, const std::string& grid, int n)
 bool ReadyToSolve(Game& g, Context& ctx, Outcome& did)
 {
     if (g.State.PuzzleMode == pmManualEntry)
-        switch (ctx.prompter.ask("End manual entry mode and set as current puzzle?", Buttons::YesNo)) {
+        switch (ctx.prompter.ask(Message::Tr("End manual entry mode and set as current puzzle?"), Buttons::YesNo)) {
         case Answer::Yes:
             // Cancelled there too: no search on a puzzle the user stopped setting up.
             if (sources::SetCurrentBtnClick(g, ctx, did) == sources::SetCurrentOutcome::Cancelled)
@@ -66,7 +66,7 @@ bool ReadyToSolve(Game& g, Context& ctx, Outcome& did)
     if (!IsPlayableSize(n) || c.GridLetters.size() != cells || c.InitialGrid.size() != cells)
         return false;
     if (c.Solution.size() == cells &&
-        ctx.prompter.ask("Solution already exists, search anyway?", Buttons::YesNo) != Answer::Yes) {
+        ctx.prompter.ask(Message::Tr("Solution already exists, search anyway?"), Buttons::YesNo) != Answer::Yes) {
         ShowGridLetters(g, c.Solution, n);
         g.Page.Available.clear();
         playrun::GiveUp(g, ctx);
@@ -109,7 +109,7 @@ void StoreSolution(Game& g, Context& ctx, const std::string& grid, int n)
     } else {
         TransposeSolution(s);
         if (grid != c.Solution && grid != s.TransposedSolution &&
-            ctx.prompter.ask("Replace previous non-matching solution?", Buttons::YesNo) == Answer::Yes) {
+            ctx.prompter.ask(Message::Tr("Replace previous non-matching solution?"), Buttons::YesNo) == Answer::Yes) {
             c.Solution = grid;
             TransposeSolution(s);
             s.Modified = true;
@@ -140,7 +140,7 @@ Message NoGridFound(Game& g, Context& ctx, const PlayPoint& before)
     show::RefreshBoard(g);
     if (ctx.search.StopRequested())
         return SearchStoppedMessage(ctx.search.Tests());
-    return "No solution found";
+    return Message::Tr("No solution found");
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ Outcome SearchBtnClick(Game& g, Context& ctx)
     // while busy); the test keeps a result of one size out of a puzzle of another all the same.
     if (grid && g.Puzzle().Size == n) {
         StoreSolution(g, ctx, *grid, n);
-        message = "Solution found";
+        message = Message::Tr("Solution found");
         // One step from the player's position; after a set-up that began a new puzzle, the
         // history starts at that puzzle as the search found it.
         did = did.Kind == MoveKind::Fresh ? Outcome::FreshThenMove(before, PointOf(g))
@@ -264,7 +264,7 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
         // so the STOP panel goes before the message, as it does after a solve.
         show::HideStopPanel(g, ctx);
         if (watched)
-            ctx.prompter.inform("No solution found");
+            ctx.prompter.inform(Message::Tr("No solution found"));
     }
     show::HideStopPanel(g, ctx);
     ctx.host.FocusGrid();
@@ -292,7 +292,7 @@ bool LevelMaker(Game& g, Context& ctx, const WordNet* wordnet, std::optional<Puz
         source.emplace();
         std::string error;
         if (ReadEverydaySource(ctx.dic.LoadedPath(), n, *source, error) == ReadOutcome::Failed) {
-            ctx.prompter.inform(Message("Could not read the familiarity levels of %1\r%2")
+            ctx.prompter.inform(Message::Tr("Could not read the familiarity levels of %1\r%2")
                                     .Arg(Shorten(ctx.dic.LoadedPath()))
                                     .Arg(ErrorText(error)));
             return false;

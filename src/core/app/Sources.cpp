@@ -163,8 +163,8 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx, Outcome& did)
     PuzzleRecord& c = g.Puzzle();
     // The shown puzzle's size: the strings and the grid both have it.
     const int n = c.Size > 0 ? c.Size : 0;
-    const Answer answer = ctx.prompter.ask("Current grid contents will become permanent hint when "
-                                           "puzzle is saved.  Continue?",
+    const Answer answer = ctx.prompter.ask(Message::Tr("Current grid contents will become permanent hint when "
+                                           "puzzle is saved.  Continue?"),
                                            Buttons::YesNo);
     // Closing the box (Escape) is no answer to go on with.
     if (answer == Answer::Cancel)
@@ -178,7 +178,7 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx, Outcome& did)
     if (!AllPuzzleLetters(box)) {
         // Play places letters only: a digit or a blank in the pool could never be placed, and
         // the game could not be kept.
-        ctx.prompter.inform("The Available letters must be letters from A to Z\rcorrect and retry");
+        ctx.prompter.inform(Message::Tr("The Available letters must be letters from A to Z\rcorrect and retry"));
     } else if (total == n * n) {
         // The count is of what the window shows, so the pool is what the box shows. They differ
         // only after a declined search put the known solution on the grid and emptied the box;
@@ -194,7 +194,7 @@ SetCurrentOutcome SetCurrentBtnClick(Game& g, Context& ctx, Outcome& did)
         g.Page.SetCurrentBtnVisible = false;
         did = Outcome::FreshStart();
     } else {
-        ctx.prompter.inform(Message("There must be %1 Available letters + prefilled grid letters\rYou have "
+        ctx.prompter.inform(Message::Tr("There must be %1 Available letters + prefilled grid letters\rYou have "
                                     "defined %2 letters, correct and retry")
                                 .Arg(n * n)
                                 .Arg(total));
@@ -211,8 +211,8 @@ bool AvailableKeyDown(Game& g, Context& ctx, Outcome& did)
         return true;
     if (g.State.PuzzleMode == pmManualEntry || g.State.PuzzleMode == pmModify)
         return true;
-    if (ctx.prompter.ask("Do you want to switch to modify mode? (Any existing solution will be "
-                         "removed.)",
+    if (ctx.prompter.ask(Message::Tr("Do you want to switch to modify mode? (Any existing solution will be "
+                         "removed.)"),
                          Buttons::YesNo) != Answer::Yes)
         return false;
     if (!saveload::ConfirmSaveChanges(g, ctx, did))
@@ -229,7 +229,7 @@ bool AvailableKeyDown(Game& g, Context& ctx, Outcome& did)
     playrun::SetUp(g, ctx);
     const int rows = g.Grid.RowCount();
     ctx.prompter.inform(
-        Message("Enter %1 letters here, then enter initial hint letters from this set into the grid.").Arg(rows * rows));
+        Message::Tr("Enter %1 letters here, then enter initial hint letters from this set into the grid.").Arg(rows * rows));
     g.Grid.Clear();
     for (int row = 0; row < g.Grid.RowCount(); ++row)
         for (int col = 0; col < g.Grid.ColCount(); ++col) {

@@ -17,6 +17,11 @@ public:
     Message() = default;
     Message(const char* text) : m_text(text) {}
     Message(std::string text) : m_text(std::move(text)) {}
+    // A text of the program, written where it is used. The same as Message(text), and the mark
+    // by which Qt's lupdate (-tr-function-alias tr+=Tr) gathers the text into the catalogs, all
+    // under the one context kContext, so that the core needs no Qt to be translated.
+    static Message Tr(const char* text) { return Message(text); }
+    static constexpr const char* kContext = "quadlex::Message";
 
     // The next %n is `value`, as it is.
     Message& Arg(std::string value);

@@ -52,7 +52,7 @@ DicLoadResult Dictionary::LoadDic(bool medium)
     // It then reads as empty: the default lists are looked for, and it is never written over.
     DicLoadResult iniRead;
     if (!ini.ReadError().empty())
-        iniRead = Problem(Message("Could not read %1\r%2").Arg(QuotedPath(iniPath)).Arg(ErrorText(ini.ReadError())));
+        iniRead = Problem(Message::Tr("Could not read %1\r%2").Arg(QuotedPath(iniPath)).Arg(ErrorText(ini.ReadError())));
     path = ini.ReadString("Files", key, m_places.exeDir + defaultName);
     // A list Dic.ini doesn't name, or names where it no longer is: the shipped one, wherever it
     // was installed.
@@ -60,14 +60,14 @@ DicLoadResult Dictionary::LoadDic(bool medium)
         if (std::string shipped = FindInFolders(m_places.listDirs, defaultName, IsRegularFile); !shipped.empty())
             path = std::move(shipped);
     if (!IsRegularFile(path)) {
-        m_dialog.title = medium ? "Select Medium dictionary" : "Select Large dictionary";
+        m_dialog.title = medium ? Message::Tr("Select Medium dictionary").Text() : Message::Tr("Select Large dictionary").Text();
         m_dialog.initialDir = m_places.exeDir;
         if (std::optional<std::string> chosen = ShowDicDialog()) {
             path = *chosen;
             std::string error;
             if (!MakeFolderFor(m_places, iniPath, error) || !ini.WriteString("Files", key, path, error)) {
                 const DicLoadResult written =
-                    Problem(Message("Could not write %1\r%2").Arg(QuotedPath(iniPath)).Arg(ErrorText(error)));
+                    Problem(Message::Tr("Could not write %1\r%2").Arg(QuotedPath(iniPath)).Arg(ErrorText(error)));
                 return iniRead.ok ? written : iniRead;
             }
         }

@@ -33,11 +33,11 @@ Dictionary::Dictionary(Prompter& prompter, FileChooser& files, BusyCursor& curso
 Dictionary::Dictionary(Prompter& prompter, FileChooser& files, BusyCursor& cursor, Places places)
     : m_prompter(prompter), m_files(files), m_cursor(cursor), m_places(std::move(places))
 {
-    m_dialog.title = "Select a dictionary";
+    m_dialog.title = Message::Tr("Select a dictionary").Text();
     m_dialog.defaultExt = "*.dic";
-    m_dialog.filters = {{"Dictionaries (*.dic)", "*.dic"},
-                        {"Text files (*.txt)", "*.txt"},
-                        {"Any file (*.*)", "*.*"}};
+    m_dialog.filters = {{Message::Tr("Dictionaries (*.dic)").Text(), "*.dic"},
+                        {Message::Tr("Text files (*.txt)").Text(), "*.txt"},
+                        {Message::Tr("Any file (*.*)").Text(), "*.*"}};
 }
 
 // ---- Entries ---------------------------------------------------------------------------------
@@ -168,12 +168,12 @@ void Dictionary::ClearWords()
 
 Message Dictionary::NotFound(const std::string& name)
 {
-    return Message("Dictionary file %1 not found").Arg(QuotedPath(name));
+    return Message::Tr("Dictionary file %1 not found").Arg(QuotedPath(name));
 }
 
 Message Dictionary::NotRead(const std::string& name, const std::string& error)
 {
-    return Message("Dictionary file %1 could not be read\r%2").Arg(QuotedPath(name)).Arg(ErrorText(error));
+    return Message::Tr("Dictionary file %1 could not be read\r%2").Arg(QuotedPath(name)).Arg(ErrorText(error));
 }
 
 DicLoadResult Dictionary::LoadRead(const std::string& name,
@@ -204,9 +204,11 @@ DicLoadResult Dictionary::LoadRead(const std::string& name,
     // Loaded, but of no use for a puzzle: say so rather than let every search find nothing. (An
     // empty file loads as the empty list it is; the CLI refuses it with a message of its own.)
     if (EntryCount() > 0 && !HasPuzzleWords())
-        m_prompter.inform("Dictionary file " + QuotedPath(name) + " holds no words of " +
-                          std::to_string(kMinGridSize) + " to " + std::to_string(kMaxGridSize) +
-                          " letters, so no puzzle can be made or solved with it.");
+        m_prompter.inform(Message::Tr("Dictionary file %1 holds no words of %2 to %3 letters, so no puzzle can "
+                                      "be made or solved with it.")
+                              .Arg(QuotedPath(name))
+                              .Arg(kMinGridSize)
+                              .Arg(kMaxGridSize));
     return {};
 }
 

@@ -23,8 +23,8 @@ bool MovesAStartingLetter(const PuzzleRecord& c)
     return false;
 }
 
-const char* const kValidButMoved = "You found a valid grid! \r   Congratulations!\rIt moves a letter of "
-                                   "the starting position, so it is not kept as the puzzle's solution.";
+const Message kValidButMoved = Message::Tr("You found a valid grid! \r   Congratulations!\rIt moves a letter of "
+                                   "the starting position, so it is not kept as the puzzle's solution.");
 
 }  // namespace
 
@@ -49,17 +49,17 @@ void CheckCompletion(Game& g, Context& ctx)
         if (IsSolved(c)) {
             g.Run.Told = c.GridLetters;
             const playrun::SolveReport report = playrun::Solved(g, ctx);
-            ctx.prompter.inform(highScore ? Message("You solved it! \r   Congratulations!\rYou have the new high "
+            ctx.prompter.inform(highScore ? Message::Tr("You solved it! \r   Congratulations!\rYou have the new high "
                                                     "score of %1")
                                                 .Arg(g.State.Score)
-                                          : Message("You solved it! \r   Congratulations!"));
+                                          : Message::Tr("You solved it! \r   Congratulations!"));
             playrun::Tell(ctx, report);
         } else if (AllWordsValid(g, ctx.dic)) {
             g.Run.Told = c.GridLetters;
             if (MovesAStartingLetter(c))
                 ctx.prompter.inform(kValidButMoved);
-            else if (ctx.prompter.ask("You have a valid solution which doesn't match previous "
-                                      "solution\rReplace previous?",
+            else if (ctx.prompter.ask(Message::Tr("You have a valid solution which doesn't match previous "
+                                      "solution\rReplace previous?"),
                                       Buttons::YesNo) == Answer::Yes)
                 c.Solution = c.GridLetters;
         }
@@ -72,7 +72,7 @@ void CheckCompletion(Game& g, Context& ctx)
             return;
         }
         const playrun::SolveReport report = playrun::Solved(g, ctx);
-        ctx.prompter.inform("You found a solution! \r   Congratulations!");
+        ctx.prompter.inform(Message::Tr("You found a solution! \r   Congratulations!"));
         c.Solution = c.GridLetters;
         show::ForgetOtherOneSolution(g);
         playrun::Tell(ctx, report);
@@ -108,13 +108,13 @@ Outcome HintBrnClick(Game& g, Context& ctx)
     // A full grid still has a hint to give when one of its letters is wrong: taking it back.
     const auto cells = static_cast<std::size_t>(g.State.GridSize * g.State.GridSize);
     if (c.Solution.empty() || (c.FillLetters.empty() && FirstWrongLetter(c, cells) == std::string::npos)) {
-        ctx.prompter.inform("Hints are only available for solved puzzles");
+        ctx.prompter.inform(Message::Tr("Hints are only available for solved puzzles"));
         return {};
     }
     g.State.PuzzleMode = pmPlay;
     Outcome did;
     if (cells == 0 || c.Solution.size() != cells) {
-        ctx.prompter.inform("Cannot pre-fill, solution not yet calculated");
+        ctx.prompter.inform(Message::Tr("Cannot pre-fill, solution not yet calculated"));
     } else {
         did = Play(g, Move::Hint());
         if (did.Kind == MoveKind::Move)

@@ -43,7 +43,7 @@ Outcome GridKeyDown(Game& g, Context& ctx, int& key)
     if (s.PuzzleMode == pmManualEntry) {
         const auto typed = static_cast<int>(g.Page.Available.size());
         if (typed != cells) {
-            ctx.prompter.inform(Message("Available letters box contains %1 letters\r%2 letters must be "
+            ctx.prompter.inform(Message::Tr("Available letters box contains %1 letters\r%2 letters must be "
                                         "specified before changing grid")
                                     .Arg(typed)
                                     .Arg(cells));

@@ -58,7 +58,7 @@ SolveReport Solved(Game& g, Context& ctx)
     RecordChange change;
     const Places& places = ctx.places;
     if (std::string error; !RecordSolve(places, solve, change, error))
-        report.WriteError = Message("Could not write %1\r%2").Arg(Shorten(places.statisticsIni)).Arg(ErrorText(error));
+        report.WriteError = Message::Tr("Could not write %1\r%2").Arg(Shorten(places.statisticsIni)).Arg(ErrorText(error));
     else
         report.Records = RecordMessage(solve, change);
     return report;

@@ -23,8 +23,8 @@ void ShowCase(Game& g, Context& ctx)
     const bool skipCount = IsPlayableSize(c.Size) && g.State.PuzzleMode == pmManualEntry;
     const bool countOk = c.FillLetters.size() + static_cast<std::size_t>(CountLetters(c.GridLetters)) == cells;
     if (!shapeOk || (!skipCount && !countOk)) {
-        ctx.prompter.inform("Error in puzzle definition Size must be 3, 4, or 5 and GridLetters + "
-                            "FillLetters must be Size*Size");
+        ctx.prompter.inform(Message::Tr("Error in puzzle definition Size must be 3, 4, or 5 and GridLetters + "
+                            "FillLetters must be Size*Size"));
         HideStopPanel(g, ctx);
         return;
     }

@@ -152,9 +152,9 @@ std::string KindName(int size, int dictionary)
 Message KindText(int size, int dictionary)
 {
     switch (dictionary) {
-    case 0: return Message("%1x%1 Medium").Arg(size);
-    case 1: return Message("%1x%1 Large").Arg(size);
-    default: return Message("%1x%1 %2").Arg(size).Arg(DictionaryName(dictionary));
+    case 0: return Message::Tr("%1x%1 Medium").Arg(size);
+    case 1: return Message::Tr("%1x%1 Large").Arg(size);
+    default: return Message::Tr("%1x%1 %2").Arg(size).Arg(DictionaryName(dictionary));
     }
 }
 
@@ -259,14 +259,14 @@ Message RecordMessage(const SolveFigures& solve, const RecordChange& change)
 {
     const Message kind = KindText(solve.Size, solve.Dictionary);
     if (change.FastestFell && change.BestScoreFell)
-        return Message("New record: fastest %1 puzzle, %2\rNew record: best score for a %1 puzzle, %3")
+        return Message::Tr("New record: fastest %1 puzzle, %2\rNew record: best score for a %1 puzzle, %3")
             .Arg(kind)
             .Arg(FormatPlayTime(*change.After.FastestMs))
             .Arg(*change.After.BestScore);
     if (change.FastestFell)
-        return Message("New record: fastest %1 puzzle, %2").Arg(kind).Arg(FormatPlayTime(*change.After.FastestMs));
+        return Message::Tr("New record: fastest %1 puzzle, %2").Arg(kind).Arg(FormatPlayTime(*change.After.FastestMs));
     if (change.BestScoreFell)
-        return Message("New record: best score for a %1 puzzle, %2").Arg(kind).Arg(*change.After.BestScore);
+        return Message::Tr("New record: best score for a %1 puzzle, %2").Arg(kind).Arg(*change.After.BestScore);
     return {};
 }
 

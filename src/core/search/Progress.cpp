@@ -11,7 +11,7 @@ Message FormatSolveTime(double seconds, char decimalSeparator)
     seconds -= 60.0 * static_cast<double>(minutes);
     // Tenths by integer arithmetic: snprintf's decimal point would follow the C locale.
     const auto tenths = static_cast<long long>(std::llround(seconds * 10.0));
-    return Message("%1 min: %2 secs")
+    return Message::Tr("%1 min: %2 secs")
         .Arg(minutes)
         .Arg(std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10));
 }
@@ -26,7 +26,7 @@ Message FormatTestCount(std::int64_t count, char thousandsSeparator)
             grouped += thousandsSeparator;
         grouped += digits[i];
     }
-    return Message("Tests= %1").Arg((count < 0 ? "-" : "") + grouped);
+    return Message::Tr("Tests= %1").Arg((count < 0 ? "-" : "") + grouped);
 }
 
 }  // namespace quadlex

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/common/Message.h"
 #include "core/common/Text.h"
 
 namespace quadlex {
@@ -43,11 +44,11 @@ std::string TextEncodingProblem(const std::string& text)
     const bool mark = text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0;
     const bool wide = text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
     if (mark || wide)
-        return "The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or "
-               "ASCII text";
+        return quadlex::Message::Tr("The file is not in a supported encoding (it looks like UTF-16); save it as UTF-8 or "
+               "ASCII text").Text();
     if (!text.empty() && text[0] == '\0')
-        return "The file is damaged: it begins with NUL bytes where its text should be, as a crash or a "
-               "full disk can leave a file. Restore it from a copy, or remove it.";
+        return quadlex::Message::Tr("The file is damaged: it begins with NUL bytes where its text should be, as a crash or a "
+               "full disk can leave a file. Restore it from a copy, or remove it.").Text();
     return {};
 }
 

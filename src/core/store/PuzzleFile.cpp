@@ -26,7 +26,7 @@ Message ReadPuzzleSection(const IniFile& file, const std::string& section, Puzzl
     // A stored grid is the puzzle's givens (a game in play may hold wrong letters, a stored
     // puzzle may not): one the solution contradicts would show a wrong letter nobody can move.
     if (StorableGrid(r) != r.GridLetters)
-        return Message("GridLetters must agree with the solution (%1)").Arg(Shorten(r.GridLetters));
+        return Message::Tr("GridLetters must agree with the solution (%1)").Arg(Shorten(r.GridLetters));
     return {};
 }
 
@@ -58,34 +58,34 @@ Message PuzzleProblem(const PuzzleRecord& r)
 {
     // The size comes first: every later check and the hint cells depend on it.
     if (!IsPlayableSize(r.Size))
-        return Message("Size must be 3, 4 or 5 (%1)").Arg(r.Size);
+        return Message::Tr("Size must be 3, 4 or 5 (%1)").Arg(r.Size);
     // The word list names the puzzle's rules; there is no third one to show or to play by.
     if (r.Dictionary != 0 && r.Dictionary != 1)
-        return Message("Dictionary must be 0 (Medium) or 1 (Large) (%1)").Arg(r.Dictionary);
+        return Message::Tr("Dictionary must be 0 (Medium) or 1 (Large) (%1)").Arg(r.Dictionary);
     const auto cells = static_cast<size_t>(r.Size * r.Size);
     const std::string pool = Shorten(r.FillLetters);
     const std::string grid = Shorten(r.GridLetters);
     const std::string solution = Shorten(r.Solution);
     if (r.FillLetters.size() + static_cast<size_t>(CountLetters(r.GridLetters)) != cells)
-        return Message("Must be %1 Fill letters (%2)+grid letters (%3)").Arg(cells).Arg(pool).Arg(grid);
+        return Message::Tr("Must be %1 Fill letters (%2)+grid letters (%3)").Arg(cells).Arg(pool).Arg(grid);
     if (r.GridLetters.size() != cells)
-        return Message("Must be %1 dots and grid letters (%2)").Arg(cells).Arg(grid);
+        return Message::Tr("Must be %1 dots and grid letters (%2)").Arg(cells).Arg(grid);
     if (!r.Solution.empty() && r.Solution.size() != cells)
-        return Message("If solution exists, it must contain %1 letters(%2)").Arg(cells).Arg(solution);
+        return Message::Tr("If solution exists, it must contain %1 letters(%2)").Arg(cells).Arg(solution);
     // Play and search index their letter tables by letter; other bytes must not reach them.
     // The pool may be typed in lower case: the grid view upper-cases it.
     if (!std::all_of(r.FillLetters.begin(), r.FillLetters.end(), IsAsciiLetter))
-        return Message("FillLetters may hold only the letters A to Z (%1)").Arg(pool);
+        return Message::Tr("FillLetters may hold only the letters A to Z (%1)").Arg(pool);
     if (!IsGridText(r.GridLetters))
-        return Message("GridLetters may hold only dots and the letters A to Z (%1)").Arg(grid);
+        return Message::Tr("GridLetters may hold only dots and the letters A to Z (%1)").Arg(grid);
     if (!AllPuzzleLetters(r.Solution))
-        return Message("Solution may hold only the letters A to Z (%1)").Arg(solution);
+        return Message::Tr("Solution may hold only the letters A to Z (%1)").Arg(solution);
     return {};
 }
 
 Message PuzzleLoadError(const std::string& section, const Message& reason)
 {
-    return Message("Error in puzzle %1. Not loaded\r%2").Arg(Shorten(section)).Arg(reason);
+    return Message::Tr("Error in puzzle %1. Not loaded\r%2").Arg(Shorten(section)).Arg(reason);
 }
 
 void MakePuzzleOfSquare(PuzzleRecord& puzzle, const std::string& square)

@@ -11,7 +11,10 @@ namespace {
 
 constexpr int kKeyStride = 16;   // wider than any grid
 
-QString Tr(const char* text) { return QCoreApplication::translate("GridAccessible", text); }
+// The texts of this file, under the context the catalogs hold them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GridAccessible)
+};
 
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -100,7 +103,7 @@ QAccessibleInterface* GridFactory(const QString&, QObject* object)
 QString CellName(const CellLook& look)
 {
     if (look.letter == 0)
-        return Tr("empty");
+        return Texts::tr("empty");
     // Whole texts, one for each kind of cell, so that a language can word each its own way.
     const char* text = look.hint ? QT_TRANSLATE_NOOP("GridAccessible", "%1, hint") : "%1";
     if (look.ink == Ink::Right)
@@ -109,7 +112,7 @@ QString CellName(const CellLook& look)
     else if (look.ink == Ink::Wrong)
         text = look.hint ? QT_TRANSLATE_NOOP("GridAccessible", "%1, hint, wrong")
                          : QT_TRANSLATE_NOOP("GridAccessible", "%1, wrong");
-    return Tr(text).arg(QLatin1Char(look.letter));
+    return Texts::tr(text).arg(QLatin1Char(look.letter));
 }
 
 void InstallGridAccessible()

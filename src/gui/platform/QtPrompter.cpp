@@ -38,13 +38,13 @@ QWidget* QtPrompter::DialogParent() const
 
 void QtPrompter::inform(const Message& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate(kMessages, "Quadlex"), Shown(text), QMessageBox::Ok, DialogParent());
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("QtPrompter", "Quadlex"), Shown(text), QMessageBox::Ok, DialogParent());
     box.exec();
 }
 
 Answer QtPrompter::ask(const Message& text, Buttons buttons)
 {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate(kMessages, "Confirm"), Shown(text), QMessageBox::NoButton, DialogParent());
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtPrompter", "Confirm"), Shown(text), QMessageBox::NoButton, DialogParent());
     QAbstractButton* yes = box.addButton(QMessageBox::Yes);
     QAbstractButton* no = box.addButton(QMessageBox::No);
     QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);

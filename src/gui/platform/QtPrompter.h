@@ -32,7 +32,7 @@ public:
     static QString Translated(const char* text) { return Translated(std::string(text)); }
     // A message translated whole, then its values put in (each text among them translated too).
     static QString Translated(const Message& message);
-    static constexpr const char* kMessages = "Messages";
+    static constexpr const char* kMessages = Message::kContext;
 
 private:
     // Boxes belong to the main window once it is on screen; before that (a word list asked for

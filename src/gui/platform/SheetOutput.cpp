@@ -19,8 +19,10 @@ namespace quadlex {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("SheetOutput", text); }
-std::string TrStd(const char* text) { return Tr(text).toStdString(); }
+// The texts of this file, under the context the catalogs hold them in.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SheetOutput)
+};
 
 struct ExportChoice {
     QString path;
@@ -31,12 +33,12 @@ struct ExportChoice {
 // rather than the desktop's, which has no room for the box.
 std::optional<ExportChoice> AskExportFile(QWidget* parent, const QString& proposed, bool solutionKnown)
 {
-    QFileDialog dlg(parent, Tr("Export puzzle"));
+    QFileDialog dlg(parent, Texts::tr("Export puzzle"));
     dlg.setObjectName("ExportDialog");
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters{Tr("PDF document (*.pdf)"), Tr("SVG picture (*.svg)"), Tr("PNG picture (*.png)")};
+    const QStringList filters{Texts::tr("PDF document (*.pdf)"), Texts::tr("SVG picture (*.svg)"), Texts::tr("PNG picture (*.png)")};
     const QStringList suffixes{"pdf", "svg", "png"};
     dlg.setNameFilters(filters);
     dlg.setDefaultSuffix(suffixes.front());
@@ -46,8 +48,8 @@ std::optional<ExportChoice> AskExportFile(QWidget* parent, const QString& propos
     });
     dlg.selectFile(proposed);
 
-    auto* withSolution = new QCheckBox(solutionKnown ? Tr("&Add a page with the solution")
-                                                     : Tr("&Add a page with the solution (no solution is known)"),
+    auto* withSolution = new QCheckBox(solutionKnown ? Texts::tr("&Add a page with the solution")
+                                                     : Texts::tr("&Add a page with the solution (no solution is known)"),
                                        &dlg);
     withSolution->setObjectName("WithSolutionBox");
     withSolution->setEnabled(solutionKnown);
@@ -96,24 +98,24 @@ void SheetOutput::Print(const PuzzleRecord& puzzle, const SquareClues& clues)
     const PuzzleSheet sheet = SheetOf(puzzle, clues);
     bool withSolution = false;
     if (sheet.HasSolution()) {
-        const Answer a = m_prompter.ask(TrStd("Print the solution on a second page?"), Buttons::YesNoCancel);
+        const Answer a = m_prompter.ask(Texts::tr("Print the solution on a second page?").toStdString(), Buttons::YesNoCancel);
         if (a == Answer::Cancel)
             return;
         withSolution = a == Answer::Yes;
     } else {
-        m_prompter.inform(TrStd("No solution is known for this puzzle: only the puzzle page is printed."));
+        m_prompter.inform(Texts::tr("No solution is known for this puzzle: only the puzzle page is printed.").toStdString());
     }
     QPrinter& printer = Printer();
     printer.setDocName(QString::fromStdString(sheet.Name));
     QPrintDialog dlg(&printer, &m_window);
     dlg.setObjectName("PrintDialog");
-    dlg.setWindowTitle(Tr("Print puzzle"));
+    dlg.setWindowTitle(Texts::tr("Print puzzle"));
     if (dlg.exec() != QDialog::Accepted)
         return;
     const QString file = printer.outputFileName();
     if (file.isEmpty()) {
         if (!PrintSheet(printer, sheet, withSolution))
-            m_prompter.inform(TrStd("The puzzle could not be printed."));
+            m_prompter.inform(Texts::tr("The puzzle could not be printed.").toStdString());
         return;
     }
     // Qt's printer writes its file in place and never says when a write failed, so the file
@@ -122,9 +124,9 @@ void SheetOutput::Print(const PuzzleRecord& puzzle, const SquareClues& clues)
     if (printer.fullPage())
         layout.setMode(QPageLayout::FullPageMode);
     const QByteArray pdf = SheetPdf(sheet, withSolution, layout, printer.resolution());
-    QString error = Tr("The puzzle could not be drawn.");
+    QString error = Texts::tr("The puzzle could not be drawn.");
     if (pdf.isEmpty() || !WriteWholeFile(file, pdf, error))
-        m_prompter.inform(Message("Could not write %1\r%2").Arg(QuotedPath(file.toStdString())).Arg(error.toStdString()));
+        m_prompter.inform(Message::Tr("Could not write %1\r%2").Arg(QuotedPath(file.toStdString())).Arg(error.toStdString()));
 }
 
 void SheetOutput::Export(const PuzzleRecord& puzzle, const SquareClues& clues)
@@ -137,7 +139,7 @@ void SheetOutput::Export(const PuzzleRecord& puzzle, const SquareClues& clues)
     m_folder = QFileInfo(choice->path).absolutePath();
     QString error;
     if (!WriteSheet(choice->path, sheet, choice->withSolution, error))
-        m_prompter.inform(Message("Could not write %1\r%2")
+        m_prompter.inform(Message::Tr("Could not write %1\r%2")
                               .Arg(QuotedPath(choice->path.toStdString()))
                               .Arg(ErrorText(error.toStdString())));
 }

@@ -1,5 +1,6 @@
 #include "gui/window/QuadlexApplication.h"
 
+#include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -22,9 +23,51 @@ QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale)
     return qt;
 }
 
+namespace {
+
+const QString kCatalogFolder = QStringLiteral(":/i18n");   // built in by the build's lrelease
+
+QString CatalogPath(const QString& language)
+{
+    return kCatalogFolder + "/quadlex_" + language + ".qm";
+}
+
+}  // namespace
+
+QString ChosenLanguage(const QLocale& locale)
+{
+    for (const QString& name : locale.uiLanguages()) {
+        const QString language = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == "en" || language == "c")
+            return {};
+        if (QFile::exists(CatalogPath(language)))
+            return language;
+    }
+    return {};
+}
+
+QList<QTranslator*> InstallTranslations(QCoreApplication& app, const QLocale& locale)
+{
+    QList<QTranslator*> installed;
+    const QString language = ChosenLanguage(locale);
+    if (language.isEmpty())
+        return installed;
+    auto* own = new QTranslator(&app);
+    if (own->load(CatalogPath(language))) {
+        QCoreApplication::installTranslator(own);
+        installed << own;
+    } else {
+        delete own;
+    }
+    // Installed last, so looked up first: Qt's own texts in Qt's words, ours where it has none.
+    if (QTranslator* qt = InstallQtTranslations(app, QLocale(language)))
+        installed << qt;
+    return installed;
+}
+
 QuadlexApplication::QuadlexApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    InstallQtTranslations(*this);
+    InstallTranslations(*this);
     Tell = [](const QString& text) {
         QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
     };
