@@ -425,6 +425,18 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
         <source>Solution: %1</source>
         <translation>Lösung: %1</translation>
     </message>
+    <message>
+        <source>Across</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -615,12 +627,71 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
         <source>&lt;h3&gt;Quadlex %1&lt;/h3&gt;&lt;p&gt;A word-square puzzle game: fill a square grid so that every row and every column is a word.&lt;/p&gt;&lt;p&gt;The word lists are built from SCOWL (Spell Checker Oriented Word Lists) by Kevin Atkinson and others, used under its copyright and permission notice (SCOWL-COPYRIGHT). The list of offensive words left out of new puzzles comes from the List of Dirty, Naughty, Obscene, and Otherwise Bad Words, licensed under CC-BY-4.0 (offensive-words.ATTRIBUTION).&lt;/p&gt;&lt;p&gt;The meanings of words come from WordNet 3.0, Copyright 2006 by Princeton University, when it is installed, used under its licence (WordNet-LICENSE).&lt;/p&gt;&lt;p&gt;How to play: the &lt;a href=&quot;%2&quot;&gt;user guide&lt;/a&gt; (F1).&lt;/p&gt;&lt;p&gt;%3. Quadlex is free software: you may redistribute and change it under the terms of the GNU General Public License, version 3 or later (%4). It comes with no warranty.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quadlex %1&lt;/h3&gt;&lt;p&gt;Ein Rätselspiel mit Wortquadraten: Füllen Sie ein quadratisches Gitter so, dass jede Zeile und jede Spalte ein Wort ergibt. Die Wörter sind englisch.&lt;/p&gt;&lt;p&gt;Die Wortlisten sind aus SCOWL (Spell Checker Oriented Word Lists) von Kevin Atkinson und anderen erstellt und werden gemäß dessen Urheberrechts- und Erlaubnisvermerk verwendet (SCOWL-COPYRIGHT). Die Liste anstößiger Wörter, die in neuen Rätseln nicht vorkommen, stammt aus der „List of Dirty, Naughty, Obscene, and Otherwise Bad Words“, lizenziert unter CC-BY-4.0 (offensive-words.ATTRIBUTION).&lt;/p&gt;&lt;p&gt;Die Bedeutungen der Wörter stammen aus WordNet 3.0, Copyright 2006 Princeton University, sofern es installiert ist, und werden gemäß dessen Lizenz verwendet (WordNet-LICENSE).&lt;/p&gt;&lt;p&gt;So wird gespielt: das &lt;a href=&quot;%2&quot;&gt;Benutzerhandbuch&lt;/a&gt; (F1). Das Handbuch gibt es nur auf Englisch.&lt;/p&gt;&lt;p&gt;%3. Quadlex ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder später (%4), weitergeben und verändern. Es wird ohne jede Gewährleistung geliefert.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Chec&amp;k</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Clues</source>
+        <translation>&amp;Hinweise</translation>
+    </message>
+    <message>
+        <source>Vie&amp;w</source>
+        <translation>An&amp;zeige</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Quadlex: a word-square puzzle game.</source>
         <translation>Quadlex: ein Rätselspiel mit Wortquadraten.</translation>
+    </message>
+</context>
+<context>
+    <name>quadlex::CluesPanel</name>
+    <message>
+        <source>Clues</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>Clues are shown for puzzles whose solution is known.</source>
+        <translation>Hinweise gibt es nur für Rätsel, deren Lösung bekannt ist.</translation>
+    </message>
+    <message>
+        <source>Clues are shown once the puzzle is set up.</source>
+        <translation>Die Hinweise erscheinen, sobald das Rätsel fertig eingegeben ist.</translation>
+    </message>
+    <message>
+        <source>Clues come from WordNet, which is not installed here. To see them, install the package wordnet-base, for example with: sudo apt install wordnet-base</source>
+        <translation>Die Hinweise stammen aus WordNet, das hier nicht installiert ist. Um sie zu sehen, installieren Sie das Paket wordnet-base, zum Beispiel mit: sudo apt install wordnet-base</translation>
+    </message>
+    <message>
+        <source>Across %1: %2</source>
+        <translation>Waagerecht %1: %2</translation>
+    </message>
+    <message>
+        <source>Down %1: %2</source>
+        <translation>Senkrecht %1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Current row</source>
+        <translation>Aktuelle Zeile</translation>
+    </message>
+    <message>
+        <source>Current column</source>
+        <translation>Aktuelle Spalte</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1114,10 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
         <source>Error in puzzle %1. Not loaded<byte value="xd"/>%2</source>
         <translation>Fehler im Rätsel %1. Nicht geladen<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>All your letters on the grid are right.</source>
+        <translation>Alle Ihre Buchstaben im Gitter sind richtig.</translation>
+    </message>
 </context>
 <context>
     <name>quadlex::NewPuzzleOptionsDialog</name>
@@ -1129,6 +1204,10 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Only s&amp;quares whose every word has a clue</source>
+        <translation>Nur &amp;Quadrate, deren Wörter alle einen Hinweis haben</translation>
     </message>
 </context>
 <context>

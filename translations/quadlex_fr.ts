@@ -425,6 +425,18 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
         <source>Solution: %1</source>
         <translation>Solution&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Across</source>
+        <translation>Horizontalement</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticalement</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -615,12 +627,71 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
         <source>&lt;h3&gt;Quadlex %1&lt;/h3&gt;&lt;p&gt;A word-square puzzle game: fill a square grid so that every row and every column is a word.&lt;/p&gt;&lt;p&gt;The word lists are built from SCOWL (Spell Checker Oriented Word Lists) by Kevin Atkinson and others, used under its copyright and permission notice (SCOWL-COPYRIGHT). The list of offensive words left out of new puzzles comes from the List of Dirty, Naughty, Obscene, and Otherwise Bad Words, licensed under CC-BY-4.0 (offensive-words.ATTRIBUTION).&lt;/p&gt;&lt;p&gt;The meanings of words come from WordNet 3.0, Copyright 2006 by Princeton University, when it is installed, used under its licence (WordNet-LICENSE).&lt;/p&gt;&lt;p&gt;How to play: the &lt;a href=&quot;%2&quot;&gt;user guide&lt;/a&gt; (F1).&lt;/p&gt;&lt;p&gt;%3. Quadlex is free software: you may redistribute and change it under the terms of the GNU General Public License, version 3 or later (%4). It comes with no warranty.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Quadlex %1&lt;/h3&gt;&lt;p&gt;Un jeu de carrés de mots&#xa0;: remplissez une grille carrée de sorte que chaque ligne et chaque colonne forme un mot. Les mots sont anglais.&lt;/p&gt;&lt;p&gt;Les listes de mots sont construites à partir de SCOWL (Spell Checker Oriented Word Lists) de Kevin Atkinson et d&apos;autres, utilisé selon sa notice de droit d&apos;auteur et d&apos;autorisation (SCOWL-COPYRIGHT). La liste des mots choquants écartés des nouveaux puzzles provient de la «&#xa0;List of Dirty, Naughty, Obscene, and Otherwise Bad Words&#xa0;», sous licence CC-BY-4.0 (offensive-words.ATTRIBUTION).&lt;/p&gt;&lt;p&gt;Les définitions des mots viennent de WordNet 3.0, Copyright 2006 Princeton University, lorsqu&apos;il est installé, utilisé selon sa licence (WordNet-LICENSE).&lt;/p&gt;&lt;p&gt;Comment jouer&#xa0;: le &lt;a href=&quot;%2&quot;&gt;guide de l&apos;utilisateur&lt;/a&gt; (F1). Le guide n&apos;existe qu&apos;en anglais.&lt;/p&gt;&lt;p&gt;%3. Quadlex est un logiciel libre&#xa0;: vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure (%4). Il est fourni sans aucune garantie.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Chec&amp;k</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>&amp;Clues</source>
+        <translation>&amp;Définitions</translation>
+    </message>
+    <message>
+        <source>Vie&amp;w</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Quadlex: a word-square puzzle game.</source>
         <translation>Quadlex&#xa0;: un jeu de carrés de mots.</translation>
+    </message>
+</context>
+<context>
+    <name>quadlex::CluesPanel</name>
+    <message>
+        <source>Clues</source>
+        <translation>Définitions</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Horizontalement</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticalement</translation>
+    </message>
+    <message>
+        <source>Clues are shown for puzzles whose solution is known.</source>
+        <translation>Les définitions ne sont données que pour les puzzles dont la solution est connue.</translation>
+    </message>
+    <message>
+        <source>Clues are shown once the puzzle is set up.</source>
+        <translation>Les définitions apparaissent une fois le puzzle défini.</translation>
+    </message>
+    <message>
+        <source>Clues come from WordNet, which is not installed here. To see them, install the package wordnet-base, for example with: sudo apt install wordnet-base</source>
+        <translation>Les définitions viennent de WordNet, qui n’est pas installé ici. Pour les voir, installez le paquet wordnet-base, par exemple avec&#xa0;: sudo apt install wordnet-base</translation>
+    </message>
+    <message>
+        <source>Across %1: %2</source>
+        <translation>Horizontalement %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Down %1: %2</source>
+        <translation>Verticalement %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Current row</source>
+        <translation>Ligne actuelle</translation>
+    </message>
+    <message>
+        <source>Current column</source>
+        <translation>Colonne actuelle</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1114,10 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
         <source>Error in puzzle %1. Not loaded<byte value="xd"/>%2</source>
         <translation>Erreur dans le puzzle %1. Non chargé<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>All your letters on the grid are right.</source>
+        <translation>Toutes vos lettres sur la grille sont justes.</translation>
+    </message>
 </context>
 <context>
     <name>quadlex::NewPuzzleOptionsDialog</name>
@@ -1129,6 +1204,10 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Only s&amp;quares whose every word has a clue</source>
+        <translation>Uniquement des ca&amp;rrés dont chaque mot a une définition</translation>
     </message>
 </context>
 <context>

@@ -80,12 +80,12 @@ struct ClueLine {
 std::vector<ClueLine> ClueLines(const PuzzleSheet& sheet)
 {
     std::vector<ClueLine> lines;
-    for (const auto& [heading, clues] : {std::pair{Tr("Across"), &sheet.Across}, {Tr("Down"), &sheet.Down}}) {
+    for (const auto& [heading, clues] : {std::pair{Texts::tr("Across"), &sheet.Across}, {Texts::tr("Down"), &sheet.Down}}) {
         if (clues->empty())
             continue;
         lines.push_back({PageFont(40, true), heading, lines.empty() ? 0.0 : 30.0});
         for (std::size_t i = 0; i < clues->size(); ++i)
-            lines.push_back({PageFont(kClueFont), Tr("%1. %2").arg(i + 1).arg(QString::fromStdString((*clues)[i])), 4});
+            lines.push_back({PageFont(kClueFont), Texts::tr("%1. %2").arg(i + 1).arg(QString::fromStdString((*clues)[i])), 4});
     }
     return lines;
 }

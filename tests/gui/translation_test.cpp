@@ -162,9 +162,9 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("menus");
-        QTest::newRow("German") << "de" << QStringList{"&Spiel", "&Bearbeiten", "S&pielen", "&Hilfe"};
-        QTest::newRow("French") << "fr" << QStringList{"&Jeu", "\u00c9&dition", "&Partie", "&Aide"};
-        QTest::newRow("English") << "en" << QStringList{"&Game", "&Edit", "&Play", "&Help"};
+        QTest::newRow("German") << "de" << QStringList{"&Spiel", "&Bearbeiten", "S&pielen", "An&zeige", "&Hilfe"};
+        QTest::newRow("French") << "fr" << QStringList{"&Jeu", "\u00c9&dition", "&Partie", "A&ffichage", "&Aide"};
+        QTest::newRow("English") << "en" << QStringList{"&Game", "&Edit", "&Play", "Vie&w", "&Help"};
     }
     void theMenusSpeakTheLanguage()
     {

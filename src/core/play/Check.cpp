@@ -57,7 +57,7 @@ Outcome CheckLetters(Game& g, Context& ctx)
     Outcome did;
     did.Paid = 1;
     if (Count(g).wrong == 0)
-        ctx.prompter.inform("All your letters on the grid are right.");
+        ctx.prompter.inform(Message::Tr("All your letters on the grid are right."));
     return did;
 }
 
