@@ -34,6 +34,12 @@ OptionsRequest Request(const Game& g, const Context& ctx, bool forModify, bool f
     // pmModify only after the dialog closes: GridSize never differs from the shown puzzle.
     OptionsRequest request{g.Options, !(g.State.PuzzleMode == pmModify || forModify), !forDaily};
     request.EverydayEnabled = !forDaily && ListHasLevels(ctx.dic);
+    request.Choice.DailyDay.reset();
+    if (forDaily) {
+        request.Today = ctx.today();
+        request.Choice.DailyDay = request.Today;
+        request.DailyByLevel = ListHasLevels(ctx.dic);
+    }
     return request;
 }
 

@@ -274,6 +274,13 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
 
 namespace {
 
+void TellLevelsUnread(Context& ctx, const std::string& error)
+{
+    ctx.prompter.inform(Message("Could not read the familiarity levels of %1\r%2")
+                            .Arg(Shorten(ctx.dic.LoadedPath()))
+                            .Arg(ErrorText(error)));
+}
+
 // The puzzle maker for a level or everyday words, the one quadlex-cli's generate uses; none for
 // the Parts' generator (also when the list has no levels for everyday words). False (told)
 // when the levels or the table of everyday squares can't be read.
@@ -289,9 +296,7 @@ bool LevelMaker(Game& g, Context& ctx, std::optional<PuzzleMaker>& out)
         source.emplace();
         std::string error;
         if (ReadEverydaySource(ctx.dic.LoadedPath(), n, *source, error) == ReadOutcome::Failed) {
-            ctx.prompter.inform(Message("Could not read the familiarity levels of %1\r%2")
-                                    .Arg(Shorten(ctx.dic.LoadedPath()))
-                                    .Arg(ErrorText(error)));
+            TellLevelsUnread(ctx, error);
             return false;
         }
     }
@@ -346,22 +351,61 @@ Outcome genBtnClick(Game& g, Context& ctx)
     return Generate(g, ctx, make, "GenCase");
 }
 
+namespace {
+
+// The list's familiarity levels and table for the daily of size `n`: nothing for a list without
+// levels (its daily is the generator's draw). False (told) when they can't be read.
+bool DailySource(Context& ctx, int n, std::optional<EverydaySource>& out)
+{
+    if (!options::ListHasLevels(ctx.dic))
+        return true;
+    EverydaySource source;
+    std::string error;
+    switch (ReadEverydaySource(ctx.dic.LoadedPath(), n, source, error)) {
+    case ReadOutcome::Read: out = std::move(source); return true;
+    case ReadOutcome::Missing: return true;
+    case ReadOutcome::Failed: break;
+    }
+    TellLevelsUnread(ctx, error);
+    return false;
+}
+
+}  // namespace
+
 Outcome DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
 {
-    const MakeFn make = [&g, &ctx, date](int n, const std::vector<std::string>& words, SearchHooks& hooks,
-                                         const KeepLookingFn& keepLooking) {
+    if (g.IsBusy())
+        return {};
+    // A day still to come has no puzzle yet: the day's square would be known before its day.
+    if (DayNumber(date) > DayNumber(ctx.today())) {
+        ctx.prompter.inform(Message("The puzzle of %1 is not out yet.").Arg(DateText(date)));
+        return {};
+    }
+    const int n = (g.Options.Sizegrp >= 0 ? g.Options.Sizegrp : 0) + kMinGridSize;
+    std::optional<EverydaySource> everyday;
+    if (!DailySource(ctx, n, everyday))
+        return {};
+    std::optional<std::string> square;
+    const MakeFn make = [&](int size, const std::vector<std::string>& words, SearchHooks& hooks,
+                            const KeepLookingFn& keepLooking) {
         // The day's rules, whatever the options dialog says: unique words, one solution.
         g.Puzzle().Unique = true;
         Made m;
         if (std::optional<DailyPuzzle> day =
-                MakeDailyPuzzle(date, n, words, CountWords(ctx.dic, n, CountRule::Completion), hooks, keepLooking,
-                                WindowCountThreads())) {
+                MakeDaily(date, size, words, CountWords(ctx.dic, size, CountRule::Completion),
+                          size == n ? everyday : std::nullopt, hooks, keepLooking, WindowCountThreads())) {
             m.square = std::move(day->Square);
             m.start = std::move(day->Start);
+            m.level = day->Level;
+            square = m.square;
         }
         return m;
     };
-    return Generate(g, ctx, make, DailyName(date));
+    const Outcome did = Generate(g, ctx, make, DailyName(date));
+    g.Daily.reset();
+    if (square && g.Puzzle().Solution == *square)
+        g.Daily = DailyGame{date, OneSolutionPuzzle::Of(g.Puzzle())};
+    return did;
 }
 
 void StopPanelClick(Context& ctx)
