@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction DailyAction "
                                       "SaveAction RestartAction PrintAction ExportAction StatisticsAction QuitAction",
                                       "&Edit: UndoAction RedoAction",
-                                      "&Play: HintAction SolveAction SetCurrentAction WordsAction StopAction",
+                                      "&Play: HintAction SolveAction SetCurrentAction WordsAction CopyResultAction StopAction",
                                       "&Help: UserGuideAction AboutAction"}));
         const WindowCommands& c = w.Form->Commands();
         QCOMPARE(c.save->shortcut(), QKeySequence(QKeySequence::Save));

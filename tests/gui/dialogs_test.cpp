@@ -439,7 +439,7 @@ private slots:
                                                 "3x3", "4x4", "5x5", "All words must be unique",
                                                 "Only puzzles with one solution", "Difficulty:",
                                                 "Everyday words only", "Lock given letters",
-                                                "Show right and wrong letters as I type", "OK", "Cancel"};
+                                                "Show right and wrong letters as I type", "Day:", "OK", "Cancel"};
         QTest::newRow("puzzle list") << "PuzzleDlg" << QStringList{"Select a puzzle to load", "OK", "Cancel"};
     }
     void everyDialogControlHasItsOwnAccessKey()

@@ -1,6 +1,7 @@
 #pragma once
 // NewPuzzleOptionsDialog: "Options for new puzzles". Asked with the model's settings (word list,
-// size, unique words, one solution, difficulty, everyday words, locked givens, judging as typed)
+// size, unique words, one solution, difficulty, everyday words, locked givens, judging as typed;
+// for the puzzle of the day its date)
 // and which of them may change, it lets the user choose
 // and hands back the choices and whether OK closed it; the window then tells the model
 // (MainModel::OptionsChosen). It holds no settings of its own between showings and never calls
@@ -12,6 +13,8 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QLabel;
 class QGroupBox;
 class QPushButton;
 
@@ -30,6 +33,8 @@ public:
     QCheckBox* EverydayBox() const { return m_everyday; }
     QCheckBox* LockGivensBox() const { return m_lockGivens; }
     QCheckBox* JudgeAsTypedBox() const { return m_judgeAsTyped; }
+    // The day of the puzzle of the day: shown only when the request has one, up to its today.
+    QDateEdit* DailyDateEdit() const { return m_dailyDate; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 
@@ -52,6 +57,8 @@ private:
     QCheckBox* m_everyday;
     QCheckBox* m_lockGivens;
     QCheckBox* m_judgeAsTyped;
+    QLabel* m_dailyLabel;
+    QDateEdit* m_dailyDate;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

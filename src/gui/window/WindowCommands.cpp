@@ -46,6 +46,7 @@ void WindowCommands::Create(QWidget* owner)
     setCurrent = MakeAction(owner, "SetCurrentAction", tr("Set as &current puzzle"));
     stop = MakeAction(owner, "StopAction", tr("S&top the search"), QKeySequence(Qt::Key_Escape));
     words = MakeAction(owner, "WordsAction", tr("&Words of the square"));
+    copyResult = MakeAction(owner, "CopyResultAction", tr("Copy &result"));
     userGuide = MakeAction(owner, "UserGuideAction", tr("&User guide"), QKeySequence::HelpContents);
     about = MakeAction(owner, "AboutAction", tr("&About Quadlex"));
     about->setMenuRole(QAction::AboutRole);
@@ -95,6 +96,7 @@ QMenuBar* WindowCommands::BuildMenuBar(QWidget* parent) const
     play->addAction(solve);
     play->addAction(setCurrent);
     play->addAction(words);
+    play->addAction(copyResult);
     play->addSeparator();
     play->addAction(stop);
     QMenu* help = bar->addMenu(tr("&Help"));
@@ -115,6 +117,7 @@ void WindowCommands::UpdateCommands(const MainModel& model) const
     setCurrent->setVisible(model.Page().SetCurrentBtnVisible);
     stop->setEnabled(!idle);
     words->setEnabled(idle && model.AllWordsValid());
+    copyResult->setEnabled(!model.DailyResultText().empty());
     undo->setEnabled(model.CanUndo());
     redo->setEnabled(model.CanRedo());
     const TPuzzleMode mode = model.State().PuzzleMode;

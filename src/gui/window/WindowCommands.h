@@ -33,6 +33,7 @@ public:
     QAction* setCurrent = nullptr;
     QAction* stop = nullptr;
     QAction* words = nullptr;   // the meanings of a finished square's words
+    QAction* copyResult = nullptr;   // a solved daily's result onto the clipboard
     QAction* userGuide = nullptr;
     QAction* about = nullptr;
     // Undo and redo of the player's moves, in the Edit menu.
@@ -49,7 +50,8 @@ public:
     // The busy and mode rules of the buttons: nothing that a running search refuses can be
     // reached, Stop only while a search runs, Set as current only where its button is shown,
     // Undo and Redo only when there is a move to take back or to make again, Print and Export
-    // only while the puzzle has a starting position (not while one is being typed in or modified).
+    // only while the puzzle has a starting position (not while one is being typed in or modified),
+    // Copy result only once the player has solved the puzzle of the day.
     void UpdateCommands(const MainModel& model) const;
 };
 
