@@ -81,9 +81,13 @@ const std::vector<Command> kCommands = {
       levels file, its name with the suffix .levels, and 5x5 squares drawn from its table of
       them, suffix .everyday, as everyday prints it). A list without levels is refused.
       --daily makes the puzzle of the day (today, local date, or the date given): the same
-      for everyone with the same word list, with unique words and one solution. The seed is
-      the 64-bit FNV-1a hash of "quadlex-daily:YYYY-MM-DD:N". The line is as for
-      --one-solution; --out stores it as "Daily YYYY-MM-DD". No --seed or --count with it.
+      for everyone with the same word list, with unique words and one solution. A list with
+      levels follows a schedule that repeats no square (a square and its transpose as one)
+      before every everyday square of the size has had its day, with the givens of the
+      Medium level; a list without them has a draw of the generator seeded with the 64-bit
+      FNV-1a hash of "quadlex-daily:YYYY-MM-DD:N" (both in man quadlex-cli). The line is as
+      for --one-solution; --out stores it as "Daily YYYY-MM-DD" with its level. No --seed or
+      --count with it.
       JSON: square (null for none), start, then ms with --time.
 )",
      {"--daily"}},
