@@ -64,8 +64,6 @@ public:
     void ShowAbout();
     // "Words of the square": the rows and columns of the grid with their meanings, not modal.
     void ShowWords();
-    // "Copy result": the solved daily's result text onto the clipboard.
-    void CopyResult();
     // Null until the words were first shown.
     WordsDialog* Words() const { return m_wordsDialog; }
     // Takes no more than the screen's free area (the window keeps its minimum) and centres

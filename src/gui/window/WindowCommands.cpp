@@ -1,12 +1,15 @@
 #include "gui/window/WindowCommands.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QWidget>
 
 #include "core/app/MainModel.h"
 #include "core/common/Licence.h"
+#include "gui/platform/QtPrompter.h"
 
 namespace quadlex {
 
@@ -132,6 +135,13 @@ void BindButton(QAbstractButton* button, QAction* action)
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
     button->setEnabled(action->isEnabled());
+}
+
+void CopyDailyResult(const MainModel& model)
+{
+    const Message result = model.DailyResultText();
+    if (!result.empty())
+        QGuiApplication::clipboard()->setText(QtPrompter::Translated(result));
 }
 
 QString AboutText(const QString& version, const QString& guide)

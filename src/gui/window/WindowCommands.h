@@ -59,6 +59,9 @@ public:
 // enabled exactly when the action is.
 void BindButton(QAbstractButton* button, QAction* action);
 
+// "Copy result": the solved daily's result, in the user's language, onto the clipboard.
+void CopyDailyResult(const MainModel& model);
+
 // The About box's text: the program, its version, the word lists' licences and the guide.
 QString AboutText(const QString& version, const QString& guide);
 
