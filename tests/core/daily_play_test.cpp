@@ -2,6 +2,9 @@
 // come refused, the streaks a solve enters and the result it shares.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,10 @@ struct DailyModel : PlayModel {
 
     DailyModel()
     {
-        Dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/General.Dic");
+        // Beside the program, as installed: a start-up finds them there.
+        for (const char* file : {"General.Dic", "General.levels", "General.everyday"})
+            std::filesystem::copy_file(std::string(QUADLEX_SOURCE_DIR "/data/") + file, Folder.Path(file));
+        Dic.LoadDicFile(Folder.Path("General.Dic"));
         Model.SetCalendar([this] { return today; });
     }
     // The daily of `day` from the fifth source, its dialog answered with that day and 3x3.
@@ -136,6 +142,42 @@ TEST(DailyPlay, APuzzleNamedAsADailyIsNoDaily)
     EXPECT_EQ(ReadStatistics(p.Folder.Path("Statistics.ini")).Of(3, 0).Solved, 1);
     EXPECT_EQ(p.Record().DaysSolved, 0);
     EXPECT_TRUE(p.Model.DailyResultText().empty());
+}
+
+// The daily is known again in a game kept between runs by making that day's puzzle anew.
+TEST(DailyPlay, AKeptDailyGoesOnAsTheDailyAndOnlyThen)
+{
+    const auto keptText = [](DailyModel& p) {
+        p.Model.KeepGame();
+        std::ifstream in(p.Folder.Path(kResumeFileName), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    DailyModel p;
+    p.ChooseDaily(p.today);
+    const std::string kept = keptText(p);
+    DailyModel q;
+    q.Folder.Write(kResumeFileName, kept);
+    q.Model.FormCreate();
+    ASSERT_TRUE(q.Model.ResumeGame());
+    EXPECT_TRUE(q.Model.Snapshot().IsDailyPuzzle());
+    q.Solve(20);
+    EXPECT_EQ(q.Record(), (DailyRecord{1, q.today, 1, 1}));
+
+    // Another puzzle under a daily's name, or the daily of a day that has not come yet where
+    // the game is brought back (a clock set back), is no daily.
+    DailyModel other;
+    PuzzleRecord puzzle = DefaultCase();
+    puzzle.Name = "Daily 2027-01-01 2";
+    other.Show(puzzle);
+    DailyModel r;
+    r.Folder.Write(kResumeFileName, keptText(other));
+    ASSERT_TRUE(r.Model.ResumeGame());
+    EXPECT_FALSE(r.Model.Snapshot().IsDailyPuzzle());
+    DailyModel earlier;
+    earlier.today = {2026, 12, 31};
+    earlier.Folder.Write(kResumeFileName, kept);
+    ASSERT_TRUE(earlier.Model.ResumeGame());
+    EXPECT_FALSE(earlier.Model.Snapshot().IsDailyPuzzle());
 }
 
 }  // namespace

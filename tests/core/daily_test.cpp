@@ -89,6 +89,19 @@ TEST(DailyDate, ParsesOnlyRealDaysWrittenInFull)
     }
     EXPECT_EQ(ParseDate("2026-12-24"), (CivilDate{2026, 12, 24}));
     EXPECT_EQ(DailyName({2026, 3, 7}), "Daily 2026-03-07");
+    // A name the day's puzzle is stored under, the number of a taken name included.
+    const struct {
+        const char* name;
+        std::optional<CivilDate> day;
+    } names[] = {
+        {"Daily 2026-03-07", CivilDate{2026, 3, 7}}, {"Daily 2026-03-07 2", CivilDate{2026, 3, 7}},
+        {"Daily 2026-03-07 12", CivilDate{2026, 3, 7}}, {"Daily 2026-03-07 1", std::nullopt},
+        {"Daily 2026-03-07 x", std::nullopt},       {"Daily 2026-03-07 ", std::nullopt},
+        {"Daily 2026-02-30", std::nullopt},         {"daily 2026-03-07", std::nullopt},
+        {"GenCase", std::nullopt},                  {"Daily 2026-03-07 99999999999999999999", std::nullopt},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(DailyDayOfName(n.name), n.day) << n.name;
 }
 
 TEST(DailySeed, IsFnv1aOfTheDateAndSize)

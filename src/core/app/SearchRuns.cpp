@@ -354,19 +354,17 @@ Outcome genBtnClick(Game& g, Context& ctx)
 namespace {
 
 // The list's familiarity levels and table for the daily of size `n`: nothing for a list without
-// levels (its daily is the generator's draw). False (told) when they can't be read.
-bool DailySource(Context& ctx, int n, std::optional<EverydaySource>& out)
+// levels (its daily is the generator's draw). False with `error` when they can't be read.
+bool DailySource(const Context& ctx, int n, std::optional<EverydaySource>& out, std::string& error)
 {
     if (!options::ListHasLevels(ctx.dic))
         return true;
     EverydaySource source;
-    std::string error;
     switch (ReadEverydaySource(ctx.dic.LoadedPath(), n, source, error)) {
     case ReadOutcome::Read: out = std::move(source); return true;
     case ReadOutcome::Missing: return true;
     case ReadOutcome::Failed: break;
     }
-    TellLevelsUnread(ctx, error);
     return false;
 }
 
@@ -383,8 +381,10 @@ Outcome DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
     }
     const int n = (g.Options.Sizegrp >= 0 ? g.Options.Sizegrp : 0) + kMinGridSize;
     std::optional<EverydaySource> everyday;
-    if (!DailySource(ctx, n, everyday))
+    if (std::string error; !DailySource(ctx, n, everyday, error)) {
+        TellLevelsUnread(ctx, error);
         return {};
+    }
     std::optional<std::string> square;
     const MakeFn make = [&](int size, const std::vector<std::string>& words, SearchHooks& hooks,
                             const KeepLookingFn& keepLooking) {
@@ -406,6 +406,26 @@ Outcome DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
     if (square && g.Puzzle().Solution == *square)
         g.Daily = DailyGame{date, OneSolutionPuzzle::Of(g.Puzzle())};
     return did;
+}
+
+std::optional<DailyGame> KeptDaily(const Game& g, Context& ctx)
+{
+    const PuzzleRecord& c = g.Puzzle();
+    const std::optional<CivilDate> day = DailyDayOfName(c.Name);
+    std::optional<EverydaySource> everyday;
+    std::string error;
+    if (!day || DayNumber(*day) > DayNumber(ctx.today()) || !IsPlayableSize(c.Size) ||
+        !DailySource(ctx, c.Size, everyday, error))
+        return std::nullopt;
+    int stop = 0;
+    std::int64_t tests = 0;
+    SearchHooks hooks{{}, stop, tests};
+    const std::optional<DailyPuzzle> made =
+        MakeDaily(*day, c.Size, ctx.dic.WholeWordsOfLength(c.Size), CountWords(ctx.dic, c.Size, CountRule::Completion),
+                  everyday, hooks, [](std::int64_t) { return false; }, WindowCountThreads());
+    if (!made || made->Square != c.Solution || made->Start.Grid != c.InitialGrid)
+        return std::nullopt;
+    return DailyGame{*day, OneSolutionPuzzle::Of(c)};
 }
 
 void StopPanelClick(Context& ctx)

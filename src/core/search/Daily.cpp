@@ -94,6 +94,18 @@ std::uint64_t DailySeed(const CivilDate& date, int n)
 
 std::string DailyName(const CivilDate& date) { return "Daily " + DateText(date); }
 
+std::optional<CivilDate> DailyDayOfName(std::string_view name)
+{
+    constexpr std::string_view prefix = "Daily ";
+    if (name.substr(0, prefix.size()) != prefix)
+        return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const std::string_view number = name.size() > 10 ? name.substr(10) : std::string_view{};
+    if (!number.empty() && (number.size() < 2 || number.size() > 10 || number[0] != ' ' || Digits(number.substr(1)) < 2))
+        return std::nullopt;
+    return ParseDate(name.substr(0, 10));
+}
+
 std::vector<std::string> DailySquares(int n, const std::vector<std::string>& words, const EverydaySource& source,
                                       int threads)
 {

@@ -69,6 +69,8 @@ std::uint64_t Fnv1a64(std::string_view text);
 std::uint64_t DailySeed(const CivilDate& date, int n);
 // The name the day's puzzle is offered under: "Daily YYYY-MM-DD".
 std::string DailyName(const CivilDate& date);
+// The day of such a name, also with the number a taken name gets ("Daily 2026-12-24 2").
+std::optional<CivilDate> DailyDayOfName(std::string_view name);
 
 struct DailyPuzzle {
     std::string Square;       // N×N letters, row-major
