@@ -2,10 +2,10 @@
 // Context: what the rules reach outside the Game value: the user's questions, the window's
 // side effects, the loaded word list, where the program's files are, the driver of the
 // searches and the calendar. Passed with the Game to every handler.
-#include "core/common/Prompter.h"
-#include "core/common/WindowHost.h"
 #include <functional>
 
+#include "core/common/Prompter.h"
+#include "core/common/WindowHost.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/search/Daily.h"
 #include "core/search/SearchDriver.h"

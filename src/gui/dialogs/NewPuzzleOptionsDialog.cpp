@@ -1,5 +1,7 @@
 #include "gui/dialogs/NewPuzzleOptionsDialog.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -202,7 +204,8 @@ void NewPuzzleOptionsDialog::Show(const OptionsRequest& request)
     m_dailyLabel->setVisible(o.DailyDay.has_value());
     m_dailyDate->setVisible(o.DailyDay.has_value());
     if (o.DailyDay) {
-        m_dailyDate->setDateRange(QDateOf(kScheduleStart), QDateOf(request.Today));
+        const QDate last = QDateOf(request.Today);
+        m_dailyDate->setDateRange(std::min(QDateOf(kScheduleStart), last), last);
         m_dailyDate->setDate(QDateOf(*o.DailyDay));
     }
     m_lockGivens->setChecked(o.LockGivensBox);
