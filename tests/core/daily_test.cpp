@@ -239,8 +239,13 @@ TEST(DailySchedule, TheSameDayAndListGiveTheSamePuzzleOfOneSolutionAtMedium)
     for (const char* file : {"General.Dic", "Full.Dic"})
         for (int n = 3; n <= 5; ++n) {
             const CivilDate date{2027, 3, 14};
+            // Once from the list, once from its squares made beforehand.
             const std::optional<DailyPuzzle> a = Scheduled(date, n, file);
-            const std::optional<DailyPuzzle> b = Scheduled(date, n, file);
+            int stop = 0;
+            std::int64_t tries = 0;
+            SearchHooks hooks{{}, stop, tries};
+            const std::optional<DailyPuzzle> b = MakeScheduledDaily(
+                date, n, ScheduleOf(file, n), LevelWords(Shipped(file, n).completion, n), hooks, 3);
             ASSERT_TRUE(a && b) << file << " " << n;
             EXPECT_EQ(a->Square, b->Square);
             EXPECT_EQ(a->Start.Grid, b->Start.Grid);
