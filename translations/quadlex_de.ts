@@ -639,6 +639,10 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
         <source>Vie&amp;w</source>
         <translation>An&amp;zeige</translation>
     </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>&amp;Ergebnis kopieren</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1118,6 +1122,26 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
         <source>All your letters on the grid are right.</source>
         <translation>Alle Ihre Buchstaben im Gitter sind richtig.</translation>
     </message>
+    <message>
+        <source>The puzzle of %1 is not out yet.</source>
+        <translation>Das Rätsel vom %1 gibt es noch nicht.</translation>
+    </message>
+    <message>
+        <source>Quadlex %1 · %2×%2 · %3 · %4 hint · streak %5</source>
+        <translation>Quadlex %1 · %2×%2 · %3 · %4 Tipp · Serie %5</translation>
+    </message>
+    <message>
+        <source>Quadlex %1 · %2×%2 · %3 · %4 hints · streak %5</source>
+        <translation>Quadlex %1 · %2×%2 · %3 · %4 Tipps · Serie %5</translation>
+    </message>
+    <message>
+        <source>Quadlex %1 · %2×%2 · %3 · %4 hint</source>
+        <translation>Quadlex %1 · %2×%2 · %3 · %4 Tipp</translation>
+    </message>
+    <message>
+        <source>Quadlex %1 · %2×%2 · %3 · %4 hints</source>
+        <translation>Quadlex %1 · %2×%2 · %3 · %4 Tipps</translation>
+    </message>
 </context>
 <context>
     <name>quadlex::NewPuzzleOptionsDialog</name>
@@ -1209,6 +1233,10 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
         <source>Only s&amp;quares whose every word has a clue</source>
         <translation>Nur &amp;Quadrate, deren Wörter alle einen Hinweis haben</translation>
     </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
 </context>
 <context>
     <name>quadlex::PuzzleListDialog</name>
@@ -1278,6 +1306,22 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
     <message>
         <source>Puzzles you solved yourself: not by the solver, not by hints alone.</source>
         <translation>Rätsel, die Sie selbst gelöst haben: nicht vom Programm und nicht allein durch Tipps.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Rätsel des Tages</translation>
+    </message>
+    <message>
+        <source>Current streak (days in a row):</source>
+        <translation>Aktuelle Serie (Tage in Folge):</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Längste Serie:</translation>
+    </message>
+    <message>
+        <source>Days solved:</source>
+        <translation>Gelöste Tage:</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
         <source>Vie&amp;w</source>
         <translation>A&amp;ffichage</translation>
     </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>&amp;Copier le résultat</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1118,6 +1122,26 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
         <source>All your letters on the grid are right.</source>
         <translation>Toutes vos lettres sur la grille sont justes.</translation>
     </message>
+    <message>
+        <source>The puzzle of %1 is not out yet.</source>
+        <translation>Le puzzle du %1 n&apos;est pas encore sorti.</translation>
+    </message>
+    <message>
+        <source>Quadlex %1 · %2×%2 · %3 · %4 hint · streak %5</source>
+        <translation>Quadlex %1 · %2×%2 · %3 · %4 indice · série %5</translation>
+    </message>
+    <message>
+        <source>Quadlex %1 · %2×%2 · %3 · %4 hints · streak %5</source>
+        <translation>Quadlex %1 · %2×%2 · %3 · %4 indices · série %5</translation>
+    </message>
+    <message>
+        <source>Quadlex %1 · %2×%2 · %3 · %4 hint</source>
+        <translation>Quadlex %1 · %2×%2 · %3 · %4 indice</translation>
+    </message>
+    <message>
+        <source>Quadlex %1 · %2×%2 · %3 · %4 hints</source>
+        <translation>Quadlex %1 · %2×%2 · %3 · %4 indices</translation>
+    </message>
 </context>
 <context>
     <name>quadlex::NewPuzzleOptionsDialog</name>
@@ -1209,6 +1233,10 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
         <source>Only s&amp;quares whose every word has a clue</source>
         <translation>Uniquement des ca&amp;rrés dont chaque mot a une définition</translation>
     </message>
+    <message>
+        <source>D&amp;ay:</source>
+        <translation>Jo&amp;ur&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>quadlex::PuzzleListDialog</name>
@@ -1278,6 +1306,22 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
     <message>
         <source>Puzzles you solved yourself: not by the solver, not by hints alone.</source>
         <translation>Puzzles que vous avez résolus vous-même&#xa0;: ni par le programme, ni par les seuls indices.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Puzzle du jour</translation>
+    </message>
+    <message>
+        <source>Current streak (days in a row):</source>
+        <translation>Série en cours (jours d&apos;affilée)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Plus longue série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Days solved:</source>
+        <translation>Jours résolus&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -85,9 +85,13 @@ const std::vector<Command> kCommands = {
       passed over, up to 4000 tries, as with --level. Without the WordNet data it is refused
       (exit status 2).
       --daily makes the puzzle of the day (today, local date, or the date given): the same
-      for everyone with the same word list, with unique words and one solution. The seed is
-      the 64-bit FNV-1a hash of "quadlex-daily:YYYY-MM-DD:N". The line is as for
-      --one-solution; --out stores it as "Daily YYYY-MM-DD". No --seed or --count with it.
+      for everyone with the same word list, with unique words and one solution. A list with
+      levels follows a schedule that repeats no square (a square and its transpose as one)
+      before every everyday square of the size has had its day, with the givens of the
+      Medium level; a list without them has a draw of the generator seeded with the 64-bit
+      FNV-1a hash of "quadlex-daily:YYYY-MM-DD:N" (both in man quadlex-cli). The line is as
+      for --one-solution; --out stores it as "Daily YYYY-MM-DD" with its level. No --seed or
+      --count with it.
       JSON: square (null for none), start, then ms with --time.
 )",
      {"--daily"}},

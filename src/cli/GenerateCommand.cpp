@@ -84,6 +84,7 @@ struct GenerateRequest {
     bool unique = false;
     bool oneSolution = false;   // hints added until the square is the puzzle's one grid
     std::optional<CivilDate> daily;   // the puzzle of that day
+    std::optional<EverydaySource> dailySource;   // the list's levels, for the daily's schedule
     Difficulty level = Difficulty::None;
     bool everyday = false;
     bool clued = false;
@@ -172,9 +173,11 @@ MadeSquare NextSquare(GenerateRequest& r, const std::vector<std::string>& words,
 {
     MadeSquare made;
     if (r.daily) {
-        if (std::optional<DailyPuzzle> day = MakeDailyPuzzle(*r.daily, r.n, words, checked, hooks, keepLooking, r.threads)) {
+        if (std::optional<DailyPuzzle> day =
+                MakeDaily(*r.daily, r.n, words, checked, r.dailySource, hooks, keepLooking, r.threads)) {
             made.square = std::move(day->Square);
             made.hints = std::move(day->Start);
+            made.level = day->Level;
         }
     } else if (r.maker) {
         if (std::optional<MadePuzzle> puzzle = r.maker->Next(random, hooks, keepLooking)) {
@@ -274,6 +277,17 @@ int Generate(const Options& o)
                      request.clued},
                     request.maker, &wordnet))
         return 2;
+    // The daily of a list with levels follows its schedule; a list without them (standard input
+    // too) has the generator's draw.
+    if (request.daily && WordListPath(dic) != kStandardInput) {
+        EverydaySource source;
+        std::string error;
+        switch (ReadEverydaySource(WordListPath(dic), request.n, source, error)) {
+        case ReadOutcome::Read: request.dailySource = std::move(source); break;
+        case ReadOutcome::Missing: break;
+        case ReadOutcome::Failed: return Fail(error);
+        }
+    }
     // A puzzle maker took the words it needs; the generator and the hints take theirs here.
     if (request.maker)
         return MakeSquares(request, {}, {}, dictionary, prompter);

@@ -98,7 +98,7 @@ out=$("$CLI" generate --dict "$tmp/bat.txt" --size 3 --seed 1 --one-solution)
 a=$("$CLI" generate --dict "$DICT" --size 5 --daily=2026-12-24) || fail "generate --daily"
 b=$("$CLI" generate --dict "$DICT" --size 5 --daily=2026-12-24)
 [ "$a" = "$b" ] || fail "--daily=2026-12-24 gave '$a' and then '$b'"
-[ "$a" = "BASALOPERAARGOTROUSESNEER BA......................." ] || fail "the day's puzzle changed: '$a'"
+[ "$a" = "BASKSALONESPREEAHEADLARDS B..K..............A..A..." ] || fail "the day's puzzle changed: '$a'"
 c=$("$CLI" generate --dict "$DICT" --size 5 --daily=2026-12-25)
 [ "$c" != "$a" ] || fail "two days gave the same puzzle '$a'"
 [ "$("$CLI" generate --dict "$DICT" --size 3 --daily)" = "$("$CLI" generate --dict "$DICT" --size 3 --daily="$(date +%F)")" ] \
@@ -121,6 +121,12 @@ done
   || fail "--daily --out: $("$CLI" puzzles "$tmp/daily.ini")"
 grep -qx "GridLetters=$(cut -d' ' -f2 "$tmp/day")" "$tmp/daily.ini" || fail "--daily --out: the hints are not stored"
 grep -qx "Unique=1" "$tmp/daily.ini" || fail "--daily --out: not stored as unique"
+grep -qxE "Level=(Easy|Medium)" "$tmp/daily.ini" || fail "--daily --out: the level is not stored"
+# A list without familiarity levels has the generator's draw, on standard input too.
+printf 'bat ore wed bow are ted\n' > "$tmp/own.txt"
+out=$("$CLI" generate --dict "$tmp/own.txt" --size 3 --daily=2026-12-24) || fail "--daily on a list without levels"
+[ "$out" = "BOWARETED BO......." ] || fail "--daily without levels: '$out'"
+[ "$("$CLI" generate --dict - --size 3 --daily=2026-12-24 < "$tmp/own.txt")" = "$out" ] || fail "--daily from stdin"
 
 # solve --puzzles names the file and the cause when it can't be read.
 "$CLI" solve --dict "$tmp/tub.txt" --puzzles "$tmp" --name GenCase1 2> "$tmp/err"

@@ -1,4 +1,5 @@
-// The puzzle of the day: the bounded draw it relies on, the date, the seed, and the puzzles.
+// The puzzle of the day: the bounded draw it relies on, the date, the seed, the schedule of a
+// list with levels and the generator's draw of one without, and the puzzles.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <numeric>
+
 #include "TestWords.h"
 #include "core/common/Random.h"
+#include "core/puzzle/PuzzleRecord.h"
 #include "core/search/Daily.h"
 #include "core/search/SolutionCount.h"
 
@@ -85,6 +89,19 @@ TEST(DailyDate, ParsesOnlyRealDaysWrittenInFull)
     }
     EXPECT_EQ(ParseDate("2026-12-24"), (CivilDate{2026, 12, 24}));
     EXPECT_EQ(DailyName({2026, 3, 7}), "Daily 2026-03-07");
+    // A name the day's puzzle is stored under, the number of a taken name included.
+    const struct {
+        const char* name;
+        std::optional<CivilDate> day;
+    } names[] = {
+        {"Daily 2026-03-07", CivilDate{2026, 3, 7}}, {"Daily 2026-03-07 2", CivilDate{2026, 3, 7}},
+        {"Daily 2026-03-07 12", CivilDate{2026, 3, 7}}, {"Daily 2026-03-07 1", std::nullopt},
+        {"Daily 2026-03-07 x", std::nullopt},       {"Daily 2026-03-07 ", std::nullopt},
+        {"Daily 2026-02-30", std::nullopt},         {"daily 2026-03-07", std::nullopt},
+        {"GenCase", std::nullopt},                  {"Daily 2026-03-07 99999999999999999999", std::nullopt},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(DailyDayOfName(n.name), n.day) << n.name;
 }
 
 TEST(DailySeed, IsFnv1aOfTheDateAndSize)
@@ -97,8 +114,161 @@ TEST(DailySeed, IsFnv1aOfTheDateAndSize)
     EXPECT_EQ(DailySeed({2026, 12, 24}, 3), 0xa345ed02bdadb65full);
 }
 
+TEST(DailyDate, DayNumbersRunAcrossMonthsYearsAndLeapDays)
+{
+    EXPECT_EQ(DayNumber({1970, 1, 1}), 0);
+    EXPECT_EQ(DayNumber({2026, 1, 1}), 20454);
+    EXPECT_EQ(DayNumber({1969, 12, 31}), -1);
+    for (const CivilDate d : {CivilDate{2028, 2, 29}, CivilDate{2026, 12, 31}, CivilDate{1900, 3, 1}, CivilDate{9999, 12, 31}})
+        EXPECT_EQ(DateOfDayNumber(DayNumber(d)), d) << DateText(d);
+    EXPECT_EQ(DateOfDayNumber(DayNumber({2028, 2, 28}) + 1), (CivilDate{2028, 2, 29}));
+    EXPECT_EQ(DateOfDayNumber(DayNumber({2027, 2, 28}) + 1), (CivilDate{2027, 3, 1}));
+}
+
 using testing::Shipped;
 using Lists = testing::ShippedWords;
+
+EverydaySource Levels(const std::string& file, int n)
+{
+    EverydaySource source;
+    std::string error;
+    EXPECT_EQ(ReadEverydaySource(QUADLEX_SOURCE_DIR "/data/" + file, n, source, error), ReadOutcome::Read) << error;
+    return source;
+}
+
+const std::vector<std::string>& ScheduleOf(const std::string& file, int n)
+{
+    static std::map<std::pair<std::string, int>, std::vector<std::string>> cache;
+    std::vector<std::string>& squares = cache[{file, n}];
+    if (squares.empty())
+        squares = DailySquares(n, Shipped(file, n).solver, Levels(file, n), 4);
+    return squares;
+}
+
+// A square and its transpose as one: the first of the two.
+std::string OneWayRound(const std::string& square, int n) { return std::min(square, Transposed(square, n)); }
+
+TEST(DailySchedule, NoFiveByFiveSquareRepeatsFrom2026To2030OnEitherList)
+{
+    for (const char* file : {"General.Dic", "Full.Dic"}) {
+        const std::vector<std::string>& squares = ScheduleOf(file, 5);
+        // The whole table beside the list, whatever the weights of its draw.
+        EXPECT_EQ(squares.size(), 6535u) << file;
+        std::set<std::string> seen;
+        bool transposed = false;
+        int days = 0;
+        for (long d = DayNumber({2026, 1, 1}); d <= DayNumber({2030, 12, 31}); ++d, ++days) {
+            const std::string square = ScheduledSquare(squares, 5, DateOfDayNumber(d));
+            transposed = transposed || square != OneWayRound(square, 5);
+            EXPECT_TRUE(seen.insert(OneWayRound(square, 5)).second) << file << " " << DateText(DateOfDayNumber(d));
+        }
+        EXPECT_EQ(days, 1826);
+        EXPECT_EQ(seen.size(), 1826u) << file;
+        EXPECT_TRUE(transposed) << "some days show their square the other way round";
+    }
+}
+
+TEST(DailySchedule, ThreeByThreeAndFourByFourCycleThroughEverySquareFirst)
+{
+    const std::vector<std::string>& three = ScheduleOf("General.Dic", 3);
+    const std::vector<std::string>& four = ScheduleOf("General.Dic", 4);
+    EXPECT_EQ(three.size(), 7971u);
+    EXPECT_EQ(four.size(), 89681u);
+    // Every 3x3 square once in the first cycle of days, then the next cycle begins.
+    std::set<std::string> seen;
+    const long start = DayNumber(kScheduleStart);
+    for (long d = start; d < start + static_cast<long>(three.size()); ++d)
+        seen.insert(OneWayRound(ScheduledSquare(three, 3, DateOfDayNumber(d)), 3));
+    EXPECT_EQ(seen.size(), three.size());
+    EXPECT_EQ(ScheduledPlace(three.size(), 3, static_cast<long>(three.size())), ScheduleOrder(three.size(), 3, 1)[0]);
+    // The 4x4 cycle is an order of all its squares, and the days take it place by place.
+    std::vector<std::size_t> order = ScheduleOrder(four.size(), 4, 0);
+    EXPECT_EQ(ScheduledPlace(four.size(), 4, 12345), order[12345]);
+    std::sort(order.begin(), order.end());
+    std::vector<std::size_t> all(four.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    EXPECT_TRUE(order == all);
+}
+
+TEST(DailySchedule, ASquareAndItsTransposeAreOneAndEveryCycleIsWhole)
+{
+    // A table written by hand: a square both ways round, out of order.
+    EverydaySource source;
+    std::string error;
+    ASSERT_TRUE(source.Table.emplace().Parse("CATAREWED 1\nBOWARETED 1\nBATOREWED 0\n", error)) << error;
+    const std::vector<std::string> squares = DailySquares(3, {}, source);
+    EXPECT_EQ(squares, (std::vector<std::string>{"BATOREWED", "CATAREWED"}));
+    // Days before the start as well as after: each run of `count` days from a cycle's start
+    // gives every place once.
+    for (std::size_t count : {1u, 2u, 7u}) {
+        for (long cycle = -2; cycle <= 2; ++cycle) {
+            std::set<std::size_t> places;
+            for (long d = cycle * static_cast<long>(count); d < (cycle + 1) * static_cast<long>(count); ++d)
+                places.insert(ScheduledPlace(count, 3, d));
+            EXPECT_EQ(places.size(), count) << count << " cycle " << cycle;
+            EXPECT_EQ(*places.rbegin(), count - 1);
+        }
+    }
+}
+
+std::optional<DailyPuzzle> Scheduled(const CivilDate& date, int n, const std::string& file)
+{
+    int stop = 0;
+    std::int64_t tries = 0;
+    SearchHooks hooks{{}, stop, tries};
+    const Lists& l = Shipped(file, n);
+    return MakeDaily(date, n, l.solver, l.completion, Levels(file, n), hooks, [](std::int64_t) { return false; });
+}
+
+// The puzzle's solutions by a count of its own, up to 2.
+int Solutions(const DailyPuzzle& d, int n, const std::string& file)
+{
+    SolveInput in;
+    in.N = n;
+    in.Grid = d.Start.Grid;
+    in.Placed = d.Start.Grid;
+    in.Letters = PoolOf(d.Square, d.Start.Grid);
+    int stop = 0;
+    std::int64_t rows = 0;
+    SearchHooks hooks{{}, stop, rows};
+    return static_cast<int>(CountSolutions(in, Shipped(file, n).completion, 2, hooks, CountRule::Completion).Solutions);
+}
+
+TEST(DailySchedule, TheSameDayAndListGiveTheSamePuzzleOfOneSolutionAtMedium)
+{
+    for (const char* file : {"General.Dic", "Full.Dic"})
+        for (int n = 3; n <= 5; ++n) {
+            const CivilDate date{2027, 3, 14};
+            // Once from the list, once from its squares made beforehand.
+            const std::optional<DailyPuzzle> a = Scheduled(date, n, file);
+            int stop = 0;
+            std::int64_t tries = 0;
+            SearchHooks hooks{{}, stop, tries};
+            const std::optional<DailyPuzzle> b = MakeScheduledDaily(
+                date, n, ScheduleOf(file, n), LevelWords(Shipped(file, n).completion, n), hooks, 3);
+            ASSERT_TRUE(a && b) << file << " " << n;
+            EXPECT_EQ(a->Square, b->Square);
+            EXPECT_EQ(a->Start.Grid, b->Start.Grid);
+            EXPECT_EQ(a->Square, ScheduledSquare(ScheduleOf(file, n), n, date));
+            EXPECT_TRUE(AllWordsDistinct(n, a->Square)) << a->Square;
+            EXPECT_EQ(Solutions(*a, n, file), 1) << a->Square << " " << a->Start.Grid;
+            // Forced cells suffice (Medium), or word steps alone (Easy).
+            EXPECT_TRUE(a->Level == Difficulty::Medium || a->Level == Difficulty::Easy) << file << " " << n;
+            EXPECT_EQ(a->Start.Hints.size(), static_cast<std::size_t>(CountLetters(a->Start.Grid)));
+        }
+}
+
+TEST(DailySchedule, AStopOrNoSquaresEndWithoutAPuzzle)
+{
+    int stop = 1;
+    std::int64_t tries = 0;
+    SearchHooks stopped{{}, stop, tries};
+    const LevelWords words(Shipped("General.Dic", 5).completion, 5);
+    EXPECT_FALSE(MakeScheduledDaily({2026, 12, 24}, 5, ScheduleOf("General.Dic", 5), words, stopped));
+    int go = 0;
+    SearchHooks hooks{{}, go, tries};
+    EXPECT_FALSE(MakeScheduledDaily({2026, 12, 24}, 5, {}, words, hooks));
+}
 
 std::optional<DailyPuzzle> Daily(const CivilDate& date, int n, const std::string& file = "General.Dic")
 {

@@ -229,9 +229,12 @@ TEST(DailySource, IsTheDaysPuzzleForTheChosenSizeAndList)
     int stop = 0;
     std::int64_t tries = 0;
     SearchHooks hooks{{}, stop, tries};
+    EverydaySource levels;
+    std::string error;
+    ASSERT_EQ(ReadEverydaySource(p.Dic.LoadedPath(), 4, levels, error), ReadOutcome::Read) << error;
     const std::optional<DailyPuzzle> expected =
-        MakeDailyPuzzle(day, 4, p.Dic.WholeWordsOfLength(4), CountWords(p.Dic, 4, CountRule::Completion), hooks,
-                        [](std::int64_t) { return true; });
+        MakeDaily(day, 4, p.Dic.WholeWordsOfLength(4), CountWords(p.Dic, 4, CountRule::Completion), levels, hooks,
+                  [](std::int64_t) { return true; });
     ASSERT_TRUE(expected);
     EXPECT_EQ(p.Case().Solution, expected->Square);
     EXPECT_EQ(p.Case().InitialGrid, expected->Start.Grid);
@@ -239,6 +242,8 @@ TEST(DailySource, IsTheDaysPuzzleForTheChosenSizeAndList)
     EXPECT_TRUE(p.Case().Unique);
     EXPECT_EQ(p.Model.Puzzle().Unique, true);
     EXPECT_EQ(p.Model.Snapshot().IsOneSolutionPuzzle(), true);
+    EXPECT_EQ(p.Case().Level, expected->Level);
+    EXPECT_TRUE(p.Model.Snapshot().IsDailyPuzzle());
 }
 
 TEST(DailySource, TheFifthSourceAsksForSizeAndListWithItsRulesFixed)

@@ -193,8 +193,8 @@ TEST(DailyStreak, DamagedValuesReadAsNoStreak)
 
 TEST(ShareText, TellsTheResultWithoutTheSolution)
 {
-    EXPECT_EQ(ShareText({2026, 12, 25}, 5, 133000, 1, 4), "Quadlex 2026-12-25 \u00b7 5\u00d75 \u00b7 2:13 \u00b7 1 hint \u00b7 streak 4");
-    EXPECT_EQ(ShareText({2027, 1, 2}, 3, 59000, 0, 0), "Quadlex 2027-01-02 \u00b7 3\u00d73 \u00b7 0:59 \u00b7 0 hints");
+    EXPECT_EQ(ShareText({2026, 12, 25}, 5, 133000, 1, 4).Filled(), "Quadlex 2026-12-25 \u00b7 5\u00d75 \u00b7 2:13 \u00b7 1 hint \u00b7 streak 4");
+    EXPECT_EQ(ShareText({2027, 1, 2}, 3, 59000, 0, 0).Filled(), "Quadlex 2027-01-02 \u00b7 3\u00d73 \u00b7 0:59 \u00b7 0 hints");
 }
 
 TEST(PlayClock, CountsOnlyWhileNothingHoldsIt)

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(titles, QStringList({"&Game: LoadAction GenerateAction ManualAction ModifyAction DailyAction "
                                       "SaveAction RestartAction PrintAction ExportAction StatisticsAction QuitAction",
                                       "&Edit: UndoAction RedoAction",
-                                      "&Play: HintAction CheckAction SolveAction SetCurrentAction WordsAction StopAction",
+                                      "&Play: HintAction CheckAction SolveAction SetCurrentAction WordsAction CopyResultAction StopAction",
                                       "Vie&w: CluesAction",
                                       "&Help: UserGuideAction AboutAction"}));
         const WindowCommands& c = w.Form->Commands();

@@ -440,7 +440,7 @@ private slots:
                                                 "Only puzzles with one solution", "Difficulty:",
                                                 "Everyday words only", "Only squares whose every word has a clue",
                                                 "Lock given letters",
-                                                "Show right and wrong letters as I type", "OK", "Cancel"};
+                                                "Show right and wrong letters as I type", "Day:", "OK", "Cancel"};
         QTest::newRow("puzzle list") << "PuzzleDlg" << QStringList{"Select a puzzle to load", "OK", "Cancel"};
     }
     void everyDialogControlHasItsOwnAccessKey()

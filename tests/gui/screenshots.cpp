@@ -2,6 +2,7 @@
 // in a scratch folder) driven by key events into the states shown, each window captured from the
 // X display with ImageMagick's `import`. Run under Xvfb by scripts/screenshots.sh.
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -147,7 +148,9 @@ int main(int argc, char** argv)
         stats.write("[3x3 Medium]\nSolved=14\nBestScore=16\nFastestMs=21400\n"
                     "[4x4 Medium]\nSolved=6\nBestScore=28\nFastestMs=83900\n"
                     "[5x5 Medium]\nSolved=2\nBestScore=41\nFastestMs=412000\n"
-                    "[4x4 Large]\nSolved=1\nBestScore=24\nFastestMs=190000\n");
+                    "[4x4 Large]\nSolved=1\nBestScore=24\nFastestMs=190000\n"
+                    "[Daily]\nStreak=4\nStreakDay=" +
+                    QDate::currentDate().toString(Qt::ISODate).toUtf8() + "\nLongest=9\nDaysSolved=23\n");
     stats.close();
     WhenShown<StatisticsDialog>([&](StatisticsDialog* d) {
         ok &= Capture(d, "statistics.png");

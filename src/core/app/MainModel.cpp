@@ -11,6 +11,7 @@
 #include "core/play/Completion.h"
 #include "core/play/PlayRun.h"
 #include "core/play/Show.h"
+#include "core/play/Statistics.h"
 
 namespace quadlex {
 
@@ -138,6 +139,13 @@ bool MainModel::FormCloseQuery()
 void MainModel::SearchBtnClick() { Note(runs::SearchBtnClick(m_game, m_ctx)); }
 void MainModel::genBtnClick() { Note(runs::genBtnClick(m_game, m_ctx)); }
 void MainModel::DailyBtnClick(const CivilDate& date) { Note(runs::DailyBtnClick(m_game, m_ctx, date)); }
+Message MainModel::DailyResultText() const
+{
+    if (!m_game.DailySolved)
+        return {};
+    const DailyResult& r = *m_game.DailySolved;
+    return ShareText(r.Day, r.Size, r.Ms, r.Hints, r.Streak);
+}
 void MainModel::StopPanelClick() { runs::StopPanelClick(m_ctx); }
 void MainModel::FormClose() { runs::FormClose(m_game, m_ctx); }
 void MainModel::Timer1Timer() { runs::Timer1Timer(m_game, m_ctx); }

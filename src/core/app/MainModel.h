@@ -8,6 +8,7 @@
 // new start, nothing: play/Move) and the model keeps the undo history accordingly. The Qt window
 // mirrors the state after each handler and whenever a handler asks through WindowHost; tests
 // drive the handlers with a scripted Prompter and read the state through the accessors.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -83,8 +84,15 @@ public:
     // Search ----------------------------------------------------------------------------------
     void SearchBtnClick();
     void genBtnClick();
-    // The puzzle of `date` for the options dialog's size and word list (source 4 uses today).
+    // The puzzle of `date` for the options dialog's size and word list (source 4 uses the day
+    // its dialog chose); a day after today is refused.
     void DailyBtnClick(const CivilDate& date);
+    // "Copy result": what the daily solved in this game shares, with no letter of it; empty
+    // while there is none.
+    Message DailyResultText() const;
+    // The date the daily and the streaks go by: the user's local date unless set (tests).
+    void SetCalendar(std::function<CivilDate()> today) { m_ctx.today = std::move(today); }
+    CivilDate Today() const { return m_ctx.today(); }
     void StopPanelClick();
     // The window is closing: a running search stops and ends without a word to anyone.
     void FormClose();

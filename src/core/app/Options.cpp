@@ -36,6 +36,12 @@ OptionsRequest Request(const Game& g, const Context& ctx, bool forModify, bool f
     OptionsRequest request{g.Options, !(g.State.PuzzleMode == pmModify || forModify), !forDaily};
     request.EverydayEnabled = !forDaily && ListHasLevels(ctx.dic);
     request.CluedEnabled = !forDaily && WordNet().Available();
+    request.Choice.DailyDay.reset();
+    if (forDaily) {
+        request.Today = ctx.today();
+        request.Choice.DailyDay = request.Today;
+        request.DailyByLevel = ListHasLevels(ctx.dic);
+    }
     return request;
 }
 

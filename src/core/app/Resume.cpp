@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/app/SearchRuns.h"
 #include "core/common/Sizes.h"
 #include "core/play/Show.h"
 #include "core/store/AtomicFile.h"
@@ -140,6 +141,7 @@ bool Bring(Game& g, Context& ctx, History& history, const KeptGame& kept)
     g.OneSolution.reset();
     if (kept.OneSolution)
         g.OneSolution = OneSolutionPuzzle::Of(r);
+    g.Daily = runs::KeptDaily(g, ctx);
 
     g.Grid.SetSize(r.Size, r.Size);
     ctx.host.FitGridToCells();   // a new window: the grid as large as its cells, as for a new puzzle

@@ -275,6 +275,13 @@ Outcome Generate(Game& g, Context& ctx, const MakeFn& make, const std::string& n
 
 namespace {
 
+void TellLevelsUnread(Context& ctx, const std::string& error)
+{
+    ctx.prompter.inform(Message::Tr("Could not read the familiarity levels of %1\r%2")
+                            .Arg(Shorten(ctx.dic.LoadedPath()))
+                            .Arg(ErrorText(error)));
+}
+
 // The puzzle maker for a level, everyday words or clued squares, the one quadlex-cli's generate
 // uses; none for the plain generator (also when the list has no levels for everyday words).
 // False (told) when the levels or the table of everyday squares can't be read. `wordnet` (for
@@ -292,9 +299,7 @@ bool LevelMaker(Game& g, Context& ctx, const WordNet* wordnet, std::optional<Puz
         source.emplace();
         std::string error;
         if (ReadEverydaySource(ctx.dic.LoadedPath(), n, *source, error) == ReadOutcome::Failed) {
-            ctx.prompter.inform(Message::Tr("Could not read the familiarity levels of %1\r%2")
-                                    .Arg(Shorten(ctx.dic.LoadedPath()))
-                                    .Arg(ErrorText(error)));
+            TellLevelsUnread(ctx, error);
             return false;
         }
     }
@@ -356,22 +361,81 @@ Outcome genBtnClick(Game& g, Context& ctx)
     return Generate(g, ctx, make, "GenCase");
 }
 
+namespace {
+
+// The list's familiarity levels and table for the daily of size `n`: nothing for a list without
+// levels (its daily is the generator's draw). False with `error` when they can't be read.
+bool DailySource(const Context& ctx, int n, std::optional<EverydaySource>& out, std::string& error)
+{
+    if (!options::ListHasLevels(ctx.dic))
+        return true;
+    EverydaySource source;
+    switch (ReadEverydaySource(ctx.dic.LoadedPath(), n, source, error)) {
+    case ReadOutcome::Read: out = std::move(source); return true;
+    case ReadOutcome::Missing: return true;
+    case ReadOutcome::Failed: break;
+    }
+    return false;
+}
+
+}  // namespace
+
 Outcome DailyBtnClick(Game& g, Context& ctx, const CivilDate& date)
 {
-    const MakeFn make = [&g, &ctx, date](int n, const std::vector<std::string>& words, SearchHooks& hooks,
-                                         const KeepLookingFn& keepLooking) {
+    if (g.IsBusy())
+        return {};
+    // A day still to come has no puzzle yet: the day's square would be known before its day.
+    if (DayNumber(date) > DayNumber(ctx.today())) {
+        ctx.prompter.inform(Message::Tr("The puzzle of %1 is not out yet.").Arg(DateText(date)));
+        return {};
+    }
+    const int n = (g.Options.Sizegrp >= 0 ? g.Options.Sizegrp : 0) + kMinGridSize;
+    std::optional<EverydaySource> everyday;
+    if (std::string error; !DailySource(ctx, n, everyday, error)) {
+        TellLevelsUnread(ctx, error);
+        return {};
+    }
+    std::optional<std::string> square;
+    const MakeFn make = [&](int size, const std::vector<std::string>& words, SearchHooks& hooks,
+                            const KeepLookingFn& keepLooking) {
         // The day's rules, whatever the options dialog says: unique words, one solution.
         g.Puzzle().Unique = true;
         Made m;
         if (std::optional<DailyPuzzle> day =
-                MakeDailyPuzzle(date, n, words, CountWords(ctx.dic, n, CountRule::Completion), hooks, keepLooking,
-                                WindowCountThreads())) {
+                MakeDaily(date, size, words, CountWords(ctx.dic, size, CountRule::Completion),
+                          size == n ? everyday : std::nullopt, hooks, keepLooking, WindowCountThreads())) {
             m.square = std::move(day->Square);
             m.start = std::move(day->Start);
+            m.level = day->Level;
+            square = m.square;
         }
         return m;
     };
-    return Generate(g, ctx, make, DailyName(date));
+    const Outcome did = Generate(g, ctx, make, DailyName(date));
+    g.Daily.reset();
+    if (square && g.Puzzle().Solution == *square)
+        g.Daily = DailyGame{date, OneSolutionPuzzle::Of(g.Puzzle())};
+    return did;
+}
+
+std::optional<DailyGame> KeptDaily(const Game& g, Context& ctx)
+{
+    const PuzzleRecord& c = g.Puzzle();
+    const std::optional<CivilDate> day = DailyDayOfName(c.Name);
+    std::optional<EverydaySource> everyday;
+    std::string error;
+    if (!day || DayNumber(*day) > DayNumber(ctx.today()) || !IsPlayableSize(c.Size) ||
+        !DailySource(ctx, c.Size, everyday, error))
+        return std::nullopt;
+    int stop = 0;
+    std::int64_t tests = 0;
+    SearchHooks hooks{{}, stop, tests};
+    const std::optional<DailyPuzzle> made =
+        MakeDaily(*day, c.Size, ctx.dic.WholeWordsOfLength(c.Size), CountWords(ctx.dic, c.Size, CountRule::Completion),
+                  everyday, hooks, [](std::int64_t) { return false; }, WindowCountThreads());
+    if (!made || made->Square != c.Solution || made->Start.Grid != c.InitialGrid)
+        return std::nullopt;
+    return DailyGame{*day, OneSolutionPuzzle::Of(c)};
 }
 
 void StopPanelClick(Context& ctx)

@@ -17,6 +17,9 @@ Outcome genBtnClick(Game& g, Context& ctx);
 // The puzzle of `date` for the options dialog's size and word list, generated as genBtnClick
 // generates, with unique words and one solution whatever the dialog's boxes say.
 Outcome DailyBtnClick(Game& g, Context& ctx, const CivilDate& date);
+// The current puzzle as the daily it is named after, when it is that day's puzzle as made (a
+// kept game brought back: its name alone proves nothing); nothing otherwise.
+std::optional<DailyGame> KeptDaily(const Game& g, Context& ctx);
 void StopPanelClick(Context& ctx);
 // The window is closing: a running search stops and ends without a word to anyone.
 void FormClose(Game& g, Context& ctx);

@@ -108,7 +108,8 @@ Outcome OptionsChosen(Game& g, Context& ctx, int source, const OptionsState& cho
             g.State.PuzzleMode = pmManualEntry;
             g.Page.OpsGrp1Index = -1;
             // Its size and word list are the dialog's.
-            did = source == Daily ? runs::DailyBtnClick(g, ctx, LocalToday()) : runs::genBtnClick(g, ctx);
+            did = source == Daily ? runs::DailyBtnClick(g, ctx, choice.DailyDay.value_or(ctx.today()))
+                                  : runs::genBtnClick(g, ctx);
         }
         break;
     case ManualEntry:

@@ -12,6 +12,7 @@
 #include "core/play/Board.h"
 #include "core/play/PlayClock.h"
 #include "core/puzzle/PuzzleRecord.h"
+#include "core/search/Daily.h"
 
 namespace quadlex {
 
@@ -38,6 +39,8 @@ struct OptionsState {
     bool JudgeAsTypedBox = true;   // "Show right and wrong letters as I type"
     bool CluedBox = false;         // "Only squares whose every word has a clue" (with WordNet only)
     bool ShowClues = false;        // the play page's clues panel (View > Clues), not the dialog's
+    // The day chosen for the puzzle of the day, while its dialog is asked; none otherwise.
+    std::optional<CivilDate> DailyDay;
 
     friend bool operator==(const OptionsState&, const OptionsState&) = default;
 };
@@ -55,6 +58,10 @@ struct OptionsRequest {
     bool EverydayEnabled = false;
     // WordNet is there, so squares can be chosen for their clues.
     bool CluedEnabled = false;
+    // For the puzzle of the day (Choice.DailyDay set): the last day that may be chosen, and
+    // whether the list's daily has everyday words at the Medium level (a list with levels).
+    CivilDate Today{};
+    bool DailyByLevel = false;
 };
 
 // What the play page holds beyond the puzzle: the letters box, the Set-as-current button, the
@@ -92,6 +99,23 @@ struct OneSolutionPuzzle {
     friend bool operator==(const OneSolutionPuzzle&, const OneSolutionPuzzle&) = default;
 };
 
+// The puzzle of the day being played: the day it belongs to and the puzzle it was made as. A
+// puzzle changed since (or another one) is no daily.
+struct DailyGame {
+    CivilDate Day{};
+    OneSolutionPuzzle Puzzle;
+    friend bool operator==(const DailyGame&, const DailyGame&) = default;
+};
+
+// What a solved daily shares ("Copy result"): no letter of the puzzle.
+struct DailyResult {
+    CivilDate Day{};
+    int Size = 0;
+    std::int64_t Ms = 0;
+    int Hints = 0;
+    int Streak = 0;   // the streak it belongs to; 0 for a past day's
+};
+
 struct Game {
     PlayState State;
     Board Grid;
@@ -104,6 +128,10 @@ struct Game {
     bool SearchUnwatched = false;
     // Set by the generator for the puzzle it made; cleared once another puzzle is shown.
     std::optional<OneSolutionPuzzle> OneSolution;
+    // Set when the puzzle of the day is made; its solve enters the streaks.
+    std::optional<DailyGame> Daily;
+    // The daily solved by the player in the current game; cleared by the next game.
+    std::optional<DailyResult> DailySolved;
     SearchProgress Progress;
     // The current game's clock and whether its solve would be the player's.
     PlayRun Run;
@@ -114,6 +142,8 @@ struct Game {
     bool IsBusy() const { return Busy; }
     // The puzzle is the one the generator gave the hints of one solution, unchanged since.
     bool IsOneSolutionPuzzle() const { return OneSolution && *OneSolution == OneSolutionPuzzle::Of(Puzzle()); }
+    // The puzzle is the day's as it was made, unchanged since.
+    bool IsDailyPuzzle() const { return Daily && Daily->Puzzle == OneSolutionPuzzle::Of(Puzzle()); }
     bool SettingUp() const { return IsSettingUp(State.PuzzleMode, Page.SetCurrentBtnVisible); }
     PuzzleRecord& Puzzle() { return State.CurrentCase; }
     const PuzzleRecord& Puzzle() const { return State.CurrentCase; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <utility>
 #include <climits>
 
@@ -70,15 +69,6 @@ constexpr const char* kStreakDay = "StreakDay";
 constexpr const char* kLongest = "Longest";
 constexpr const char* kDaysSolved = "DaysSolved";
 constexpr std::size_t kDayDigits = 92;   // 368 bits, one for each day of a year
-
-// Days since 1970-01-01.
-long DayNumber(const CivilDate& d)
-{
-    using namespace std::chrono;
-    return sys_days(year_month_day(year(d.Year), month(static_cast<unsigned>(d.Month)), day(static_cast<unsigned>(d.Day))))
-        .time_since_epoch()
-        .count();
-}
 
 std::string DaysKey(const CivilDate& d) { return "Days" + std::to_string(d.Year); }
 
@@ -245,14 +235,18 @@ bool RecordDailySolve(const Places& places, const CivilDate& day, const CivilDat
         error);
 }
 
-std::string ShareText(const CivilDate& day, int size, std::int64_t ms, int hints, int streak)
+Message ShareText(const CivilDate& day, int size, std::int64_t ms, int hints, int streak)
 {
-    const std::string n = std::to_string(size);
-    std::string text = "Quadlex " + DateText(day) + " \u00b7 " + n + "\u00d7" + n + " \u00b7 " + FormatPlayTime(ms) +
-                       " \u00b7 " + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
+    // One whole text for each wording, so that a catalog can give each its own.
+    Message share = streak > 0
+                        ? (hints == 1 ? Message::Tr("Quadlex %1 \u00b7 %2\u00d7%2 \u00b7 %3 \u00b7 %4 hint \u00b7 streak %5")
+                                      : Message::Tr("Quadlex %1 \u00b7 %2\u00d7%2 \u00b7 %3 \u00b7 %4 hints \u00b7 streak %5"))
+                        : (hints == 1 ? Message::Tr("Quadlex %1 \u00b7 %2\u00d7%2 \u00b7 %3 \u00b7 %4 hint")
+                                      : Message::Tr("Quadlex %1 \u00b7 %2\u00d7%2 \u00b7 %3 \u00b7 %4 hints"));
+    share.Arg(DateText(day)).Arg(size).Arg(FormatPlayTime(ms)).Arg(hints);
     if (streak > 0)
-        text += " \u00b7 streak " + std::to_string(streak);
-    return text;
+        share.Arg(streak);
+    return share;
 }
 
 Message RecordMessage(const SolveFigures& solve, const RecordChange& change)

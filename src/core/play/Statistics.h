@@ -107,6 +107,6 @@ bool RecordDailySolve(const Places& places, const CivilDate& day, const CivilDat
 
 // The result to share, with no letter of the solution in it:
 // "Quadlex 2026-12-25 · 5×5 · 2:13 · 1 hint · streak 4" (no streak part when it is 0).
-std::string ShareText(const CivilDate& day, int size, std::int64_t ms, int hints, int streak);
+Message ShareText(const CivilDate& day, int size, std::int64_t ms, int hints, int streak);
 
 }  // namespace quadlex

@@ -1,8 +1,11 @@
 #include "gui/dialogs/NewPuzzleOptionsDialog.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +23,8 @@
 namespace quadlex {
 
 namespace {
+
+QDate QDateOf(const CivilDate& d) { return QDate(d.Year, d.Month, d.Day); }
 
 // Checks button `index` of `group`, or none when the index names no button.
 void SelectButton(QButtonGroup* group, int index)
@@ -106,6 +111,12 @@ NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(QWidget* parent) : QDialog(parent
     m_lockGivens->setObjectName("LockGivensBox");
     m_judgeAsTyped = new QCheckBox(tr("Show right and &wrong letters as I type"), bevel);
     m_judgeAsTyped->setObjectName("JudgeAsTypedBox");
+    m_dailyDate = new QDateEdit(bevel);
+    m_dailyDate->setObjectName("DailyDate");
+    m_dailyDate->setCalendarPopup(true);
+    m_dailyDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_dailyLabel = new QLabel(tr("D&ay:"), bevel);
+    m_dailyLabel->setBuddy(m_dailyDate);
 
     m_ok = new QPushButton(tr("&OK"), bevel);
     m_ok->setObjectName("OKBtn");
@@ -148,6 +159,10 @@ NewPuzzleOptionsDialog::NewPuzzleOptionsDialog(QWidget* parent) : QDialog(parent
     levelRow->addWidget(m_level);
     levelRow->addStretch(1);
     addBoxes({m_everyday, m_clued, m_lockGivens, m_judgeAsTyped});
+    QHBoxLayout* dayRow = indentedRow();
+    dayRow->addWidget(m_dailyLabel);
+    dayRow->addWidget(m_dailyDate);
+    dayRow->addStretch(1);
     inside->addStretch(1);
     inside->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
@@ -182,13 +197,22 @@ void NewPuzzleOptionsDialog::Show(const OptionsRequest& request)
     m_unique->setEnabled(request.RulesEnabled);
     m_oneSolution->setEnabled(request.RulesEnabled);
     m_sizeGrp->setEnabled(request.SizeEnabled);
-    m_level->setCurrentIndex(request.RulesEnabled ? static_cast<int>(o.Level) : 0);
+    const Difficulty dailyLevel = request.DailyByLevel ? Difficulty::Medium : Difficulty::None;
+    m_level->setCurrentIndex(static_cast<int>(request.RulesEnabled ? o.Level : dailyLevel));
     m_level->setEnabled(request.RulesEnabled);
-    m_everyday->setChecked(o.EverydayBox && request.EverydayEnabled);
+    m_everyday->setChecked(request.RulesEnabled ? o.EverydayBox && request.EverydayEnabled : request.DailyByLevel);
     m_everyday->setEnabled(request.EverydayEnabled);
     // Without WordNet no square has a clue: the box shows that, not the setting.
     m_clued->setChecked(o.CluedBox && request.CluedEnabled);
     m_clued->setEnabled(request.CluedEnabled);
+    // A day of the past or today: the day to come has no puzzle yet.
+    m_dailyLabel->setVisible(o.DailyDay.has_value());
+    m_dailyDate->setVisible(o.DailyDay.has_value());
+    if (o.DailyDay) {
+        const QDate last = QDateOf(request.Today);
+        m_dailyDate->setDateRange(std::min(QDateOf(kScheduleStart), last), last);
+        m_dailyDate->setDate(QDateOf(*o.DailyDay));
+    }
     m_lockGivens->setChecked(o.LockGivensBox);
     m_judgeAsTyped->setChecked(o.JudgeAsTypedBox);
 }
@@ -211,6 +235,10 @@ OptionsState NewPuzzleOptionsDialog::Chosen() const
         o.CluedBox = m_clued->isChecked();
     o.LockGivensBox = m_lockGivens->isChecked();
     o.JudgeAsTypedBox = m_judgeAsTyped->isChecked();
+    if (o.DailyDay) {
+        const QDate day = m_dailyDate->date();
+        o.DailyDay = CivilDate{day.year(), day.month(), day.day()};
+    }
     return o;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // NewPuzzleOptionsDialog: "Options for new puzzles". Asked with the model's settings (word list,
 // size, unique words, one solution, difficulty, everyday words, clued squares, locked givens,
-// judging as typed)
+// judging as typed; for the puzzle of the day its date)
 // and which of them may change, it lets the user choose
 // and hands back the choices and whether OK closed it; the window then tells the model
 // (MainModel::OptionsChosen). It holds no settings of its own between showings and never calls
@@ -13,6 +13,8 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QLabel;
 class QGroupBox;
 class QPushButton;
 
@@ -32,6 +34,8 @@ public:
     QCheckBox* CluedBox() const { return m_clued; }
     QCheckBox* LockGivensBox() const { return m_lockGivens; }
     QCheckBox* JudgeAsTypedBox() const { return m_judgeAsTyped; }
+    // The day of the puzzle of the day: shown only when the request has one, up to its today.
+    QDateEdit* DailyDateEdit() const { return m_dailyDate; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 
@@ -55,6 +59,8 @@ private:
     QCheckBox* m_clued;
     QCheckBox* m_lockGivens;
     QCheckBox* m_judgeAsTyped;
+    QLabel* m_dailyLabel;
+    QDateEdit* m_dailyDate;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

@@ -1,6 +1,8 @@
 #include "gui/dialogs/StatisticsDialog.h"
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,7 +29,8 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment align = Qt::AlignRight
 
 }  // namespace
 
-StatisticsDialog::StatisticsDialog(const std::string& statisticsFile, QWidget* parent) : QDialog(parent)
+StatisticsDialog::StatisticsDialog(const std::string& statisticsFile, const CivilDate& today, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName("StatisticsDlg");
     setWindowTitle(tr("Statistics"));
@@ -60,6 +63,19 @@ StatisticsDialog::StatisticsDialog(const std::string& statisticsFile, QWidget* p
 
     auto* note = new QLabel(tr("Puzzles you solved yourself: not by the solver, not by hints alone."), this);
     note->setWordWrap(true);
+    // A day's daily played on a later day counts as solved, but no streak is made of it.
+    const DailyRecord daily = ReadDailyRecord(statisticsFile);
+    auto* dailyBox = new QGroupBox(tr("Puzzle of the day"), this);
+    auto* dailyFigures = new QFormLayout(dailyBox);
+    const auto figure = [&](const QString& caption, int value, const char* name) {
+        auto* label = new QLabel(QString::number(value), dailyBox);
+        label->setObjectName(name);
+        dailyFigures->addRow(caption, label);
+        return label;
+    };
+    m_streak = figure(tr("Current streak (days in a row):"), StreakOn(daily, today), "DailyStreakLbl");
+    figure(tr("Longest streak:"), daily.Longest, "DailyLongestLbl");
+    figure(tr("Days solved:"), daily.DaysSolved, "DailyDaysSolvedLbl");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Nothing to pick in the table: Enter or Escape closes at once.
@@ -70,6 +86,7 @@ StatisticsDialog::StatisticsDialog(const std::string& statisticsFile, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addWidget(note);
+    layout->addWidget(dailyBox);
     layout->addWidget(buttons);
     // Room for every row without a scroll bar.
     int height = m_table->horizontalHeader()->height() + 2 * m_table->frameWidth();
@@ -79,9 +96,9 @@ StatisticsDialog::StatisticsDialog(const std::string& statisticsFile, QWidget* p
     m_table->setMinimumWidth(m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() + 40);
 }
 
-void StatisticsDialog::Run(const std::string& statisticsFile, QWidget* owner)
+void StatisticsDialog::Run(const std::string& statisticsFile, const CivilDate& today, QWidget* owner)
 {
-    StatisticsDialog dlg(statisticsFile, owner);
+    StatisticsDialog dlg(statisticsFile, today, owner);
     // Its size comes from the layout, which settles only at the first show: take it now, so
     // that the centring uses the size the dialog will have.
     dlg.adjustSize();

@@ -126,8 +126,7 @@ void MainWindow::ConnectCommands()
     const WindowCommands& c = m_commands;
     for (std::size_t i = 0; i < c.sources.size(); ++i)
         connect(c.sources[i], &QAction::triggered, this, [this, i] { ChooseSource(static_cast<int>(i)); });
-    connect(c.statistics, &QAction::triggered, this,
-            [this] { StatisticsDialog::Run(m_places.statisticsIni, this); });
+    connect(c.statistics, &QAction::triggered, this, [this] { StatisticsDialog::Run(m_places.statisticsIni, m_model.Today(), this); });
     connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
     connect(c.restart, &QAction::triggered, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
     connect(c.hint, &QAction::triggered, this, [this] {
@@ -146,6 +145,7 @@ void MainWindow::ConnectCommands()
     connect(c.userGuide, &QAction::triggered, this, [this] { HelpWindow::Open(this, m_guideAddress); });
     connect(c.about, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(c.words, &QAction::triggered, this, &MainWindow::ShowWords);
+    connect(c.copyResult, &QAction::triggered, this, [this] { CopyDailyResult(m_model); });
     connect(c.undo, &QAction::triggered, this, [this] { Handle([&] { m_model.Undo(); }); });
     connect(c.redo, &QAction::triggered, this, [this] { Handle([&] { m_model.Redo(); }); });
     // Opened from a running search's message pump, a dialog would hold the search up.

@@ -1,12 +1,15 @@
 #include "gui/window/WindowCommands.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QWidget>
 
 #include "core/app/MainModel.h"
 #include "core/common/Licence.h"
+#include "gui/platform/QtPrompter.h"
 
 namespace quadlex {
 
@@ -48,6 +51,7 @@ void WindowCommands::Create(QWidget* owner)
     setCurrent = MakeAction(owner, "SetCurrentAction", tr("Set as &current puzzle"));
     stop = MakeAction(owner, "StopAction", tr("S&top the search"), QKeySequence(Qt::Key_Escape));
     words = MakeAction(owner, "WordsAction", tr("&Words of the square"));
+    copyResult = MakeAction(owner, "CopyResultAction", tr("Copy &result"));
     userGuide = MakeAction(owner, "UserGuideAction", tr("&User guide"), QKeySequence::HelpContents);
     about = MakeAction(owner, "AboutAction", tr("&About Quadlex"));
     about->setMenuRole(QAction::AboutRole);
@@ -100,6 +104,7 @@ QMenuBar* WindowCommands::BuildMenuBar(QWidget* parent) const
     play->addAction(solve);
     play->addAction(setCurrent);
     play->addAction(words);
+    play->addAction(copyResult);
     play->addSeparator();
     play->addAction(stop);
     QMenu* view = bar->addMenu(tr("Vie&w"));
@@ -124,6 +129,7 @@ void WindowCommands::UpdateCommands(const MainModel& model) const
     stop->setEnabled(!idle);
     check->setEnabled(model.CanCheck());
     words->setEnabled(idle && model.AllWordsValid());
+    copyResult->setEnabled(!model.DailyResultText().empty());
     undo->setEnabled(model.CanUndo());
     redo->setEnabled(model.CanRedo());
     clues->setChecked(model.Options().ShowClues);
@@ -139,6 +145,13 @@ void BindButton(QAbstractButton* button, QAction* action)
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
     button->setEnabled(action->isEnabled());
+}
+
+void CopyDailyResult(const MainModel& model)
+{
+    const Message result = model.DailyResultText();
+    if (!result.empty())
+        QGuiApplication::clipboard()->setText(QtPrompter::Translated(result));
 }
 
 QString AboutText(const QString& version, const QString& guide)

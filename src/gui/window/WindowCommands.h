@@ -34,6 +34,7 @@ public:
     QAction* setCurrent = nullptr;
     QAction* stop = nullptr;
     QAction* words = nullptr;   // the meanings of a finished square's words
+    QAction* copyResult = nullptr;   // a solved daily's result onto the clipboard
     QAction* userGuide = nullptr;
     QAction* about = nullptr;
     // Undo and redo of the player's moves, in the Edit menu.
@@ -53,13 +54,17 @@ public:
     // reached, Stop only while a search runs, Set as current only where its button is shown,
     // Check only where a check would tell something (MainModel::CanCheck),
     // Undo and Redo only when there is a move to take back or to make again, Print and Export
-    // only while the puzzle has a starting position (not while one is being typed in or modified).
+    // only while the puzzle has a starting position (not while one is being typed in or modified),
+    // Copy result only once the player has solved the puzzle of the day.
     void UpdateCommands(const MainModel& model) const;
 };
 
 // Makes `button` one more way to trigger `action`: a click triggers it, and the button is
 // enabled exactly when the action is.
 void BindButton(QAbstractButton* button, QAction* action);
+
+// "Copy result": the solved daily's result, in the user's language, onto the clipboard.
+void CopyDailyResult(const MainModel& model);
 
 // The About box's text: the program, its version, the word lists' licences and the guide.
 QString AboutText(const QString& version, const QString& guide);
