@@ -15,7 +15,10 @@
 //    back into a new model as the same game.
 // Statistics.ini:
 //  - a solve's update leaves a file that reads back with that kind's new records, as the update
-//    reported them, every other kind as it was before; an update that fails leaves the bytes.
+//    reported them, every other kind as it was before; an update that fails leaves the bytes;
+//  - a daily's solve (its day and the date it was solved on, from the figures) leaves a file
+//    whose daily records read back as the update reported them, the kinds' records untouched,
+//    with the days solved grown by one at most and the streak no longer than the longest.
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include "FuzzSupport.h"
@@ -210,6 +213,39 @@ Int Take(const std::string& bytes, size_t& at)
     return v;
 }
 
+// A day of the years 2000 to 2099 taken from the figures: out-of-range days are made real.
+CivilDate TakeDay(const std::string& figures, size_t& at)
+{
+    const int year = 2000 + Take<std::uint8_t>(figures, at) % 100;
+    const int month = 1 + Take<std::uint8_t>(figures, at) % 12;
+    const int day = 1 + Take<std::uint8_t>(figures, at) % 28;
+    return {year, month, day};
+}
+
+void CheckDailySolve(const Places& places, const std::string& figures, size_t& at)
+{
+    const std::string& path = places.statisticsIni;
+    const std::string text = ReadAll(path);
+    const Statistics kinds = ReadStatistics(path);
+    const DailyRecord before = ReadDailyRecord(path);
+    const CivilDate day = TakeDay(figures, at);
+    const CivilDate today = TakeDay(figures, at);
+    DailyRecord after;
+    std::string error;
+    if (!RecordDailySolve(places, day, today, after, error)) {
+        CHECK(!error.empty());
+        CHECK(ReadAll(path) == text);
+        return;
+    }
+    CHECK(ReadDailyRecord(path) == after);
+    CHECK(after.DaysSolved == before.DaysSolved || after.DaysSolved == before.DaysSolved + 1);
+    CHECK(after.Streak <= after.Longest && after.Longest >= before.Longest);
+    const Statistics kept = ReadStatistics(path);
+    for (int size = 3; size <= 5; ++size)
+        for (int dictionary = 0; dictionary < 2; ++dictionary)
+            CHECK(kept.Of(size, dictionary) == kinds.Of(size, dictionary));
+}
+
 void CheckStatistics(const std::string& text, const std::string& figures)
 {
     const Places places = FuzzPlaces();
@@ -240,6 +276,7 @@ void CheckStatistics(const std::string& text, const std::string& figures)
                 CHECK(after.Of(size, dictionary) == change.After);
             else
                 CHECK(after.Of(size, dictionary) == before.Of(size, dictionary));
+    CheckDailySolve(places, figures, at);
 }
 
 }  // namespace
