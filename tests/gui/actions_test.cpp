@@ -184,6 +184,19 @@ private slots:
         QCOMPARE(ReachableNow(w), manual);
     }
 
+    // Ctrl+N on the introduction: the generated puzzle is shown on the play page.
+    void aSourceFromTheMenuShowsThePlayPage()
+    {
+        GuiWindow w;
+        ShowActive(w);
+        auto* pages = w.Find<QTabWidget>("PageControl1");
+        pages->setCurrentIndex(0);
+        w.Prompter.OptionsAnswers.push_back([] { return true; });
+        w.Key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(w.Case().Name, std::string("GenCase"));
+        QCOMPARE(pages->currentIndex(), 1);
+    }
+
     void shortcutsReachTheirHandlers()
     {
         GuiWindow w;

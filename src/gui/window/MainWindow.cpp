@@ -12,7 +12,6 @@
 #include "gui/dialogs/HelpWindow.h"
 #include "gui/dialogs/NewPuzzleOptionsDialog.h"
 #include "gui/dialogs/PuzzleListDialog.h"
-#include "gui/dialogs/StatisticsDialog.h"
 #include "gui/dialogs/WordsDialog.h"
 #include "gui/grid/GridWidget.h"
 #include "gui/platform/QtPrompter.h"
@@ -119,44 +118,6 @@ MainWindow::MainWindow(Prompter* prompter, FileChooser* files, Places places, QW
 MainWindow::~MainWindow()
 {
     setBusyCursor(false);
-}
-
-void MainWindow::ConnectCommands()
-{
-    const WindowCommands& c = m_commands;
-    for (std::size_t i = 0; i < c.sources.size(); ++i)
-        connect(c.sources[i], &QAction::triggered, this, [this, i] { ChooseSource(static_cast<int>(i)); });
-    connect(c.statistics, &QAction::triggered, this, [this] { StatisticsDialog::Run(m_places.statisticsIni, m_model.Today(), this); });
-    connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
-    connect(c.restart, &QAction::triggered, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
-    connect(c.hint, &QAction::triggered, this, [this] {
-        Handle([&] { m_model.HintBrnClick(); });
-        OfferWords();
-    });
-    connect(c.check, &QAction::triggered, this, [this] { Handle([&] { m_model.CheckClick(); }); });
-    connect(c.solve, &QAction::triggered, this, [this] {
-        Handle([&] { m_model.SearchBtnClick(); });
-        OfferWords();
-    });
-    connect(c.setCurrent, &QAction::triggered, this, [this] { Handle([&] { m_model.SetCurrentBtnClick(); }); });
-    connect(c.stop, &QAction::triggered, this, [this] { m_model.StopPanelClick(); });
-    // The same road as the window's close button: the save question first.
-    connect(c.quit, &QAction::triggered, this, &QWidget::close);
-    connect(c.userGuide, &QAction::triggered, this, [this] { HelpWindow::Open(this, m_guideAddress); });
-    connect(c.about, &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(c.words, &QAction::triggered, this, &MainWindow::ShowWords);
-    connect(c.copyResult, &QAction::triggered, this, [this] { CopyDailyResult(m_model); });
-    connect(c.undo, &QAction::triggered, this, [this] { Handle([&] { m_model.Undo(); }); });
-    connect(c.redo, &QAction::triggered, this, [this] { Handle([&] { m_model.Redo(); }); });
-    // Opened from a running search's message pump, a dialog would hold the search up.
-    connect(c.print, &QAction::triggered, this, [this] {
-        if (!m_model.IsBusy())
-            m_sheets->Print(m_model.Puzzle(), m_play.CluesFor(m_model.Puzzle().Solution));
-    });
-    connect(c.exportSheet, &QAction::triggered, this, [this] {
-        if (!m_model.IsBusy())
-            m_sheets->Export(m_model.Puzzle(), m_play.CluesFor(m_model.Puzzle().Solution));
-    });
 }
 
 void MainWindow::ShowWords()

@@ -1,6 +1,6 @@
 // MainWindow's pages: the page control with the introduction and the play page (PlayPageView), the
-// banner and the menu bar laid out at the design's size, their theme colours, and the window's
-// place on the screen.
+// banner and the menu bar laid out at the design's size, their theme colours, the window's place
+// on the screen, and the menu's commands connected to their handlers.
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -8,7 +8,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "gui/dialogs/HelpWindow.h"
+#include "gui/dialogs/StatisticsDialog.h"
 #include "gui/grid/GridWidget.h"
+#include "gui/platform/SheetOutput.h"
 #include "gui/platform/Theme.h"
 #include "gui/platform/WindowPlacing.h"
 #include "gui/widgets/ClickLabel.h"
@@ -119,6 +122,50 @@ void MainWindow::ApplyThemeColours()
     for (QLabel* label : {m_play.currentLbl, m_play.solvedLbl, m_play.oneSolutionLbl, m_play.dicSizeLbl, m_play.uniqueLbl, m_play.gridSizeLbl})
         SetRoles(label, {{QPalette::WindowText, theme.labelText}});
     m_play.grid->update();
+}
+
+void MainWindow::ConnectCommands()
+{
+    const WindowCommands& c = m_commands;
+    // From the menu the new puzzle comes up on the page that plays it, ready for typing (a
+    // search disables the grid, which loses the focus).
+    for (std::size_t i = 0; i < c.sources.size(); ++i)
+        connect(c.sources[i], &QAction::triggered, this, [this, i] {
+            m_pages->setCurrentWidget(m_playPage);
+            ChooseSource(static_cast<int>(i));
+            m_play.grid->setFocus();
+        });
+    connect(c.statistics, &QAction::triggered, this, [this] { StatisticsDialog::Run(m_places.statisticsIni, m_model.Today(), this); });
+    connect(c.save, &QAction::triggered, this, [this] { Handle([&] { m_model.SaveBtnClick(); }); });
+    connect(c.restart, &QAction::triggered, this, [this] { Handle([&] { m_model.ResetBtnClick(); }); });
+    connect(c.hint, &QAction::triggered, this, [this] {
+        Handle([&] { m_model.HintBrnClick(); });
+        OfferWords();
+    });
+    connect(c.check, &QAction::triggered, this, [this] { Handle([&] { m_model.CheckClick(); }); });
+    connect(c.solve, &QAction::triggered, this, [this] {
+        Handle([&] { m_model.SearchBtnClick(); });
+        OfferWords();
+    });
+    connect(c.setCurrent, &QAction::triggered, this, [this] { Handle([&] { m_model.SetCurrentBtnClick(); }); });
+    connect(c.stop, &QAction::triggered, this, [this] { m_model.StopPanelClick(); });
+    // The same road as the window's close button: the save question first.
+    connect(c.quit, &QAction::triggered, this, &QWidget::close);
+    connect(c.userGuide, &QAction::triggered, this, [this] { HelpWindow::Open(this, m_guideAddress); });
+    connect(c.about, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(c.words, &QAction::triggered, this, &MainWindow::ShowWords);
+    connect(c.copyResult, &QAction::triggered, this, [this] { CopyDailyResult(m_model); });
+    connect(c.undo, &QAction::triggered, this, [this] { Handle([&] { m_model.Undo(); }); });
+    connect(c.redo, &QAction::triggered, this, [this] { Handle([&] { m_model.Redo(); }); });
+    // Opened from a running search's message pump, a dialog would hold the search up.
+    connect(c.print, &QAction::triggered, this, [this] {
+        if (!m_model.IsBusy())
+            m_sheets->Print(m_model.Puzzle(), m_play.CluesFor(m_model.Puzzle().Solution));
+    });
+    connect(c.exportSheet, &QAction::triggered, this, [this] {
+        if (!m_model.IsBusy())
+            m_sheets->Export(m_model.Puzzle(), m_play.CluesFor(m_model.Puzzle().Solution));
+    });
 }
 
 }  // namespace quadlex
