@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <utility>
 #include <climits>
 
@@ -177,13 +178,13 @@ bool UpdateStatistics(const Places& places, const IniFile::WritePlan& plan, std:
     const std::string& path = places.statisticsIni;
     if (!MakeFolderFor(places, path, error))
         return false;
-    {
-        const IniFile before(path);
-        if (!ClearIfNoIniText(before, error))
+    auto ini = std::make_unique<IniFile>(path);
+    if (!ini->ReadError().empty()) {
+        if (!ClearIfNoIniText(*ini, error))
             return false;
+        ini = std::make_unique<IniFile>(path);   // read again: the file is now empty
     }
-    IniFile ini(path);
-    return ini.Update(plan, error);
+    return ini->Update(plan, error);
 }
 
 }  // namespace
