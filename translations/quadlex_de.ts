@@ -697,6 +697,10 @@ diese Lösung, sodass beim erneuten Laden Tipps verfügbar sind.</translation>
         <source>Current column</source>
         <translation>Aktuelle Spalte</translation>
     </message>
+    <message>
+        <source>%1 letters, starting with %2</source>
+        <translation>%1 Buchstaben, beginnt mit %2</translation>
+    </message>
 </context>
 <context>
     <name>quadlex::HelpWindow</name>

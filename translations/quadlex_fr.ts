@@ -697,6 +697,10 @@ solution&#xa0;: les indices sont donc disponibles quand on le recharge.</transla
         <source>Current column</source>
         <translation>Colonne actuelle</translation>
     </message>
+    <message>
+        <source>%1 letters, starting with %2</source>
+        <translation>%1 lettres, commence par %2</translation>
+    </message>
 </context>
 <context>
     <name>quadlex::HelpWindow</name>

@@ -125,6 +125,13 @@ void CluesPanel::ShowSolution(int n, const std::string& solution)
         return;
     }
     m_clues = CluesOf(wordnet, n, solution);
+    // A word without a usable sense gets its length and first letter, in the window's language
+    // (WordNet's glosses stay English, as the words are).
+    const auto unit = static_cast<std::size_t>(n);
+    for (std::size_t i = 0; i < unit; ++i)
+        for (auto& [clue, first] : {std::pair{&m_clues.Across, solution[i * unit]}, {&m_clues.Down, solution[i]}})
+            if (i < clue->size() && !(*clue)[i].FromWordNet)
+                (*clue)[i].Text = tr("%1 letters, starting with %2").arg(n).arg(QChar(first)).toStdString();
     m_solution = solution;
     m_n = n;
     m_note->hide();
