@@ -28,7 +28,7 @@ public:
     {
         return std::nullopt;
     }
-    std::optional<std::string> openFile(const quadlex::FileDialogSpec&) override
+    std::optional<std::string> openFile(const quadlex::FileDialogRequest&) override
     {
         return std::nullopt;
     }

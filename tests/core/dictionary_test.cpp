@@ -504,7 +504,7 @@ TEST(DicLoad, EmptyNameAsksWithTheDictionaryDialog)
     dic.LoadDicFile("");
     EXPECT_EQ(prompter.Informs, Words{"Dictionary file  not found"});
     ASSERT_EQ(prompter.FileDialogs.size(), 1u);
-    const FileDialogSpec& dialog = prompter.FileDialogs[0];
+    const FileDialogRequest& dialog = prompter.FileDialogs[0];
     EXPECT_EQ(dialog.title, "Select a dictionary");
     EXPECT_EQ(dialog.fileName, "");
     EXPECT_EQ(dialog.defaultExt, "*.dic");

@@ -185,7 +185,7 @@ TEST(NewPuzzleOptions, CluedSquaresNeedWordNetAndAreAllTheGeneratorGives)
         wn.Synset(PartOfSpeech::Noun, {"urn"}, "a vase with a foot");
         wn.Synset(PartOfSpeech::Noun, {"bay"}, "an indentation of a shoreline");
         if (c.anyClued)
-            wn.Synset(PartOfSpeech::Adjective, {"any"}, "one or some or every or all without specification");
+            wn.Synset(PartOfSpeech::Adjective, {"any"}, "one or some or every or all, whichever it be");
         const std::string folder = wn.Write(dir);
         setenv("WNSEARCHDIR", std::string(c.wordnet) == "wn" ? folder.c_str() : dir.Path("none").c_str(), 1);
         PlayModel p;

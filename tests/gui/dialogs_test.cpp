@@ -398,7 +398,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("tub\n");
         f.close();
-        FileDialogSpec request;
+        FileDialogRequest request;
         request.title = "Select Medium dictionary";
         request.initialDir = dir.path().toStdString() + "/";
         request.fileName = path.toStdString();

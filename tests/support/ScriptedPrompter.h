@@ -36,7 +36,7 @@ public:
 
     int Beeps = 0;
     bool Busy = false;
-    std::vector<FileDialogSpec> FileDialogs;
+    std::vector<FileDialogRequest> FileDialogs;
     std::string Unexpected;   // first prompt that had no scripted answer
     std::function<void(const std::string&)> OnUnexpected;
 
@@ -84,7 +84,7 @@ public:
         return a;
     }
 
-    std::optional<std::string> openFile(const FileDialogSpec& dialog) override
+    std::optional<std::string> openFile(const FileDialogRequest& dialog) override
     {
         Log.push_back("open: " + dialog.title + "|" + dialog.initialDir + "|" + dialog.fileName);
         FileDialogs.push_back(dialog);

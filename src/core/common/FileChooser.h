@@ -8,7 +8,7 @@
 
 namespace quadlex {
 
-struct FileDialogSpec {
+struct FileDialogRequest {
     std::string title;
     std::string initialDir;
     std::string fileName;     // the name the dialog holds when it opens (kept between uses)
@@ -20,7 +20,7 @@ class FileChooser {
 public:
     virtual ~FileChooser() = default;
     // The confirmed file, or nothing on Cancel.
-    virtual std::optional<std::string> openFile(const FileDialogSpec& dialog) = 0;
+    virtual std::optional<std::string> openFile(const FileDialogRequest& dialog) = 0;
 };
 
 }  // namespace quadlex

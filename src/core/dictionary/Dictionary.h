@@ -165,7 +165,7 @@ private:
 
     // The one dictionary file dialog of the run: title, folder and last file name are kept
     // from one showing to the next.
-    FileDialogSpec m_dialog;
+    FileDialogRequest m_dialog;
 
     bool StepNext();   // GetNextWord without the copy: the word is left in m_curWord
     std::string_view CurWord() const { return {m_curWord.data(), m_curLen}; }

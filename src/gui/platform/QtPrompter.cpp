@@ -76,7 +76,7 @@ std::optional<std::string> QtPrompter::input(const Message& caption, const Messa
     return dlg.textValue().toStdString();
 }
 
-QStringList QtPrompter::NameFilters(const FileDialogSpec& request)
+QStringList QtPrompter::NameFilters(const FileDialogRequest& request)
 {
     QStringList filters;
     for (const auto& [description, pattern] : request.filters) {
@@ -89,7 +89,7 @@ QStringList QtPrompter::NameFilters(const FileDialogSpec& request)
     return filters;
 }
 
-std::optional<std::string> QtPrompter::openFile(const FileDialogSpec& request)
+std::optional<std::string> QtPrompter::openFile(const FileDialogRequest& request)
 {
     QFileDialog dlg(DialogParent(), Translated(request.title),
                     QString::fromStdString(request.initialDir));

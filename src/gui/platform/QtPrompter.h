@@ -21,11 +21,11 @@ public:
     Answer ask(const Message& text, Buttons buttons) override;
     std::optional<std::string> input(const Message& caption, const Message& prompt,
                                      const std::string& proposed) override;
-    std::optional<std::string> openFile(const FileDialogSpec& request) override;
+    std::optional<std::string> openFile(const FileDialogRequest& request) override;
     void beep() override;
 
     // The name filters of the file dialog, in order ("Dictionaries (*.dic)", ...).
-    static QStringList NameFilters(const FileDialogSpec& request);
+    static QStringList NameFilters(const FileDialogRequest& request);
     // A text of the program's rules in the user's language, translated as it is shown (all
     // under one context, kMessages); a text with no translation comes back unchanged.
     static QString Translated(const std::string& text);
