@@ -20,17 +20,7 @@ using namespace quadlex::testing;
 
 namespace {
 
-// The default puzzle's words (rows TUB ERA ANY, columns TEA URN BAY), all but ANY.
-std::string WriteWordNet(const TempDir& dir)
-{
-    TinyWordNet wn;
-    wn.Synset(PartOfSpeech::Noun, {"tub", "vat"}, "a large open vessel");
-    wn.Synset(PartOfSpeech::Noun, {"era"}, "a period of time");
-    wn.Synset(PartOfSpeech::Noun, {"tea"}, "a beverage");
-    wn.Synset(PartOfSpeech::Noun, {"urn"}, "a vase with a foot");
-    wn.Synset(PartOfSpeech::Noun, {"bay"}, "an indentation of a shoreline");
-    return wn.Write(dir);
-}
+std::string WriteWordNet(const TempDir& dir) { return TinyWordNet::DefaultPuzzleWords().Write(dir); }
 
 QAction* CluesAction(GuiWindow& w) { return w.Form->findChild<QAction*>("CluesAction"); }
 CluesPanel* Panel(GuiWindow& w) { return w.Find<CluesPanel>("CluesPanel"); }

@@ -15,15 +15,10 @@ using namespace quadlex::testing;
 
 namespace {
 
-// The default puzzle's words (rows TUB ERA ANY, columns TEA URN BAY), all but ANY.
+// The default puzzle's words, BAY also a verb.
 std::string WriteWordNet(const TempDir& dir)
 {
-    TinyWordNet wn;
-    wn.Synset(PartOfSpeech::Noun, {"tub", "vat"}, "a large open vessel");
-    wn.Synset(PartOfSpeech::Noun, {"era"}, "a period of time");
-    wn.Synset(PartOfSpeech::Noun, {"tea"}, "a beverage");
-    wn.Synset(PartOfSpeech::Noun, {"urn"}, "a vase with a foot");
-    wn.Synset(PartOfSpeech::Noun, {"bay"}, "an indentation of a shoreline");
+    TinyWordNet wn = TinyWordNet::DefaultPuzzleWords();
     wn.Synset(PartOfSpeech::Verb, {"bay"}, "bark with prolonged noises");
     return wn.Write(dir);
 }

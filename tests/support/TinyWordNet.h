@@ -20,6 +20,19 @@ inline const char kWordNetPosLetter[] = {'n', 'v', 'a', 'r'};
 
 class TinyWordNet {
 public:
+    // The default puzzle's words (rows TUB ERA ANY, columns TEA URN BAY), all but ANY, one noun
+    // sense each.
+    static TinyWordNet DefaultPuzzleWords()
+    {
+        TinyWordNet wn;
+        wn.Synset(PartOfSpeech::Noun, {"tub", "vat"}, "a large open vessel");
+        wn.Synset(PartOfSpeech::Noun, {"era"}, "a period of time");
+        wn.Synset(PartOfSpeech::Noun, {"tea"}, "a beverage");
+        wn.Synset(PartOfSpeech::Noun, {"urn"}, "a vase with a foot");
+        wn.Synset(PartOfSpeech::Noun, {"bay"}, "an indentation of a shoreline");
+        return wn;
+    }
+
     void Synset(PartOfSpeech pos, const std::vector<std::string>& lemmas, const std::string& gloss)
     {
         m_synsets[static_cast<int>(pos)].push_back({lemmas, gloss});
