@@ -88,6 +88,21 @@ struct NoBrowser {
     }
 };
 
+// The window with the guide beside it, shown, and the guide opened with F1.
+struct GuideShown {
+    NoBrowser desktop;
+    GuiWindow w;
+    HelpWindow* help = nullptr;
+    QTextBrowser* browser = nullptr;
+    GuideShown()
+    {
+        CopyGuide(w.Dir());
+        ShowActive(w);
+        help = PressF1(w);
+        browser = help ? help->Browser() : nullptr;
+    }
+};
+
 }  // namespace
 
 class HelpWindowTest : public QObject {
@@ -96,14 +111,10 @@ class HelpWindowTest : public QObject {
 private slots:
     void f1OpensTheGuideWithItsPicturesWithoutABrowser()
     {
-        NoBrowser desktop;
-        GuiWindow w;
-        CopyGuide(w.Dir());
-        ShowActive(w);
-        HelpWindow* help = PressF1(w);
+        GuideShown g;
+        auto& [desktop, w, help, browser] = g;
         QVERIFY(help && help->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QTextBrowser* browser = help->Browser();
         QCOMPARE(browser->source(), QUrl::fromLocalFile(w.Dir() + "user-guide.html"));
         QCOMPARE(browser->documentTitle(), QString("Quadlex user guide"));
         QVERIFY(browser->toPlainText().contains("Menus and keys"));
@@ -133,12 +144,9 @@ private slots:
 
     void linksGoBackAndForward()
     {
-        NoBrowser desktop;
-        GuiWindow w;
-        CopyGuide(w.Dir());
-        ShowActive(w);
-        HelpWindow* help = PressF1(w);
-        QTextBrowser* browser = help->Browser();
+        GuideShown g;
+        auto& [desktop, w, help, browser] = g;
+        QVERIFY(help);
         auto* back = help->findChild<QToolButton*>("HelpBack");
         auto* forward = help->findChild<QToolButton*>("HelpForward");
         QVERIFY(!back->isEnabled() && !forward->isEnabled());
@@ -165,12 +173,9 @@ private slots:
 
     void findGoesRoundThePage()
     {
-        NoBrowser desktop;
-        GuiWindow w;
-        CopyGuide(w.Dir());
-        ShowActive(w);
-        HelpWindow* help = PressF1(w);
-        QTextBrowser* browser = help->Browser();
+        GuideShown g;
+        auto& [desktop, w, help, browser] = g;
+        QVERIFY(help);
         const QString word = "WordNet";
         const int count = static_cast<int>(browser->toPlainText().count(word, Qt::CaseInsensitive));
         QVERIFY(count >= 2);
