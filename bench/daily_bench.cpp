@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedPrompter.h"
+#include "ShippedLists.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/search/Daily.h"
 #include "core/search/SolutionCount.h"
@@ -21,14 +21,7 @@ namespace {
 using namespace quadlex;
 using Clock = std::chrono::steady_clock;
 
-Dictionary& MediumList()
-{
-    static testing::ScriptedPrompter prompter;
-    static Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
-    static const bool loaded = dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/General.Dic").ok;
-    (void)loaded;
-    return dic;
-}
+Dictionary& MediumList() { return bench::ShippedList(0); }
 
 EverydaySource Levels(int n)
 {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedPrompter.h"
+#include "ShippedLists.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/puzzle/PuzzleRecord.h"
 #include "core/search/EverydaySquares.h"
@@ -32,14 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSeeds = 500;
 constexpr int kRated = 100;
 
-Dictionary& MediumList()
-{
-    static testing::ScriptedPrompter prompter;
-    static Dictionary dic(prompter, QUADLEX_SOURCE_DIR "/data/");
-    static const bool loaded = dic.LoadDicFile(QUADLEX_SOURCE_DIR "/data/General.Dic").ok;
-    (void)loaded;
-    return dic;
-}
+Dictionary& MediumList() { return bench::ShippedList(0); }
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 

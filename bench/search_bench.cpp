@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "LiteralSearch.h"
-#include "ScriptedPrompter.h"
+#include "ShippedLists.h"
 #include "core/dictionary/Dictionary.h"
 #include "core/puzzle/PuzzleRecord.h"
 #include "core/search/Generator.h"
@@ -34,22 +34,8 @@ namespace {
 using namespace quadlex;
 using Clock = std::chrono::steady_clock;
 
-const char* const kLists[] = {"General.Dic", "Full.Dic"};
+using bench::ShippedList;
 constexpr int kCases = 200;
-
-Dictionary& ShippedList(int list)
-{
-    static testing::ScriptedPrompter prompter;
-    static std::map<int, Dictionary> dics;
-    auto it = dics.find(list);
-    if (it == dics.end()) {
-        it = dics.emplace(std::piecewise_construct, std::forward_as_tuple(list),
-                          std::forward_as_tuple(prompter, QUADLEX_SOURCE_DIR "/data/"))
-                 .first;
-        it->second.LoadDicFile(std::string(QUADLEX_SOURCE_DIR "/data/") + kLists[list]);
-    }
-    return it->second;
-}
 
 const std::vector<std::string>& Words(int list, int n)
 {
