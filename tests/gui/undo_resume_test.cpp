@@ -117,6 +117,17 @@ public:
         return form;
     }
     void Write(const std::string& text) const { m_dir.Write("state/quadlex/Resume.ini", text); }
+    // `form` on its play page, active, its grid holding the focus for keys.
+    static GridWidget* PlayOn(MainWindow& form)
+    {
+        form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        GridWidget* grid = form.findChild<GridWidget*>("Grid");
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            qFatal("the window did not become active");
+        grid->setFocus();
+        return grid;
+    }
 
 private:
     TempDir m_dir;
@@ -270,11 +281,7 @@ private slots:
         {
             DialogPrompter prompter;
             auto form = home.Window(prompter);
-            form->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
-            GridWidget* grid = form->findChild<GridWidget*>("Grid");
-            form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
-            grid->setFocus();
+            GridWidget* grid = Home::PlayOn(*form);
             for (const char ch : {'T', 'U', 'E'})
                 QTest::keyClick(grid, ch);
             QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
@@ -313,11 +320,7 @@ private slots:
         QVERIFY(QDir().mkpath(QString::fromStdString(home.StateFile())));
         DialogPrompter prompter;
         auto form = home.Window(prompter);
-        form->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
-        GridWidget* grid = form->findChild<GridWidget*>("Grid");
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        grid->setFocus();
+        GridWidget* grid = Home::PlayOn(*form);
         QTest::keyClick(grid, 'T');
         prompter.Log.clear();
         QVERIFY(form->close());
